@@ -1,0 +1,5 @@
+#include "generator/editions/generator_main.h"
+
+int main(int argc, char** argv) {
+    return generator::generator_main(argc, argv, generator::fsx_edition());
+}

@@ -1,0 +1,110 @@
+#include "platform/directory.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/paths.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+std::vector<DirEntry> list_directory(std::string_view folder) {
+    std::vector<DirEntry> entries;
+    std::error_code ec;
+    const std::string resolved = resolve_path(folder);
+    fs::directory_iterator it(resolved.empty() ? std::string(".") : resolved, ec);
+    if (ec) return entries;
+    for (const auto& entry : it) {
+        DirEntry e;
+        e.name = entry.path().filename().string();
+        std::error_code ec2;
+        e.is_directory = entry.is_directory(ec2);
+        if (!e.is_directory) {
+            const auto size = entry.file_size(ec2);
+            e.size = ec2 ? 0 : size;
+        }
+        entries.push_back(std::move(e));
+    }
+    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
+        const int c = compare_ignore_case(a.name, b.name);
+        return c != 0 ? c < 0 : a.name < b.name;
+    });
+    return entries;
+}
+
+bool wildcard_match(std::string_view pattern, std::string_view name) {
+    size_t p = 0, n = 0;
+    size_t star = std::string_view::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || fold_case(pattern[p]) == fold_case(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::vector<DirEntry> list_matching(std::string_view folder, std::string_view pattern) {
+    std::vector<DirEntry> out;
+    for (auto& e : list_directory(folder)) {
+        if (wildcard_match(pattern, e.name)) out.push_back(std::move(e));
+    }
+    return out;
+}
+
+bool rename_file(std::string_view from, std::string_view to) {
+    const std::string source = resolve_path(from);
+    const std::string target = resolve_path(to);
+    std::error_code ec;
+    if (!fs::exists(source, ec)) return false;
+    if (fs::exists(target, ec) && !fs::equivalent(source, target, ec)) return false;
+    // A change of letter case alone resolves the target to the source: rename to the spelling
+    // the caller asked for.
+    const std::string final_target =
+        fs::exists(target, ec) ? folder_of(target) + file_name_of(std::string(to)) : target;
+    fs::rename(source, final_target, ec);
+    return !ec;
+}
+
+bool replace_file(std::string_view from, std::string_view to) {
+    std::error_code ec;
+    fs::rename(resolve_path(from), resolve_path(to), ec);
+    return !ec;
+}
+
+bool remove_file(std::string_view path) {
+    std::error_code ec;
+    const std::string resolved = resolve_path(path);
+    if (fs::is_directory(resolved, ec)) return false;
+    return fs::remove(resolved, ec) && !ec;
+}
+
+int remove_matching(std::string_view folder, std::string_view pattern) {
+    int removed = 0;
+    const std::string resolved = resolve_path(folder);
+    for (const auto& e : list_matching(resolved, pattern)) {
+        if (e.is_directory) continue;
+        if (remove_file(join_path(resolved, e.name))) ++removed;
+    }
+    return removed;
+}
+
+bool make_directories(std::string_view path) {
+    std::error_code ec;
+    const std::string resolved = resolve_path(path);
+    fs::create_directories(resolved, ec);
+    return fs::is_directory(resolved, ec);
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// Folder listings and file operations. Listings come sorted by name without regard to letter
+// case, so every "in listing order" walk is the same on every machine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct DirEntry {
+    std::string name;
+    bool is_directory = false;
+    std::uint64_t size = 0;
+    bool operator==(const DirEntry&) const = default;
+};
+
+// The entries of a folder (without "." and ".."), sorted by case-folded name; empty when the
+// folder cannot be read.
+std::vector<DirEntry> list_directory(std::string_view folder);
+
+// The entries whose names match a wildcard pattern ('*' any run, '?' one character), case
+// ignored, in listing order.
+std::vector<DirEntry> list_matching(std::string_view folder, std::string_view pattern);
+
+bool wildcard_match(std::string_view pattern, std::string_view name);
+
+// Renames a file. Fails when the target exists as another file (a change of letter case
+// alone is allowed).
+bool rename_file(std::string_view from, std::string_view to);
+// Renames a file over its target, replacing the target in one step.
+bool replace_file(std::string_view from, std::string_view to);
+// Deletes one file; false when it did not exist or could not be deleted.
+bool remove_file(std::string_view path);
+// Deletes the files of a folder that match a wildcard pattern; returns how many went.
+int remove_matching(std::string_view folder, std::string_view pattern);
+// Creates a folder and its parents; true when it exists afterwards.
+bool make_directories(std::string_view path);
+
+}  // namespace platform

@@ -1,0 +1,149 @@
+#include "platform/paths.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/directory.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+bool is_separator(char c) { return c == '/' || c == '\\'; }
+
+std::string native_separators(std::string_view path) {
+    std::string out(path);
+    for (char& c : out) {
+        if (is_separator(c)) c = kSeparator;
+    }
+    return out;
+}
+
+char fold_case(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+int compare_ignore_case(std::string_view a, std::string_view b) {
+    const size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(fold_case(a[i]));
+        const auto cb = static_cast<unsigned char>(fold_case(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool equals_ignore_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && compare_ignore_case(a, b) == 0;
+}
+
+namespace {
+
+bool exists_exact(const std::string& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// Finds the entry of `folder` whose name equals `name` without regard to case.
+std::string find_in_folder(const std::string& folder, std::string_view name) {
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? std::string(".") : folder, ec);
+    if (ec) return {};
+    for (const auto& entry : it) {
+        const std::string candidate = entry.path().filename().string();
+        if (equals_ignore_case(candidate, name)) return candidate;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string resolve_path(std::string_view path) {
+    std::string result;
+    size_t pos = 0;
+    if (!path.empty() && is_separator(path[0])) {
+        result.push_back(kSeparator);
+        pos = 1;
+    }
+    bool missing = false;  // once a component is missing, the rest cannot exist either
+    while (pos <= path.size()) {
+        size_t end = pos;
+        while (end < path.size() && !is_separator(path[end])) ++end;
+        const std::string_view component = path.substr(pos, end - pos);
+        const bool last = end >= path.size();
+        if (!component.empty()) {
+            std::string candidate = result + std::string(component);
+            if (!missing && component != "." && component != ".." && !exists_exact(candidate)) {
+                const std::string found = find_in_folder(result, component);
+                if (!found.empty()) {
+                    candidate = result + found;
+                } else {
+                    missing = true;
+                }
+            }
+            result = std::move(candidate);
+            if (!last) result.push_back(kSeparator);
+        }
+        if (last) break;
+        pos = end + 1;
+    }
+    return result;
+}
+
+std::string with_trailing_separator(std::string path) {
+    if (path.empty() || !is_separator(path.back())) path.push_back(kSeparator);
+    return path;
+}
+
+std::string join_path(std::string_view folder, std::string_view name) {
+    if (folder.empty()) return std::string(name);
+    std::string out = with_trailing_separator(std::string(folder));
+    while (!name.empty() && is_separator(name.front())) name.remove_prefix(1);
+    out.append(name);
+    return out;
+}
+
+std::string folder_of(std::string_view path) {
+    for (size_t i = path.size(); i > 0; --i) {
+        if (is_separator(path[i - 1])) return std::string(path.substr(0, i));
+    }
+    return {};
+}
+
+std::string file_name_of(std::string_view path) {
+    for (size_t i = path.size(); i > 0; --i) {
+        if (is_separator(path[i - 1])) return std::string(path.substr(i));
+    }
+    return std::string(path);
+}
+
+bool path_exists(std::string_view path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    return fs::exists(resolve_path(path), ec) && !ec;
+}
+
+bool is_directory(std::string_view path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    return fs::is_directory(resolve_path(path), ec);
+}
+
+bool is_regular_file(std::string_view path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    return fs::is_regular_file(resolve_path(path), ec);
+}
+
+std::string current_folder() {
+    std::error_code ec;
+    return with_trailing_separator(fs::current_path(ec).string());
+}
+
+bool set_current_folder(std::string_view path) {
+    std::error_code ec;
+    fs::current_path(resolve_path(path), ec);
+    return !ec;
+}
+
+}  // namespace platform

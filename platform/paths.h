@@ -1,0 +1,55 @@
+// Path handling shared by every program: native separators, case-insensitive resolution of
+// file names (as the simulators' home platform matches them) and the program's own folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The separator that folders written by the programs end in.
+#ifndef RUNVALE_NATIVE_SEPARATOR
+inline constexpr char kSeparator = '/';
+#else
+inline constexpr char kSeparator = RUNVALE_NATIVE_SEPARATOR;
+#endif
+
+bool is_separator(char c);
+
+// Replaces '\' (which simulator files and settings use) by the native separator.
+std::string native_separators(std::string_view path);
+
+// Resolves a path component by component: an exact match first, then a case-insensitive scan
+// of the folder. Components that do not exist are kept as written, so a file created through
+// the result gets the spelling of the caller, and a file that exists in another letter case is
+// the one opened or written. Accepts '\' as a separator.
+std::string resolve_path(std::string_view path);
+
+// The path with one separator at its end.
+std::string with_trailing_separator(std::string path);
+
+// folder + name with exactly one separator between them.
+std::string join_path(std::string_view folder, std::string_view name);
+
+// The folder part of a path (up to and including its last separator), or empty text.
+std::string folder_of(std::string_view path);
+// The last component of a path.
+std::string file_name_of(std::string_view path);
+
+// True when a file or folder of that name exists (after resolution).
+bool path_exists(std::string_view path);
+bool is_directory(std::string_view path);
+bool is_regular_file(std::string_view path);
+
+// The folder holding the running executable, with a trailing separator.
+std::string executable_folder();
+std::string current_folder();
+bool set_current_folder(std::string_view path);
+
+// ASCII case folding, the comparison file names use.
+char fold_case(char c);
+bool equals_ignore_case(std::string_view a, std::string_view b);
+// Negative, zero or positive like strcmp, over case-folded bytes.
+int compare_ignore_case(std::string_view a, std::string_view b);
+
+}  // namespace platform

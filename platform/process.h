@@ -1,0 +1,50 @@
+// Starting another program from one command-line text and waiting for it. The text is split
+// as the simulators' home platform splits it: a program path in double quotes up to the
+// closing quote, or an unquoted path found by trying the prefixes that end before a blank,
+// shortest first; the arguments split at blanks outside double quotes and keep their quotes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Splits argument text at blanks outside double quotes; quotes stay in the tokens, and two
+// blanks are one separator.
+std::vector<std::string> split_arguments(std::string_view text);
+
+struct ParsedCommand {
+    std::string program;                 // resolved path of an existing program
+    std::vector<std::string> arguments;  // tokens after the program
+};
+
+// Finds the program and the arguments of a command-line text; nothing when no program exists.
+std::optional<ParsedCommand> parse_command_line(std::string_view command_line);
+
+// A started child process; owns it until it has ended and been reaped.
+class Process {
+public:
+    enum class Wait { Ended, TimedOut, Failed };
+
+    static std::optional<Process> start(const ParsedCommand& command);
+    Process(Process&& other) noexcept;
+    Process& operator=(Process&& other) = delete;
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    // Waits at most the given time for the process to end.
+    Wait wait_for(int milliseconds);
+    // Releases the process (reaping it when it has ended); true on success.
+    bool close();
+
+private:
+    Process(int pid, int pidfd) : pid_(pid), pidfd_(pidfd) {}
+    int pid_ = -1;
+    int pidfd_ = -1;
+    bool reaped_ = false;
+};
+
+}  // namespace platform

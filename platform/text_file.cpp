@@ -1,0 +1,197 @@
+#include "platform/text_file.h"
+
+#include <atomic>
+#include <cstdio>
+#include <utility>
+
+#include <unistd.h>
+
+#include "platform/directory.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+std::vector<std::string> split_lines(std::string_view text, LineBreaks breaks) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\r') {
+            lines.emplace_back(text.substr(start, i - start));
+            ++i;
+            if (i < text.size() && text[i] == '\n') ++i;
+            start = i;
+        } else if (c == '\n' && breaks == LineBreaks::CrOrLf) {
+            lines.emplace_back(text.substr(start, i - start));
+            ++i;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::optional<std::string> read_file(std::string_view path) {
+    std::FILE* f = std::fopen(resolve_path(path).c_str(), "rb");
+    if (f == nullptr) return std::nullopt;
+    std::string out;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
+    const bool error = std::ferror(f) != 0;
+    std::fclose(f);
+    if (error) return std::nullopt;
+    return out;
+}
+
+std::optional<std::vector<std::string>> read_lines(std::string_view path, LineBreaks breaks) {
+    auto text = read_file(path);
+    if (!text) return std::nullopt;
+    return split_lines(*text, breaks);
+}
+
+// LineReader
+
+std::optional<LineReader> LineReader::open(std::string_view path) {
+    std::FILE* f = std::fopen(resolve_path(path).c_str(), "rb");
+    if (f == nullptr) return std::nullopt;
+    return LineReader(f);
+}
+
+LineReader::LineReader(LineReader&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)),
+      buffer_(std::move(other.buffer_)),
+      pos_(other.pos_),
+      eof_(other.eof_) {}
+
+LineReader& LineReader::operator=(LineReader&& other) noexcept {
+    if (this != &other) {
+        if (file_ != nullptr) std::fclose(file_);
+        file_ = std::exchange(other.file_, nullptr);
+        buffer_ = std::move(other.buffer_);
+        pos_ = other.pos_;
+        eof_ = other.eof_;
+    }
+    return *this;
+}
+
+LineReader::~LineReader() {
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+bool LineReader::fill() {
+    if (eof_) return false;
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+    char chunk[65536];
+    const size_t n = std::fread(chunk, 1, sizeof chunk, file_);
+    if (n == 0) {
+        eof_ = true;
+        return false;
+    }
+    buffer_.append(chunk, n);
+    return true;
+}
+
+bool LineReader::next(std::string& line) {
+    for (;;) {
+        const size_t cr = buffer_.find('\r', pos_);
+        // A CR at the very end of the buffer may be followed by an LF in the next chunk.
+        if (cr != std::string::npos && (cr + 1 < buffer_.size() || eof_)) {
+            line.assign(buffer_, pos_, cr - pos_);
+            pos_ = cr + 1;
+            if (pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
+            return true;
+        }
+        if (!fill()) {
+            if (cr != std::string::npos) continue;  // eof_ is set now: the CR ends the line
+            if (pos_ < buffer_.size()) {
+                line.assign(buffer_, pos_, std::string::npos);
+                pos_ = buffer_.size();
+                return true;
+            }
+            return false;
+        }
+    }
+}
+
+// AtomicFile
+
+namespace {
+std::atomic<unsigned> scratch_counter{0};
+}
+
+std::optional<AtomicFile> AtomicFile::create(std::string_view path) {
+    std::string target = resolve_path(path);
+    std::string scratch = folder_of(target) + "." + file_name_of(target) + ".part" +
+                          std::to_string(::getpid()) + "_" + std::to_string(scratch_counter++);
+    std::FILE* f = std::fopen(scratch.c_str(), "wb");
+    if (f == nullptr) return std::nullopt;
+    return AtomicFile(f, std::move(target), std::move(scratch));
+}
+
+AtomicFile::AtomicFile(AtomicFile&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)),
+      target_(std::move(other.target_)),
+      scratch_(std::move(other.scratch_)),
+      failed_(other.failed_) {}
+
+AtomicFile& AtomicFile::operator=(AtomicFile&& other) noexcept {
+    if (this != &other) {
+        discard();
+        file_ = std::exchange(other.file_, nullptr);
+        target_ = std::move(other.target_);
+        scratch_ = std::move(other.scratch_);
+        failed_ = other.failed_;
+    }
+    return *this;
+}
+
+AtomicFile::~AtomicFile() { discard(); }
+
+void AtomicFile::discard() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        file_ = nullptr;
+        std::remove(scratch_.c_str());
+    }
+}
+
+void AtomicFile::write(std::string_view bytes) {
+    if (file_ == nullptr || bytes.empty()) return;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+}
+
+void AtomicFile::line(std::string_view text) {
+    write(text);
+    write("\r\n");
+}
+
+bool AtomicFile::commit() {
+    if (file_ == nullptr) return false;
+    bool ok = !failed_ && std::fflush(file_) == 0;
+    ok = (std::fclose(file_) == 0) && ok;
+    file_ = nullptr;
+    if (ok) ok = std::rename(scratch_.c_str(), target_.c_str()) == 0;
+    if (!ok) std::remove(scratch_.c_str());
+    return ok;
+}
+
+bool write_lines(std::string_view path, const std::vector<std::string>& lines) {
+    auto file = AtomicFile::create(path);
+    if (!file) return false;
+    for (const auto& l : lines) file->line(l);
+    return file->commit();
+}
+
+bool write_file(std::string_view path, std::string_view bytes) {
+    auto file = AtomicFile::create(path);
+    if (!file) return false;
+    file->write(bytes);
+    return file->commit();
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include "platform/directory.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::slurp;
+using testing_support::TempDir;
+
+std::vector<std::string> names(const std::vector<platform::DirEntry>& entries) {
+    std::vector<std::string> out;
+    for (const auto& e : entries) out.push_back(e.name);
+    return out;
+}
+
+TEST(Directory, ListingIsSortedWithoutRegardToCase) {
+    TempDir dir;
+    dir.write("b.txt", "");
+    dir.write("A.txt", "");
+    dir.write("c.TXT", "");
+    dir.mkdir("B-folder");
+    const auto entries = platform::list_directory(dir.path());
+    EXPECT_EQ(names(entries), (std::vector<std::string>{"A.txt", "B-folder", "b.txt", "c.TXT"}));
+    EXPECT_TRUE(entries[1].is_directory);
+    EXPECT_TRUE(platform::list_directory(dir.path() + "missing").empty());
+}
+
+TEST(Directory, WildcardMatch) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"*.bgl", "X.BGL", true},     {"*.bgl", "x.bgl.bak", false}, {"traffic*", "Traffic_A", true},
+        {"a?c", "abc", true},         {"a?c", "ac", false},          {"*", "", true},
+        {"*a*b", "xxaxxb", true},     {"*a*b", "xxaxxbc", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + c.name);
+        EXPECT_EQ(platform::wildcard_match(c.pattern, c.name), c.match);
+    }
+}
+
+TEST(Directory, RenameRemoveAndPatternDelete) {
+    TempDir dir;
+    dir.write("Traffic_A.bgl", "a");
+    dir.write("Traffic_B.bgl", "b");
+    dir.write("keep.txt", "k");
+    EXPECT_FALSE(platform::rename_file(dir.path() + "traffic_a.bgl", dir.path() + "TRAFFIC_B.BGL"))
+        << "an existing other file is not replaced";
+    EXPECT_TRUE(platform::rename_file(dir.path() + "traffic_a.bgl", dir.path() + "Traffic_A.bgl.bak"));
+    EXPECT_EQ(slurp(dir.path() + "Traffic_A.bgl.bak"), "a");
+    EXPECT_TRUE(platform::rename_file(dir.path() + "Traffic_B.bgl", dir.path() + "TRAFFIC_B.BGL"));
+    EXPECT_EQ(names(platform::list_directory(dir.path())),
+              (std::vector<std::string>{"keep.txt", "Traffic_A.bgl.bak", "TRAFFIC_B.BGL"}));
+    EXPECT_EQ(platform::remove_matching(dir.path(), "traffic*"), 2);
+    EXPECT_FALSE(platform::remove_file(dir.path() + "Traffic_B.bgl"));
+    EXPECT_TRUE(platform::remove_file(dir.path() + "KEEP.TXT"));
+    EXPECT_TRUE(platform::list_directory(dir.path()).empty());
+}
+
+}  // namespace

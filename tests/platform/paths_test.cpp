@@ -1,0 +1,81 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/text_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::slurp;
+using testing_support::TempDir;
+
+TEST(ResolvePath, FindsNamesInAnyLetterCase) {
+    TempDir dir;
+    dir.write("Airports_FS2004.txt", "list");
+    dir.write("zandor/x.ini", "ini");
+    dir.write("Scenery/World/a.bgl", "bgl");
+
+    struct Case {
+        const char* asked;
+        const char* found;
+    } cases[] = {
+        {"airports_FS2004.txt", "Airports_FS2004.txt"},
+        {"Zandor/x.ini", "zandor/x.ini"},
+        {"ZANDOR/X.INI", "zandor/x.ini"},
+        {"Scenery\\World\\A.BGL", "Scenery/World/a.bgl"},
+        {"scenery\\world\\", "Scenery/World/"},
+        {"missing/New.txt", "missing/New.txt"},
+        {"Zandor/New.txt", "zandor/New.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        EXPECT_EQ(platform::resolve_path(dir.path() + c.asked), dir.path() + c.found);
+    }
+}
+
+TEST(ResolvePath, RelativeSettingsPathWithBackslashes) {
+    TempDir dir;
+    dir.write("Scenery/World/scenery/f.bgl", "x");
+    const std::string before = platform::current_folder();
+    ASSERT_TRUE(platform::set_current_folder(dir.path()));
+    EXPECT_EQ(platform::resolve_path("scenery\\World\\SCENERY"), "Scenery/World/scenery");
+    EXPECT_TRUE(platform::is_directory("Scenery\\World"));
+    platform::set_current_folder(before);
+}
+
+TEST(ResolvePath, WritingAnExistingNameInOtherCaseWritesThatFile) {
+    TempDir dir;
+    dir.write("Airports_Temp.dat", "old");
+    ASSERT_TRUE(platform::write_lines(dir.path() + "airports_Temp.dat", {"new"}));
+    EXPECT_EQ(slurp(dir.path() + "Airports_Temp.dat"), "new\r\n");
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST(Paths, JoinAndSplit) {
+    EXPECT_EQ(platform::with_trailing_separator("/a/b"), "/a/b/");
+    EXPECT_EQ(platform::with_trailing_separator("/a/b/"), "/a/b/");
+    EXPECT_EQ(platform::join_path("/a/", "\\b"), "/a/b");
+    EXPECT_EQ(platform::folder_of("/a/b/c.txt"), "/a/b/");
+    EXPECT_EQ(platform::folder_of("c.txt"), "");
+    EXPECT_EQ(platform::file_name_of("C:\\x\\y.txt"), "y.txt");
+    EXPECT_EQ(platform::compare_ignore_case("ABC", "abd"), -1);
+    EXPECT_EQ(platform::compare_ignore_case("abc", "ABC"), 0);
+    EXPECT_TRUE(platform::equals_ignore_case("Quarnel.INI", "quarnel.ini"));
+}
+
+TEST(Paths, ExecutableFolderHoldsThisTest) {
+    const std::string folder = platform::executable_folder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(platform::is_directory(folder));
+}
+
+}  // namespace

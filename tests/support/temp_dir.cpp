@@ -1,0 +1,63 @@
+#include "tests/support/temp_dir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/paths.h"
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir(std::string_view prefix) {
+    std::random_device rd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate =
+            fs::temp_directory_path() / (std::string(prefix) + "-" + std::to_string(rd()));
+        std::error_code ec;
+        if (fs::create_directory(candidate, ec)) {
+            path_ = candidate.string() + "/";
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+std::string TempDir::file(std::string_view relative) const {
+    const fs::path p = fs::path(path_) / fs::path(std::string(relative));
+    std::error_code ec;
+    fs::create_directories(p.parent_path(), ec);
+    return p.string();
+}
+
+std::string TempDir::write(std::string_view relative, std::string_view bytes) const {
+    const std::string p = file(relative);
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return p;
+}
+
+std::string TempDir::mkdir(std::string_view relative) const {
+    const fs::path p = fs::path(path_) / fs::path(std::string(relative));
+    fs::create_directories(p);
+    return platform::with_trailing_separator(p.string());
+}
+
+std::string slurp(std::string_view path) {
+    std::ifstream in{std::string(path), std::ios::binary};
+    if (!in) return "<missing>";
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string test_binary_folder() { return platform::executable_folder(); }
+
+}  // namespace testing_support
