@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {airportListLine, airportsListText, asciiText, compareIdent, countriesRegionsText, elevationFeet, selectAirports, tdbbText,} from '../../tools/convert_airports.mjs';
+import * as convert from '../../tools/convert_airports.mjs';
 
 // Decimal degrees of whole degrees plus minutes with the sign of the degrees.
 const dm = (degrees, minutes) => degrees + Math.sign(degrees || 1) * minutes / 60;
@@ -29,12 +29,12 @@ test('airport-list line', () => {
         ['five characters cut', 'ABCDE', 1, 2, 3, 'ABCD,N1* 0.00\',E2* 0.00\',3'],
     ];
     for (const [name, ident, lat, lon, feet, expected] of cases) {
-        assert.equal(airportListLine(ident, lat, lon, feet), expected, name);
+        assert.equal(convert.airportListLine(ident, lat, lon, feet), expected, name);
     }
 });
 
 test('identifiers sort as the builder sorts them', () => {
-    const sorted = (list) => [...list].sort(compareIdent);
+    const sorted = (list) => [...list].sort(convert.compareIdent);
     assert.deepEqual(sorted(['ABC', 'abd', 'ABB']), ['ABB', 'ABC', 'abd']);
     assert.deepEqual(sorted(['ABCD', 'AB', 'ABC']), ['AB', 'ABC', 'ABCD']);
     // Folded, "_" (0x5F) comes before every letter; unfolded it would come after "T".
@@ -52,13 +52,13 @@ test('names become ASCII', () => {
         ['東京', '??'],
     ];
     for (const [input, expected] of cases)
-        assert.equal(asciiText(input), expected, input);
+        assert.equal(convert.asciiText(input), expected, input);
 });
 
 test('elevation in whole feet, unknown is 0', () => {
     const cases = [['364', 364], ['-11', -11], ['12.5', 13], ['-12.5', -13], ['', 0], ['n/a', 0]];
     for (const [input, expected] of cases)
-        assert.equal(elevationFeet(input), expected, input);
+        assert.equal(convert.elevationFeet(input), expected, input);
 });
 
 // A record line split at commas outside double quotes, "" inside quotes read as one quote.
@@ -96,7 +96,7 @@ const airport = (ident, extra = {}) => ({
 });
 
 test('airports are chosen by a four-character code and sorted', () => {
-    const {chosen, problems} = selectAirports([
+    const {chosen, problems} = convert.selectAirports([
         airport('EDDF'),
         airport('5A8'),
         airport('US-0001'),
@@ -112,7 +112,8 @@ test('airports are chosen by a four-character code and sorted', () => {
     assert.deepEqual(chosen.map((a) => a.ident), ['EDDB', 'EDDF', 'K61B']);
     assert.equal(chosen[1].name, 'EDDF Airport');
     assert.equal(problems.length, 4);
-    assert.equal(airportsListText(chosen.slice(0, 1)), 'EDDB,N50* 30.00\',W8* 15.00\',100\r\n');
+    assert.equal(
+        convert.airportsListText(chosen.slice(0, 1)), 'EDDB,N50* 30.00\',W8* 15.00\',100\r\n');
 });
 
 test('record lines keep names with commas and quotes whole', () => {
@@ -120,7 +121,7 @@ test('record lines keep names with commas and quotes whole', () => {
         airport('ENBR', {name: 'Bergen Airport, Flesland'}),
         airport('LIBF', {name: 'Foggia "Gino Lisa" Airport', elevation_ft: ''}),
     ];
-    const lines = tdbbText(chosen).split('\r\n');
+    const lines = convert.tdbbText(chosen).split('\r\n');
     assert.equal(lines.length, 3);
     assert.equal(lines[2], '');
     assert.equal(lines[0], 'ENBR,"Bergen Airport, Flesland",DE,DE-HE,50.5,-8.25,100');
@@ -130,7 +131,7 @@ test('record lines keep names with commas and quotes whole', () => {
 });
 
 test('countries file: one row per region, a country without regions keeps a row', () => {
-    const text = countriesRegionsText(
+    const text = convert.countriesRegionsText(
         [
             {code: 'SH', name: 'Saint Helena, Ascension'}, {code: 'AD', name: 'Andorra'},
             {code: 'ZZ', name: 'Nowhere'}
