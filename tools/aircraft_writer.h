@@ -35,7 +35,7 @@ struct Livery {
 };
 
 struct AircraftModel {
-    std::string folder;       // name of the model's subfolder
+    std::string folder;            // name of the model's subfolder
     std::string sim = "aircraft";  // value of sim=, naming <sim>.air
     std::vector<Livery> liveries;
     std::string cruise_speed = "450";  // empty: no cruise_speed line
