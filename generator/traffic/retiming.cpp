@@ -27,57 +27,65 @@ std::string_view between(std::string_view line, size_t open, size_t close) {
     return line.substr(open + 1, close - open - 1);
 }
 
-// The first leg's departure (field 6) and arrival (field 7), re-timed.
-std::optional<LegTimes> first_leg(std::string_view line, const std::array<size_t, 13>& commas,
-                                  int time_on_ground) {
-    return retime(between(line, commas[4], commas[5]), between(line, commas[5], commas[6]),
-                  time_on_ground);
+// A read-back line's comma positions and its first leg (departure in field 6, arrival in
+// field 7) re-timed.
+struct ReadBack {
+    std::array<size_t, 13> commas;
+    LegTimes times;
+};
+std::optional<ReadBack> read_back(std::string_view line, int time_on_ground) {
+    const auto commas = first_commas(line);
+    if (!commas)
+        return std::nullopt;
+    const auto& c = *commas;
+    const auto times = retime(between(line, c[4], c[5]), between(line, c[5], c[6]), time_on_ground);
+    if (!times)
+        return std::nullopt;
+    return ReadBack{c, *times};
 }
 
 }  // namespace
 
 std::optional<std::string> retimed_line(std::string_view line, std::string_view main_airport,
                                         int time_on_ground) {
-    const auto commas = first_commas(line);
-    if (!commas)
+    const auto read = read_back(line, time_on_ground);
+    if (!read)
         return std::nullopt;
-    const auto times = first_leg(line, *commas, time_on_ground);
-    if (!times)
-        return std::nullopt;
+    const auto& commas = read->commas;
+    const LegTimes& times = read->times;
     // Fields 8 to 11 run up to the comma behind the main airport, written there trimmed.
     const std::string_view main = trim_blanks(main_airport);
-    const size_t main_at = line.find(main, (*commas)[6]);
+    const size_t main_at = line.find(main, commas[6]);
     if (main_at == std::string_view::npos)
         return std::nullopt;
     const size_t main_end = line.find(',', main_at + main.size());
     if (main_end == std::string_view::npos)
         return std::nullopt;
 
-    std::string out(line.substr(0, (*commas)[4] + 1));
-    out += minutes_to_clock(times->d1);
+    std::string out(line.substr(0, commas[4] + 1));
+    out += minutes_to_clock(times.d1);
     out += ",@";
-    out += minutes_to_clock(times->a1);
-    out += line.substr((*commas)[6], main_end - (*commas)[6] + 1);
-    out += minutes_to_clock(times->d2);
+    out += minutes_to_clock(times.a1);
+    out += line.substr(commas[6], main_end - commas[6] + 1);
+    out += minutes_to_clock(times.d2);
     out += ",@";
-    out += minutes_to_clock(times->a2);
+    out += minutes_to_clock(times.a2);
     out += ",";
-    out += line.substr((*commas)[12] + 1);
+    out += line.substr(commas[12] + 1);
     return out;
 }
 
 std::optional<std::vector<std::string>> schedule_entry(std::string_view line,
                                                        std::string_view main_airport,
                                                        int time_on_ground, RandomSource& random) {
-    const auto commas = first_commas(line);
-    if (!commas)
+    const auto read = read_back(line, time_on_ground);
+    if (!read)
         return std::nullopt;
-    const auto times = first_leg(line, *commas, time_on_ground);
-    if (!times)
-        return std::nullopt;
+    const auto& commas = read->commas;
+    const LegTimes& times = read->times;
 
     std::string identity;
-    for (const char c : line.substr(0, (*commas)[1])) {
+    for (const char c : line.substr(0, commas[1])) {
         if (c != '#')
             identity += c;
     }
@@ -87,10 +95,10 @@ std::optional<std::vector<std::string>> schedule_entry(std::string_view line,
     std::vector<std::string> entry;
     entry.push_back(identity + ",50,ONE_DAY,IFR");
     entry.emplace_back("{");
-    entry.push_back(four_digit_time(minutes_to_clock(times->d1)) + "," +
+    entry.push_back(four_digit_time(minutes_to_clock(times.d1)) + "," +
                     std::string(trim_blanks(main_airport)) + ",250," +
                     std::to_string(first_flight));
-    entry.push_back(four_digit_time(minutes_to_clock(times->d2)) + "," + std::string(partner) +
+    entry.push_back(four_digit_time(minutes_to_clock(times.d2)) + "," + std::string(partner) +
                     ",260," + std::to_string(second_flight));
     entry.emplace_back("}");
     entry.emplace_back("");
