@@ -31,7 +31,7 @@ inline constexpr std::string_view kUnusableMainAirport =
     "The main airport must not contain \\ / : or \" ! ";
 
 struct GenerationRequest {
-    const Edition* edition = nullptr;
+    const Edition* edition = nullptr;          // required: fsx_edition() or fs2004_edition()
     std::string program_folder;                // ends in a separator
     std::string main_airport;                  // text of hauptflughafen, unchanged
     std::vector<ListEntry> airports;           // flughaefen, top to bottom
