@@ -1,0 +1,85 @@
+#include "compiler/traffic_builder.h"
+
+#include "compiler/flight_time.h"
+#include "compiler/text_fields.h"
+
+namespace compiler {
+
+bool TrafficBuilder::add_airport(Airport airport) {
+    const auto index = static_cast<std::uint32_t>(file_.airports.size());
+    if (!airports_.emplace(upper(airport.code), index).second)
+        return false;
+    file_.airports.push_back(std::move(airport));
+    return true;
+}
+
+bool TrafficBuilder::add_aircraft(Aircraft aircraft) {
+    const auto index = static_cast<std::uint32_t>(file_.aircraft.size());
+    if (!aircraft_.emplace(upper(aircraft.id), index).second)
+        return false;
+    file_.aircraft.push_back(std::move(aircraft));
+    return true;
+}
+
+std::optional<std::uint32_t> TrafficBuilder::airport_index(const std::string& code) const {
+    const auto it = airports_.find(upper(code));
+    if (it == airports_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+TrafficBuilder::PlanResult TrafficBuilder::add_plan(const PlanInput& plan) {
+    const auto aircraft = aircraft_.find(upper(plan.aircraft));
+    if (aircraft == aircraft_.end())
+        return {{}, "unknown aircraft " + plan.aircraft};
+    if (plan.legs.empty())
+        return {{}, "no legs"};
+    const int knots = file_.aircraft[aircraft->second].cruise_knots;
+
+    std::vector<std::uint32_t> stops;
+    for (const LegInput& leg : plan.legs) {
+        const auto index = airport_index(leg.destination);
+        if (!index)
+            return {{}, "unknown airport " + leg.destination};
+        stops.push_back(*index);
+    }
+
+    FlightPlan out;
+    out.aircraft = aircraft->second;
+    out.registration = plan.registration;
+    out.percent = static_cast<std::uint8_t>(plan.percent);
+    out.rules = plan.rules;
+    PlanResult result;
+    std::uint32_t from = stops.back();
+    for (size_t i = 0; i < plan.legs.size(); ++i) {
+        const LegInput& in = plan.legs[i];
+        Leg leg;
+        leg.from = from;
+        leg.to = stops[i];
+        leg.days = plan.days;
+        leg.departure = static_cast<std::uint16_t>(in.departure);
+        leg.flight_level = static_cast<std::uint16_t>(in.flight_level);
+        leg.flight_number = in.flight_number;
+        if (in.arrival) {
+            leg.arrival = static_cast<std::uint16_t>(*in.arrival);
+            leg.flags |= kArrivalGiven;
+        } else {
+            const double distance = great_circle_nm(file_.airports[from], file_.airports[stops[i]]);
+            const auto minutes = flight_minutes(distance, knots);
+            if (!minutes) {
+                return {{},
+                        knots == 0 ? "aircraft " + plan.aircraft + " has no cruise speed"
+                                   : "flight " + file_.airports[from].code + " -> " +
+                                         file_.airports[stops[i]].code + " lasts a day or more"};
+            }
+            leg.arrival = static_cast<std::uint16_t>((in.departure + *minutes) % 1440);
+        }
+        result.arrivals.push_back(leg.arrival);
+        out.legs.push_back(leg);
+        from = stops[i];
+    }
+    file_.plans.push_back(std::move(out));
+    return result;
+}
+
+}  // namespace compiler
