@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/text_fields.h"
+
 namespace compiler {
 
 class RunLog {
@@ -24,5 +26,22 @@ class RunLog {
     std::vector<std::string> lines_;
     size_t skipped_ = 0;
 };
+
+// Parses every non-blank line and hands each value with its line number (from 1) to use; a
+// line that does not parse is logged as skipped.
+template <typename T, typename Use>
+void read_records(const std::vector<std::string>& lines, std::string_view file, RunLog& log,
+                  Parsed<T> (*parse)(std::string_view), Use use) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (trim(lines[i]).empty())
+            continue;
+        auto parsed = parse(lines[i]);
+        if (parsed.value) {
+            use(std::move(*parsed.value), i + 1);
+        } else {
+            log.skipped(file, i + 1, parsed.error);
+        }
+    }
+}
 
 }  // namespace compiler

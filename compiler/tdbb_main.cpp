@@ -1,11 +1,10 @@
 // TrafficDatabaseBuilder: builds a traffic file from the airport database, aircraft types and
 // schedules files named on its command line.
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <vector>
 
-#include "compiler/exit_code.h"
+#include "compiler/program_main.h"
 #include "compiler/tdbb_run.h"
 
 namespace {
@@ -24,20 +23,12 @@ ExitCode run(const std::vector<std::string>& args) {
         return ExitCode::BadCommandLine;
     }
     const auto outcome = compiler::run_tdbb(cmd.options);
-    for (const std::string& line : outcome.log.lines())
-        std::printf("%s\n", line.c_str());
+    compiler::print_log(outcome.log);
     return outcome.code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return compiler::to_int(run(std::vector<std::string>(argv + 1, argv + argc)));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "TrafficDatabaseBuilder: internal error: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "TrafficDatabaseBuilder: internal error\n");
-    }
-    return compiler::to_int(ExitCode::InternalError);
+    return compiler::guarded_main("TrafficDatabaseBuilder", argc, argv, run);
 }

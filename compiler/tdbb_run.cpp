@@ -94,17 +94,13 @@ RunOutcome run_tdbb(const TdbbOptions& options) {
             log.note(airports_name + ": airport " + a.code + " listed before; the first is used");
         }
     }
-    for (size_t i = 0; i < type_lines->size(); ++i) {
-        const std::string& line = (*type_lines)[i];
-        if (trim(line).empty())
-            continue;
-        auto type = parse_aircraft_type(line);
-        if (!type.value) {
-            log.skipped(types_name, i + 1, type.error);
-        } else if (!builder.add_aircraft(*type.value)) {
-            log.skipped(types_name, i + 1, "aircraft " + type.value->id + " listed before");
-        }
-    }
+    read_records(*type_lines, types_name, log, parse_aircraft_type,
+                 [&](Aircraft aircraft, size_t line) {
+                     const std::string id = aircraft.id;
+                     if (!builder.add_aircraft(std::move(aircraft))) {
+                         log.skipped(types_name, line, "aircraft " + id + " listed before");
+                     }
+                 });
     const Schedules schedules = parse_schedules(*schedule_lines);
     for (const LineProblem& p : schedules.problems)
         log.skipped(schedules_name, p.line, p.what);

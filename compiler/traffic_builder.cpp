@@ -5,20 +5,28 @@
 
 namespace compiler {
 
-bool TrafficBuilder::add_airport(Airport airport) {
-    const auto index = static_cast<std::uint32_t>(file_.airports.size());
-    if (!airports_.emplace(upper(airport.code), index).second)
+namespace {
+
+// Appends the value unless its key (letter case ignored) is indexed already.
+template <typename T>
+bool add_unique(std::vector<T>& items, std::unordered_map<std::string, std::uint32_t>& index,
+                const std::string& key, T value) {
+    if (!index.emplace(upper(key), static_cast<std::uint32_t>(items.size())).second)
         return false;
-    file_.airports.push_back(std::move(airport));
+    items.push_back(std::move(value));
     return true;
 }
 
+}  // namespace
+
+bool TrafficBuilder::add_airport(Airport airport) {
+    const std::string code = airport.code;
+    return add_unique(file_.airports, airports_, code, std::move(airport));
+}
+
 bool TrafficBuilder::add_aircraft(Aircraft aircraft) {
-    const auto index = static_cast<std::uint32_t>(file_.aircraft.size());
-    if (!aircraft_.emplace(upper(aircraft.id), index).second)
-        return false;
-    file_.aircraft.push_back(std::move(aircraft));
-    return true;
+    const std::string id = aircraft.id;
+    return add_unique(file_.aircraft, aircraft_, id, std::move(aircraft));
 }
 
 std::optional<std::uint32_t> TrafficBuilder::airport_index(const std::string& code) const {

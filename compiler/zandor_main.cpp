@@ -1,10 +1,9 @@
 // zandor: compiles the flight plans named in zandor.ini into a traffic file, or lists one.
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <vector>
 
-#include "compiler/exit_code.h"
+#include "compiler/program_main.h"
 #include "compiler/traffic_file.h"
 #include "compiler/zandor_run.h"
 #include "platform/paths.h"
@@ -39,20 +38,12 @@ ExitCode run(const std::vector<std::string>& args) {
             break;
     }
     const auto outcome = compiler::run_zandor(platform::executable_folder(), cmd.options);
-    for (const std::string& line : outcome.log.lines())
-        std::printf("%s\n", line.c_str());
+    compiler::print_log(outcome.log);
     return outcome.code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return compiler::to_int(run(std::vector<std::string>(argv + 1, argv + argc)));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "zandor: internal error: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "zandor: internal error\n");
-    }
-    return compiler::to_int(ExitCode::InternalError);
+    return compiler::guarded_main("zandor", argc, argv, run);
 }

@@ -170,30 +170,22 @@ RunOutcome run_zandor(std::string_view program_folder, const ZandorOptions& opti
     }
 
     TrafficBuilder builder(Producer::Zandor);
-    for (size_t i = 0; i < airport_lines->size(); ++i) {
-        const std::string& line = (*airport_lines)[i];
-        if (blank(line))
-            continue;
-        auto airport = parse_airport_list_line(line);
-        if (!airport.value) {
-            log.skipped(settings->airports_file, i + 1, airport.error);
-        } else if (!builder.add_airport(*airport.value)) {
-            log.note(settings->airports_file + " line " + std::to_string(i + 1) + ": airport " +
-                     airport.value->code + " listed before; the first line is used");
-        }
-    }
-    for (size_t i = 0; i < aircraft_lines->size(); ++i) {
-        const std::string& line = (*aircraft_lines)[i];
-        if (blank(line))
-            continue;
-        auto aircraft = parse_aircraft_line(line);
-        if (!aircraft.value) {
-            log.skipped(settings->aircraft_file, i + 1, aircraft.error);
-        } else if (!builder.add_aircraft(*aircraft.value)) {
-            log.skipped(settings->aircraft_file, i + 1,
-                        "aircraft " + aircraft.value->id + " listed before");
-        }
-    }
+    read_records(*airport_lines, settings->airports_file, log, parse_airport_list_line,
+                 [&](Airport airport, size_t line) {
+                     const std::string code = airport.code;
+                     if (!builder.add_airport(std::move(airport))) {
+                         log.note(settings->airports_file + " line " + std::to_string(line) +
+                                  ": airport " + code + " listed before; the first line is used");
+                     }
+                 });
+    read_records(*aircraft_lines, settings->aircraft_file, log, parse_aircraft_line,
+                 [&](Aircraft aircraft, size_t line) {
+                     const std::string id = aircraft.id;
+                     if (!builder.add_aircraft(std::move(aircraft))) {
+                         log.skipped(settings->aircraft_file, line,
+                                     "aircraft " + id + " listed before");
+                     }
+                 });
 
     bool retimed = false;
     size_t plan_count = 0;
