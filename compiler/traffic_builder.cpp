@@ -42,6 +42,9 @@ TrafficBuilder::PlanResult TrafficBuilder::add_plan(const PlanInput& plan) {
         return {{}, "unknown aircraft " + plan.aircraft};
     if (plan.legs.empty())
         return {{}, "no legs"};
+    // The traffic file counts a plan's legs in 16 bits.
+    if (plan.legs.size() > 0xffff)
+        return {{}, "more than 65535 legs"};
     const int knots = file_.aircraft[aircraft->second].cruise_knots;
 
     std::vector<std::uint32_t> stops;

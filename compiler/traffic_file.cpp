@@ -248,6 +248,11 @@ std::string degrees_text(std::int32_t millionths, char positive, char negative) 
 }  // namespace
 
 std::string format_traffic_file(const TrafficFile& file) {
+    // A file built in memory has not been checked: an index outside its table shows as "?".
+    const auto code = [&](std::uint32_t i) {
+        return i < file.airports.size() ? file.airports[i].code : std::string("?");
+    };
+    const Aircraft unknown{"?", 0, "?"};
     std::string out;
     out += "Traffic file version " + std::to_string(kTrafficVersion) + ", written by ";
     out += file.producer == Producer::Zandor ? "zandor" : "TrafficDatabaseBuilder";
@@ -263,13 +268,12 @@ std::string format_traffic_file(const TrafficFile& file) {
     }
     out += "\nFlight plans: " + std::to_string(file.plans.size()) + "\n";
     for (const FlightPlan& p : file.plans) {
-        const Aircraft& a = file.aircraft[p.aircraft];
+        const Aircraft& a = p.aircraft < file.aircraft.size() ? file.aircraft[p.aircraft] : unknown;
         out += "  " + a.id + " " + p.registration + "  " + std::to_string(p.percent) + "%  " +
                (p.rules == FlightRules::Ifr ? "IFR" : "VFR") + "  \"" + a.title + "\"\n";
         for (const Leg& leg : p.legs) {
-            out += "    " + file.airports[leg.from].code + " -> " + file.airports[leg.to].code +
-                   "  " + days_text(leg.days) + "  dep " + clock_text(leg.departure) + "  arr " +
-                   clock_text(leg.arrival);
+            out += "    " + code(leg.from) + " -> " + code(leg.to) + "  " + days_text(leg.days) +
+                   "  dep " + clock_text(leg.departure) + "  arr " + clock_text(leg.arrival);
             if (leg.arrival < leg.departure)
                 out += " (+1)";
             if ((leg.flags & kArrivalGiven) != 0)
