@@ -12,8 +12,7 @@ bool is_simulator_title(std::string_view title) {
 
 std::string find_simulator_window(const std::vector<std::string>& titles) {
     for (const auto& t : titles) {
-        if (is_simulator_title(t))
-            return t;
+        if (is_simulator_title(t)) return t;
     }
     return {};
 }

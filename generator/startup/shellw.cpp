@@ -14,8 +14,7 @@ bool run_and_wait(std::string_view command_line, platform::UserInteraction& ui,
         return false;
     }
     while (process->wait_for(kWaitStepMs) == platform::Process::Wait::TimedOut) {
-        if (dispatch_events)
-            dispatch_events();
+        if (dispatch_events) dispatch_events();
     }
     return process->close();
 }
