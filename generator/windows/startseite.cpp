@@ -391,9 +391,7 @@ void Startseite::open_traffic_switch() {
     context_.switch_open = true;
     setEnabled(false);
     traffic_switch_ =
-        hooks_.make_traffic_switch
-            ? hooks_.make_traffic_switch(this)
-            : new Trafficbgl(world_scenery_folder(context_.simulator_folder), context_.ui, this);
+        new Trafficbgl(world_scenery_folder(context_.simulator_folder), context_.ui, this);
     traffic_switch_->setWindowModality(Qt::ApplicationModal);
     traffic_switch_->exec();
     delete traffic_switch_;

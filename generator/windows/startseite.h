@@ -26,10 +26,6 @@ class CheckList;
 struct StartseiteHooks {
     std::function<void()> generate;       // click of flugplan
     std::function<void()> refresh_lists;  // click of refreshen
-    // Makes the Traffic Switch dialog with the window as its owner; the window shows it
-    // modally and deletes it when it has closed. Unset: `trafficbgl` over the world scenery
-    // folder.
-    std::function<QDialog*(QWidget* owner)> make_traffic_switch;
     // After the saving at the orderly close: the program ends.
     std::function<void()> closed;
 };
