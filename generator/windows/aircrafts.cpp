@@ -355,4 +355,35 @@ CatalogueScan scan_aircraft_folder(const Edition& edition, std::string_view airc
     return {CatalogueError::None, written};
 }
 
+TrafficListing list_traffic_files(std::string_view folder) {
+    constexpr std::string_view kPrefix = "TRAFFIC";
+    constexpr std::string_view kActive = ".BGL";
+    constexpr std::string_view kInactive = ".BGL.BAK";
+    const auto ends_with = [](std::string_view name, std::string_view suffix) {
+        return name.size() >= suffix.size() &&
+               platform::equals_ignore_case(name.substr(name.size() - suffix.size()), suffix);
+    };
+
+    TrafficListing listing;
+    // Only the name is tested: a folder so named is listed like a file.
+    for (auto& entry : platform::list_directory(folder)) {
+        const std::string_view name = entry.name;
+        const bool active = ends_with(name, kActive);
+        if (name.size() < kPrefix.size() ||
+            !platform::equals_ignore_case(name.substr(0, kPrefix.size()), kPrefix) ||
+            (!active && !ends_with(name, kInactive)))
+            continue;
+        if (listing.bgl_files.size() == kBglFileSlots) {
+            ++listing.not_listed;
+            continue;
+        }
+        // The two cuts differ for names with a further point: Traffic_A.B.bgl shows as
+        // Traffic_A.B, Traffic_A.B.bgl.bak as Traffic_A.
+        std::string shown = active ? std::string(name.substr(0, name.size() - kActive.size()))
+                                   : std::string(name.substr(0, name.find('.')));
+        listing.bgl_files.push_back({std::move(entry.name), std::move(shown), active});
+    }
+    return listing;
+}
+
 }  // namespace generator
