@@ -1,17 +1,55 @@
 #include "generator/editions/generator_main.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <exception>
 
-#include "generator/windows/startseite.h"
+#include "generator/startup/finde_fs.h"
+#include "generator/windows/launch.h"
+#include "platform/paths.h"
+#include "platform/qt/qt_interaction.h"
 
 namespace generator {
 
+namespace {
+
+int code(ExitCode exit_code) {
+    return static_cast<int>(exit_code);
+}
+
+}  // namespace
+
 int generator_main(int argc, char** argv, const Edition& edition) {
-    QApplication app(argc, argv);
-    init_common_controls();
-    Startseite window(edition);
-    window.show();
-    return app.exec();
+    try {
+        QApplication app(argc, argv);
+        platform::QtInteraction ui;
+        ProgramContext context{edition, ui, platform::dispatch_pending_events};
+        LaunchServices services;
+        services.program_folder = platform::executable_folder();
+        services.find_simulator = [] { return find_simulator_window(); };
+        services.own_dialogs = [&ui](QWidget* owner) { ui.set_owner(owner); };
+
+        Launched launched = launch(context, services);
+        switch (launched.outcome) {
+            case LaunchOutcome::Shown:
+                break;
+            case LaunchOutcome::SecondCopy:
+                return code(ExitCode::Ok);
+            case LaunchOutcome::SimulatorRunning:
+            case LaunchOutcome::EndedInSetup:
+                return code(ExitCode::EndedAtOnce);
+        }
+        StartseiteHooks hooks;
+        hooks.closed = [] { QCoreApplication::quit(); };
+        launched.window->set_hooks(std::move(hooks));
+        app.exec();
+        return code(launched.window->ended_at_once() ? ExitCode::EndedAtOnce : ExitCode::Ok);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: unexpected error\n", argv[0]);
+    }
+    return code(ExitCode::Failure);
 }
 
 }  // namespace generator

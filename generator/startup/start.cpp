@@ -1,13 +1,89 @@
 #include "generator/startup/start.h"
 
+#include <algorithm>
+
+#include "generator/startup/choices.h"
+#include "platform/directory.h"
 #include "platform/paths.h"
 
 namespace generator {
 
-bool file_exists(std::string_view path) { return platform::path_exists(path); }
+bool file_exists(std::string_view path) {
+    return platform::path_exists(path);
+}
 
 std::string choose_folder(platform::UserInteraction& ui, std::string_view prompt) {
     return ui.choose_folder(prompt);
+}
+
+Flow refuse_running_simulator(ProgramContext& context, const SimulatorProbe& probe) {
+    if (!probe || probe().empty())
+        return Flow::Continue;
+    context.ui.message("Break", context.edition.simulator_running);
+    return Flow::EndNow;
+}
+
+void prepare_program_folder(ProgramContext& context, std::string_view folder) {
+    context.switch_open = false;
+    context.program_folder = platform::with_trailing_separator(std::string(folder));
+    const std::string log = context.file(kErrorLog);
+    if (file_exists(log))
+        platform::remove_file(log);
+}
+
+std::optional<platform::SingleInstance> claim_single_instance(const Edition& edition) {
+    return platform::SingleInstance::acquire(edition.instance_name);
+}
+
+Flow locate_simulator(ProgramContext& context, const FirstStartSetup& setup) {
+    if (auto location = read_fspath(context.file(kFspathIni))) {
+        context.simulator_folder = location->simulator_folder;
+        if (context.edition.is_fsx())
+            context.aircraft_folder = location->aircraft_folder;
+        return Flow::Continue;
+    }
+    if (!context.edition.is_fsx()) {
+        const std::string old_list = context.file(context.edition.airport_list);
+        if (file_exists(old_list))
+            platform::remove_file(old_list);
+    }
+    if (setup)
+        return setup(context);
+    context.ui.message("Break", context.file(kFspathIni) + " not found !");
+    return Flow::EndNow;
+}
+
+std::string read_stored_main_airport(const ProgramContext& context) {
+    return read_first_line(context.file(kAirportIni)).value_or(std::string());
+}
+
+StartValues load_start_values(const ProgramContext& context, std::string main_airport) {
+    StartValues values;
+    values.main_airport = std::move(main_airport);
+    values.times = read_times(context.file(kTimesIni));
+    values.planes_on_ground = planes_on_ground(values.times.on_ground, values.times.between);
+
+    const std::string airport_list = context.file(context.edition.airport_list);
+    values.airports = load_list(airport_list, context.file(kAirportsUsedIni), ListKind::WholeLines);
+    if (!values.airports.list_found)
+        values.missing_lists.push_back(airport_list);
+    const int main_entry = first_entry_containing(values.airports.entries, values.main_airport);
+    if (main_entry != kNoEntry) {
+        values.airports.checked[static_cast<size_t>(main_entry)] = 1;
+        values.airports_top = main_entry;
+    }
+
+    const std::string catalogue = context.file(context.edition.aircraft_catalogue);
+    values.aircraft =
+        load_list(catalogue, context.file(kAircraftsUsedIni), ListKind::AircraftTitles);
+    if (!values.aircraft.list_found)
+        values.missing_lists.push_back(catalogue);
+    const auto& checked = values.aircraft.checked;
+    const auto first_checked = std::find(checked.begin(), checked.end(), 1);
+    if (first_checked != checked.end()) {
+        values.aircraft_top = static_cast<int>(first_checked - checked.begin());
+    }
+    return values;
 }
 
 }  // namespace generator

@@ -1,10 +1,17 @@
-// Small services of the start module: the file probe and the folder question.
+// The start module: the file probe, the folder question and the steps of the start-up that
+// need no window. The start-up procedure over the windows calls these in their order.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "generator/startup/program_context.h"
+#include "generator/startup/working_files.h"
 #include "platform/interaction.h"
+#include "platform/single_instance.h"
 
 namespace generator {
 
@@ -13,5 +20,44 @@ bool file_exists(std::string_view path);
 
 // Asks the user for a folder; empty text when cancelled.
 std::string choose_folder(platform::UserInteraction& ui, std::string_view prompt);
+
+// The title of a running simulator's window, or empty text.
+using SimulatorProbe = std::function<std::string()>;
+// Locates the simulator when fspath.ini is missing; EndNow when the user's answer was rejected.
+using FirstStartSetup = std::function<Flow(ProgramContext&)>;
+
+// A running simulator: its edition's message, titled "Break", and EndNow.
+Flow refuse_running_simulator(ProgramContext& context, const SimulatorProbe& probe);
+
+// Clears switch_open, fixes the program folder (with a trailing separator) and deletes
+// error.log from it.
+void prepare_program_folder(ProgramContext& context, std::string_view folder);
+
+// The lock that tells a second copy apart; nothing when another copy holds it.
+std::optional<platform::SingleInstance> claim_single_instance(const Edition& edition);
+
+// Reads fspath.ini into the context. Without it (the first start) the FS2004 edition first
+// deletes its old airport list, then the set-up runs; without a set-up the program ends after
+// a message naming the file.
+Flow locate_simulator(ProgramContext& context, const FirstStartSetup& setup);
+
+// What the start-up puts into the main window, read from the working files.
+struct StartValues {
+    std::string main_airport;
+    Times times;
+    std::string planes_on_ground;
+    LoadedList airports;
+    LoadedList aircraft;
+    int airports_top = 0;                    // the main airport's first entry, else 0
+    int aircraft_top = 0;                    // the first checked aircraft, else 0
+    std::vector<std::string> missing_lists;  // paths of list files that could not be read
+};
+
+// Reads times.ini and both lists with their selection files, checks the main airport's first
+// entry and finds the top entries. `main_airport` is line 1 of airport.ini.
+StartValues load_start_values(const ProgramContext& context, std::string main_airport);
+
+// Line 1 of airport.ini, or empty text when it cannot be read.
+std::string read_stored_main_airport(const ProgramContext& context);
 
 }  // namespace generator

@@ -1,15 +1,475 @@
 #include "generator/windows/startseite.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "generator/startup/working_files.h"
+#include "generator/windows/check_list.h"
+#include "generator/windows/picture.h"
+#include "generator/windows/traffic_switch_placeholder.h"
 #include "platform/qt/qt_interaction.h"
 
 namespace generator {
 
-Startseite::Startseite(const Edition& edition, QWidget* parent)
-    : QWidget(parent), edition_(edition) {
-    setObjectName("startseite");
-    setWindowTitle(platform::from_local(edition_.window_title));
+namespace {
+
+using platform::from_local;
+using platform::to_local;
+
+// Client area in twips.
+constexpr int kWidth = 10080;
+constexpr int kHeight = 8535;
+constexpr int kFontPixels = 11;
+constexpr int kSmallestFontPixels = 8;
+
+void place(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
 }
 
-bool init_common_controls() { return platform::toolkit_ready(); }
+template <typename Widget>
+Widget* make(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    place(widget, left, top, width, height);
+    return widget;
+}
+
+// The width a button has for its caption once its frame and margins are drawn.
+int caption_room(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+}
+
+// Shrinks a control's font until its caption fits the room it has.
+void fit_caption(QWidget* widget, const QString& caption, int room) {
+    QFont font = widget->font();
+    while (QFontMetrics(font).horizontalAdvance(caption) > room &&
+           font.pixelSize() > kSmallestFontPixels) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    widget->setFont(font);
+}
+
+QPushButton* make_button(QWidget* parent, const char* name, const char* caption, int left, int top,
+                         int width, int height) {
+    auto* button = make<QPushButton>(parent, name, left, top, width, height);
+    button->setText(QString::fromLatin1(caption));
+    button->setAutoDefault(false);
+    fit_caption(button, button->text(), caption_room(button));
+    return button;
+}
+
+QLabel* make_label(QWidget* parent, const char* name, const char* caption, int left, int top,
+                   int width, int height, Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* label = make<QLabel>(parent, name, left, top, width, height);
+    label->setText(QString::fromLatin1(caption));
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    fit_caption(label, label->text(), label->contentsRect().width());
+    return label;
+}
+
+QGroupBox* make_frame(QWidget* parent, const char* name, int left, int top) {
+    auto* frame = make<QGroupBox>(parent, name, left, top, 3300, 735);
+    frame->setTitle(QString());
+    return frame;
+}
+
+void set_text_if_changed(QLineEdit* box, const QString& text) {
+    if (box->text() != text)
+        box->setText(text);
+}
+
+}  // namespace
+
+Startseite::Startseite(ProgramContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      context_(context) {
+    setObjectName("startseite");
+    setWindowTitle(from_local(context_.edition.window_title));
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "DejaVu Sans Condensed",
+                      "Liberation Sans Narrow", "Arial"});
+    font.setPixelSize(kFontPixels);
+    setFont(font);
+    setFixedSize(twips(kWidth), twips(kHeight));
+    build();
+}
+
+void Startseite::build() {
+    // Created in the order of the table, which is also the tab order.
+    refreshen_ = make_button(this, "refreshen", "Refresh lists", 255, 240, 1800, 375);
+    command1_ = make_button(this, "Command1", "Traffic Switch", 2280, 240, 3255, 375);
+    picture1_ = make<QLabel>(this, "Picture1", 5760, 240, 4095, 4230);
+    picture1_->setFrameShape(QFrame::Panel);
+    picture1_->setFrameShadow(QFrame::Sunken);
+    picture1_->setLineWidth(1);
+    picture1_->setPixmap(runvale_picture(picture1_->contentsRect().size()));
+    picture1_->setFocusPolicy(Qt::StrongFocus);
+    label1_ = make_label(this, "Label1", "Used airports", 270, 795, 1080, 240);
+    airport_search_ = make<QLineEdit>(this, "airport_search", 240, 1080, 1815, 285);
+    flughaefen_ = make<CheckList>(this, "flughaefen", 240, 1515, 1815, 2535);
+    none_1_ = make_button(this, "none_1", "none", 720, 4200, 855, 255);
+
+    frame1_ = make_frame(this, "Frame1", 2280, 960);
+    label3_ =
+        make_label(frame1_, "Label3", "Time between actions", 960, 280, 1695, 255, Qt::AlignRight);
+    min_1_ = make<QLineEdit>(frame1_, "min_1", 2640, 250, 495, 285);
+    min_1_->setToolTip("1 - 60 minutes");
+    frame2_ = make_frame(this, "Frame2", 2280, 1800);
+    label5_ = make_label(frame2_, "Label5", "Time on ground", 1410, 280, 1215, 255, Qt::AlignRight);
+    time_ground_ = make<QLineEdit>(frame2_, "time_ground", 2640, 250, 495, 285);
+    time_ground_->setToolTip("60 -720 minutes");
+    frame3_ = make_frame(this, "Frame3", 2280, 2640);
+    label4_ = make_label(frame3_, "Label4", "Number of airplanes at the ground", 120, 280, 2415,
+                         255, Qt::AlignRight);
+    flieger_onground_ = make<QLineEdit>(frame3_, "flieger_onground", 2640, 250, 495, 285);
+    flieger_onground_->setEnabled(false);
+
+    flugplan_ = make_button(this, "flugplan", kGenerateCaption, 2880, 3600, 1980, 375);
+    hauptflughafen_ = make<QLineEdit>(this, "hauptflughafen", 3480, 4185, 825, 285);
+    label2_ = make_label(this, "Label2", "Used aircrafts", 270, 4665, 1155, 225);
+    flugzeuge_ = make<CheckList>(this, "flugzeuge", 240, 4920, 9615, 2985);
+    none_2_ = make_button(this, "none_2", "none", 720, 8100, 855, 255);
+    all_aircraft_ = make_button(this, "all_aircraft", "all", 1920, 8100, 855, 255);
+    filter_plus_ = make_button(this, "filter_plus", "+", 3600, 8100, 255, 255);
+    filter_text_ = make<QLineEdit>(this, "filter_text", 4080, 8085, 2295, 285);
+    filter_minus_ = make_button(this, "filter_minus", "-", 6600, 8100, 255, 255);
+    command2_ = make_button(this, "Command2", "Exit", 7920, 8040, 1935, 375);
+
+    for (QLineEdit* box : {min_1_, time_ground_, flieger_onground_, hauptflughafen_}) {
+        box->setAlignment(Qt::AlignCenter);
+    }
+    for (QLineEdit* box : {hauptflughafen_, min_1_, time_ground_})
+        box->installEventFilter(this);
+
+    connect(airport_search_, &QLineEdit::textChanged, this, [this] { airport_search_changed(); });
+    connect(none_1_, &QPushButton::clicked, this, [this] { none_1_clicked(); });
+    connect(none_2_, &QPushButton::clicked, this, [this] { none_2_clicked(); });
+    connect(all_aircraft_, &QPushButton::clicked, this, [this] { all_aircraft_clicked(); });
+    connect(filter_plus_, &QPushButton::clicked, this, [this] { filter_plus_clicked(); });
+    connect(filter_minus_, &QPushButton::clicked, this, [this] { filter_minus_clicked(); });
+    connect(command1_, &QPushButton::clicked, this, [this] { open_traffic_switch(); });
+    connect(command2_, &QPushButton::clicked, this, [this] { close(); });
+    connect(flugplan_, &QPushButton::clicked, this, [this] {
+        if (hooks_.generate)
+            hooks_.generate();
+    });
+    connect(refreshen_, &QPushButton::clicked, this, [this] {
+        if (hooks_.refresh_lists)
+            hooks_.refresh_lists();
+    });
+    flughaefen_->on_lost_focus = [this] { leave_list(*flughaefen_); };
+    flugzeuge_->on_lost_focus = [this] { leave_list(*flugzeuge_); };
+}
+
+void Startseite::fill(StartValues values) {
+    hauptflughafen_->setText(from_local(values.main_airport));
+    min_1_->setText(from_local(values.times.between));
+    time_ground_->setText(from_local(values.times.on_ground));
+    flieger_onground_->setText(from_local(values.planes_on_ground));
+    flughaefen_->set_entries(std::move(values.airports.entries),
+                             std::move(values.airports.checked));
+    flughaefen_->set_current(-1);
+    flughaefen_->set_top_entry(values.airports_top);
+    flugzeuge_->set_entries(std::move(values.aircraft.entries), std::move(values.aircraft.checked));
+    flugzeuge_->set_current(-1);
+    flugzeuge_->set_top_entry(values.aircraft_top);
+}
+
+MainWindowChoices Startseite::choices() const {
+    return {main_airport(),        flughaefen_->entries(), flughaefen_->checked(),
+            flugzeuge_->entries(), flugzeuge_->checked(),  time_between(),
+            time_on_ground()};
+}
+
+namespace {
+
+std::vector<std::string> checked_entries(const CheckList& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.is_checked(i))
+            out.push_back(list.text(i));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> Startseite::checked_airport_lines() const {
+    return checked_entries(*flughaefen_);
+}
+
+std::vector<std::string> Startseite::checked_aircraft_titles() const {
+    return checked_entries(*flugzeuge_);
+}
+
+std::string Startseite::main_airport() const {
+    return to_local(hauptflughafen_->text());
+}
+std::string Startseite::time_between() const {
+    return to_local(min_1_->text());
+}
+std::string Startseite::time_on_ground() const {
+    return to_local(time_ground_->text());
+}
+
+void Startseite::set_busy() {
+    busy_ = true;
+    flugplan_->setText(kBusyCaption);
+    for (QPushButton* button : {flugplan_, refreshen_, none_1_, none_2_, all_aircraft_, command1_,
+                                command2_, filter_minus_, filter_plus_}) {
+        button->setEnabled(false);
+    }
+}
+
+void Startseite::set_idle() {
+    flugplan_->setText(kGenerateCaption);
+    for (QPushButton* button : {flugplan_, refreshen_, none_1_, none_2_, all_aircraft_, command1_,
+                                command2_, filter_minus_, filter_plus_}) {
+        button->setEnabled(true);
+    }
+    busy_ = false;
+}
+
+void Startseite::end_at_once() {
+    ended_ = true;
+    hide();
+    QCoreApplication::exit(0);
+}
+
+bool Startseite::save_working_files() {
+    std::vector<std::string> failed;
+    const std::string airport_ini = context_.file(kAirportIni);
+    if (!write_main_airport(airport_ini, main_airport()))
+        failed.push_back(airport_ini);
+    const struct {
+        std::string list;
+        std::string selection;
+        const CheckList* entries;
+    } selections[] = {
+        {context_.file(context_.edition.airport_list), context_.file(kAirportsUsedIni),
+         flughaefen_},
+        {context_.file(context_.edition.aircraft_catalogue), context_.file(kAircraftsUsedIni),
+         flugzeuge_},
+    };
+    for (const auto& s : selections) {
+        if (write_selection(s.list, s.selection, s.entries->checked()) ==
+            SelectionWrite::WriteFailed) {
+            failed.push_back(s.selection);
+        }
+    }
+    const std::string times_ini = context_.file(kTimesIni);
+    if (!write_times(times_ini, {time_between(), time_on_ground()}))
+        failed.push_back(times_ini);
+    for (const auto& path : failed)
+        context_.ui.message("Break", path + " could not be written ! ");
+    return failed.empty();
+}
+
+void Startseite::airport_search_changed() {
+    // Dropping characters here stands for the change events that each drop would raise again.
+    std::string text = upper_case(to_local(airport_search_->text()));
+    const auto& entries = flughaefen_->entries();
+    int row = first_entry_beginning_with(entries, text);
+    while (row == kNoEntry && !text.empty()) {
+        text.pop_back();
+        row = first_entry_beginning_with(entries, text);
+    }
+    const QString shown = from_local(text);
+    if (airport_search_->text() != shown) {
+        const QSignalBlocker quiet(airport_search_);
+        airport_search_->setText(shown);
+    }
+    airport_search_->setCursorPosition(static_cast<int>(shown.size()));
+    if (row != kNoEntry)
+        flughaefen_->set_top_entry(row);
+}
+
+void Startseite::none_1_clicked() {
+    std::vector<char> checked;
+    const int last =
+        generator::check_only_main_airport(flughaefen_->entries(), checked, main_airport());
+    flughaefen_->set_all_checked(std::move(checked));
+    flughaefen_->set_top_entry(last);
+}
+
+void Startseite::none_2_clicked() {
+    flugzeuge_->set_all_checked(std::vector<char>(flugzeuge_->entries().size(), 0));
+    flugzeuge_->set_current(-1);
+}
+
+void Startseite::all_aircraft_clicked() {
+    flugzeuge_->set_all_checked(std::vector<char>(flugzeuge_->entries().size(), 1));
+    flugzeuge_->set_current(-1);
+}
+
+void Startseite::filter_plus_clicked() {
+    const int top = flugzeuge_->top_entry();
+    std::vector<char> checked = flugzeuge_->checked();
+    mark_matching(flugzeuge_->entries(), checked, to_local(filter_text_->text()), true);
+    flugzeuge_->set_all_checked(std::move(checked));
+    flugzeuge_->set_current(-1);
+    flugzeuge_->set_top_entry(top);
+}
+
+void Startseite::filter_minus_clicked() {
+    std::vector<char> checked = flugzeuge_->checked();
+    mark_matching(flugzeuge_->entries(), checked, to_local(filter_text_->text()), false);
+    flugzeuge_->set_all_checked(std::move(checked));
+}
+
+void Startseite::leave_list(CheckList& list) {
+    const int top = list.top_entry();
+    list.set_current(-1);
+    list.set_top_entry(top);
+}
+
+void Startseite::check_main_airport() {
+    const std::string code = upper_case(main_airport());
+    const int row = first_entry_containing(flughaefen_->entries(), code);
+    if (row != kNoEntry) {
+        flughaefen_->set_checked(row, true);
+        set_text_if_changed(hauptflughafen_, from_local(code));
+        return;
+    }
+    context_.ui.message("Break", "Airport not found ! ");
+    hauptflughafen_->setText(from_local(read_stored_main_airport(context_)));
+}
+
+void Startseite::leave_time_between() {
+    set_text_if_changed(min_1_, from_local(clamp_time_between(time_between())));
+    recompute_planes_on_ground();
+}
+
+void Startseite::leave_time_on_ground() {
+    set_text_if_changed(time_ground_, from_local(clamp_time_on_ground(time_on_ground())));
+    recompute_planes_on_ground();
+}
+
+void Startseite::recompute_planes_on_ground() {
+    flieger_onground_->setText(from_local(planes_on_ground(time_on_ground(), time_between())));
+}
+
+void Startseite::enter_moves_to_generate(const std::function<void()>& leave) {
+    if (flugplan_->isEnabled() && flugplan_->isVisible()) {
+        flugplan_->setFocus(Qt::OtherFocusReason);
+    } else {
+        leave();
+    }
+}
+
+void Startseite::enter_in_main_airport() {
+    enter_moves_to_generate([this] { check_main_airport(); });
+}
+
+void Startseite::enter_in_time_between() {
+    set_text_if_changed(min_1_, from_local(clamp_time_between(time_between())));
+    set_text_if_changed(time_ground_, from_local(clamp_time_on_ground(time_on_ground())));
+    recompute_planes_on_ground();
+    enter_moves_to_generate([] {});
+}
+
+void Startseite::enter_in_time_on_ground() {
+    set_text_if_changed(time_ground_, from_local(clamp_time_on_ground(time_on_ground())));
+    recompute_planes_on_ground();
+    enter_moves_to_generate([] {});
+}
+
+void Startseite::open_traffic_switch() {
+    context_.switch_open = true;
+    setEnabled(false);
+    traffic_switch_ = hooks_.make_traffic_switch ? hooks_.make_traffic_switch(this)
+                                                 : make_traffic_switch_placeholder(this);
+    traffic_switch_->setWindowModality(Qt::ApplicationModal);
+    traffic_switch_->exec();
+    delete traffic_switch_;
+    traffic_switch_ = nullptr;
+    // The dialog's Ok does the same; doing it here as well means no way out of the dialog can
+    // leave the main window disabled.
+    setEnabled(true);
+    context_.switch_open = false;
+    show();
+    raise();
+    activateWindow();
+}
+
+void Startseite::bring_traffic_switch_to_front() {
+    if (!context_.switch_open || traffic_switch_ == nullptr)
+        return;
+    traffic_switch_->show();
+    traffic_switch_->raise();
+    traffic_switch_->activateWindow();
+}
+
+bool Startseite::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (watched == hauptflughafen_)
+            enter_in_main_airport();
+        if (watched == min_1_)
+            enter_in_time_between();
+        if (watched == time_ground_)
+            enter_in_time_on_ground();
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // Another window or a menu taking the focus is not leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        if (watched == hauptflughafen_)
+            check_main_airport();
+        if (watched == min_1_)
+            leave_time_between();
+        if (watched == time_ground_)
+            leave_time_on_ground();
+    }
+    return false;
+}
+
+void Startseite::closeEvent(QCloseEvent* event) {
+    if (ended_) {
+        event->accept();
+        return;
+    }
+    // A generation or the Traffic Switch dialog is still running: the window stays.
+    if (busy_ || context_.switch_open) {
+        event->ignore();
+        return;
+    }
+    save_working_files();
+    event->accept();
+    if (hooks_.closed)
+        hooks_.closed();
+}
+
+void Startseite::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* shown_on = screen()) {
+            move(shown_on->availableGeometry().center() - rect().center());
+        }
+    }
+    bring_traffic_switch_to_front();
+}
+
+void Startseite::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    bring_traffic_switch_to_front();
+}
 
 }  // namespace generator

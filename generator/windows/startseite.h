@@ -1,21 +1,143 @@
-// The main window of the generator.
+// The main window `startseite`: every choice a generation needs (main airport, used airports,
+// used aircraft, the two times), the handlers of its controls and the saving of the working
+// files when it closes. Work behind the generate, refresh and Traffic Switch buttons comes in
+// through hooks. Window thread only; the context outlives the window.
 #pragma once
 
+#include <QDialog>
 #include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
 
-#include "generator/editions/edition.h"
+#include "generator/startup/choices.h"
+#include "generator/startup/program_context.h"
+#include "generator/startup/start.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace generator {
 
-class Startseite : public QWidget {
-public:
-    explicit Startseite(const Edition& edition, QWidget* parent = nullptr);
+class CheckList;
 
-private:
-    const Edition& edition_;
+struct StartseiteHooks {
+    std::function<void()> generate;       // click of flugplan
+    std::function<void()> refresh_lists;  // click of refreshen
+    // Makes the Traffic Switch dialog with the window as its owner; the window shows it
+    // modally and deletes it when it has closed.
+    std::function<QDialog*(QWidget* owner)> make_traffic_switch;
+    // After the saving at the orderly close: the program ends.
+    std::function<void()> closed;
 };
 
-// Readies the toolkit before the first window is created; true when it is ready.
-bool init_common_controls();
+// 15 twips make one pixel.
+constexpr int twips(int value) {
+    return (value + 7) / 15;
+}
+
+class Startseite : public QWidget {
+  public:
+    explicit Startseite(ProgramContext& context, QWidget* parent = nullptr);
+
+    void set_hooks(StartseiteHooks hooks) { hooks_ = std::move(hooks); }
+
+    // Puts what the start-up read into the controls; neither list keeps a current entry.
+    void fill(StartValues values);
+
+    // What a generation reads.
+    MainWindowChoices choices() const;
+    std::vector<std::string> checked_airport_lines() const;
+    std::vector<std::string> checked_aircraft_titles() const;
+    std::string main_airport() const;
+    std::string time_between() const;
+    std::string time_on_ground() const;
+
+    // Busy during a generation: the generate caption reads "Please wait ..." and the nine
+    // buttons are disabled; idle undoes both.
+    void set_busy();
+    void set_idle();
+    bool is_busy() const { return busy_; }
+
+    CheckList& flughaefen() { return *flughaefen_; }
+    CheckList& flugzeuge() { return *flugzeuge_; }
+
+    // Ends the program without saving: hides the window and leaves the event loop.
+    void end_at_once();
+    bool ended_at_once() const { return ended_; }
+
+    // Writes airport.ini, both selection files and times.ini, in this order, each replaced in
+    // one step; a file that cannot be written is named in a message. False when one failed.
+    bool save_working_files();
+
+    // The handlers, in the order of the controls.
+    void airport_search_changed();
+    void none_1_clicked();
+    void none_2_clicked();
+    void all_aircraft_clicked();
+    void filter_plus_clicked();
+    void filter_minus_clicked();
+    void leave_list(CheckList& list);
+    void check_main_airport();  // leaving hauptflughafen
+    void leave_time_between();  // leaving min_1
+    void leave_time_on_ground();
+    void enter_in_main_airport();
+    void enter_in_time_between();
+    void enter_in_time_on_ground();
+    void open_traffic_switch();  // Command1
+    void recompute_planes_on_ground();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void build();
+    // After Enter: the focus goes to the generate button, which runs the box's leaving
+    // handler; while that button is disabled (busy) the handler runs in place.
+    void enter_moves_to_generate(const std::function<void()>& leave);
+    void bring_traffic_switch_to_front();
+
+    ProgramContext& context_;
+    StartseiteHooks hooks_;
+    bool busy_ = false;
+    bool ended_ = false;
+    bool centred_ = false;
+    QDialog* traffic_switch_ = nullptr;
+
+    QPushButton* refreshen_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QLabel* picture1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLineEdit* airport_search_ = nullptr;
+    CheckList* flughaefen_ = nullptr;
+    QPushButton* none_1_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLineEdit* min_1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QLineEdit* time_ground_ = nullptr;
+    QGroupBox* frame3_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLineEdit* flieger_onground_ = nullptr;
+    QPushButton* flugplan_ = nullptr;
+    QLineEdit* hauptflughafen_ = nullptr;
+    QLabel* label2_ = nullptr;
+    CheckList* flugzeuge_ = nullptr;
+    QPushButton* none_2_ = nullptr;
+    QPushButton* all_aircraft_ = nullptr;
+    QPushButton* filter_plus_ = nullptr;
+    QLineEdit* filter_text_ = nullptr;
+    QPushButton* filter_minus_ = nullptr;
+    QPushButton* command2_ = nullptr;
+};
+
+inline constexpr const char* kGenerateCaption = "Generate Flightplan for ";
+inline constexpr const char* kBusyCaption = "Please wait ...";
 
 }  // namespace generator

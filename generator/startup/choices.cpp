@@ -1,0 +1,144 @@
+#include "generator/startup/choices.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace generator {
+
+std::string_view trim_blanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+double leading_number(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    const size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    const size_t whole_end = i;
+    size_t digits = i - start;
+    if (i < text.size() && text[i] == '.') {
+        const size_t fraction_start = ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        digits += i - fraction_start;
+    }
+    if (digits == 0)
+        return 0;
+    // from_chars, unlike strtod, reads a point whatever the user's locale says.
+    double value = 0;
+    const auto result =
+        std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large, or so small that it underflows.
+        const bool whole =
+            text.substr(start, whole_end - start).find_first_not_of('0') != std::string_view::npos;
+        value = whole ? HUGE_VAL : 0;
+    }
+    return negative ? -value : value;
+}
+
+namespace {
+
+std::string clamp_time(std::string_view text, double low, double high) {
+    const double value = leading_number(text);
+    if (value < low)
+        return std::to_string(static_cast<int>(low));
+    if (value > high)
+        return std::to_string(static_cast<int>(high));
+    return std::string(text);
+}
+
+}  // namespace
+
+std::string clamp_time_between(std::string_view text) {
+    return clamp_time(text, kMinTimeBetween, kMaxTimeBetween);
+}
+
+std::string clamp_time_on_ground(std::string_view text) {
+    return clamp_time(text, kMinTimeOnGround, kMaxTimeOnGround);
+}
+
+std::string planes_on_ground(std::string_view time_on_ground, std::string_view time_between) {
+    const double between = leading_number(time_between);
+    if (!(between > 0))
+        return "0";
+    const double planes = std::floor(leading_number(time_on_ground) / between / 2);
+    if (!std::isfinite(planes))
+        return "0";
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", planes);
+    return text;
+}
+
+std::string upper_case(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        const auto b = static_cast<unsigned char>(c);
+        // ASCII letters and the Latin-1 small letters with accents (not the division sign).
+        if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {
+            c = static_cast<char>(b - 0x20);
+        }
+    }
+    return out;
+}
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+bool contains_ignore_case(std::string_view text, std::string_view part) {
+    return contains(upper_case(text), upper_case(part));
+}
+
+int first_entry_beginning_with(const std::vector<std::string>& entries, std::string_view prefix) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (std::string_view(entries[i]).starts_with(prefix))
+            return static_cast<int>(i);
+    }
+    return kNoEntry;
+}
+
+int first_entry_containing(const std::vector<std::string>& entries, std::string_view part) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (contains(entries[i], part))
+            return static_cast<int>(i);
+    }
+    return kNoEntry;
+}
+
+void mark_matching(const std::vector<std::string>& entries, std::vector<char>& checked,
+                   std::string_view filter, bool mark) {
+    if (trim_blanks(filter).empty())
+        return;
+    checked.resize(entries.size(), 0);
+    const std::string needle = upper_case(filter);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (contains(upper_case(entries[i]), needle))
+            checked[i] = mark ? 1 : 0;
+    }
+}
+
+int check_only_main_airport(const std::vector<std::string>& entries, std::vector<char>& checked,
+                            std::string_view main_airport) {
+    checked.assign(entries.size(), 0);
+    int last = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (contains(entries[i], main_airport)) {
+            checked[i] = 1;
+            last = static_cast<int>(i);
+        }
+    }
+    return last;
+}
+
+}  // namespace generator

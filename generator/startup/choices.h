@@ -1,0 +1,68 @@
+// The user's choices in the main window as plain values, and the rules the window applies to
+// them: reading a time text as a number, the time clamps, the number of airplanes at the
+// ground, and the text searches over the lists. No window and no file here.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace generator {
+
+// Everything a generation reads from the main window.
+struct MainWindowChoices {
+    std::string main_airport;           // text of hauptflughafen, untrimmed
+    std::vector<std::string> airports;  // entries of flughaefen (whole airport-list lines)
+    std::vector<char> airport_checked;  // one flag per entry
+    std::vector<std::string> aircraft;  // entries of flugzeuge (aircraft titles)
+    std::vector<char> aircraft_checked;
+    std::string time_between;    // text of min_1
+    std::string time_on_ground;  // text of time_ground
+    bool operator==(const MainWindowChoices&) const = default;
+};
+
+// The text without leading and trailing blanks.
+std::string_view trim_blanks(std::string_view text);
+
+// The number a text begins with: blanks skipped, an optional sign, digits and an optional
+// decimal fraction; 0 when the text begins with no number. "5x" gives 5, "2.5" gives 2.5.
+double leading_number(std::string_view text);
+
+inline constexpr double kMinTimeBetween = 1;
+inline constexpr double kMaxTimeBetween = 60;
+inline constexpr double kMinTimeOnGround = 60;
+inline constexpr double kMaxTimeOnGround = 720;
+
+// The clamp of a time box: "1"/"60" or "60"/"720" when the text's number lies outside the
+// range, otherwise the text as typed.
+std::string clamp_time_between(std::string_view text);
+std::string clamp_time_on_ground(std::string_view text);
+
+// The number of airplanes at the ground: the whole part of time on ground / time between / 2,
+// as plain digits; "0" when the time between is not above 0 or the quotient is not finite.
+std::string planes_on_ground(std::string_view time_on_ground, std::string_view time_between);
+
+// Upper case of a single-byte (Latin-1) text, as the window's searches compare it.
+std::string upper_case(std::string_view text);
+
+bool contains(std::string_view text, std::string_view part);
+bool contains_ignore_case(std::string_view text, std::string_view part);
+
+inline constexpr int kNoEntry = -1;
+
+// The first entry that begins with `prefix` (an empty prefix matches the first entry).
+int first_entry_beginning_with(const std::vector<std::string>& entries, std::string_view prefix);
+// The first entry that contains `part`.
+int first_entry_containing(const std::vector<std::string>& entries, std::string_view part);
+
+// Sets the mark of every entry that contains `filter` (case ignored) to `mark`; others keep
+// theirs. A filter of blanks only changes nothing.
+void mark_matching(const std::vector<std::string>& entries, std::vector<char>& checked,
+                   std::string_view filter, bool mark);
+
+// Checks exactly the entries that contain the main airport (exact case) and answers the last
+// of them, or 0 when none does.
+int check_only_main_airport(const std::vector<std::string>& entries, std::vector<char>& checked,
+                            std::string_view main_airport);
+
+}  // namespace generator

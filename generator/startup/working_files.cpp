@@ -1,0 +1,93 @@
+#include "generator/startup/working_files.h"
+
+#include "generator/startup/choices.h"
+#include "platform/text_file.h"
+
+namespace generator {
+
+std::optional<std::string> read_first_line(std::string_view path) {
+    auto reader = platform::LineReader::open(path);
+    if (!reader)
+        return std::nullopt;
+    std::string line;
+    if (!reader->next(line))
+        line.clear();
+    return line;
+}
+
+std::optional<SimulatorLocation> read_fspath(std::string_view path) {
+    auto reader = platform::LineReader::open(path);
+    if (!reader)
+        return std::nullopt;
+    SimulatorLocation location;
+    if (reader->next(location.simulator_folder))
+        reader->next(location.aircraft_folder);
+    return location;
+}
+
+Times read_times(std::string_view path) {
+    Times times;
+    auto reader = platform::LineReader::open(path);
+    if (!reader)
+        return times;
+    std::string line;
+    if (reader->next(line)) {
+        times.between = line;
+        if (reader->next(line))
+            times.on_ground = line;
+    }
+    return times;
+}
+
+bool write_times(std::string_view path, const Times& times) {
+    return platform::write_lines(
+        path, {std::string(trim_blanks(times.between)), std::string(trim_blanks(times.on_ground))});
+}
+
+bool write_main_airport(std::string_view path, std::string_view main_airport) {
+    return platform::write_lines(path, {std::string(main_airport)});
+}
+
+bool is_checked_line(std::string_view line) {
+    return trim_blanks(line) == "1";
+}
+
+std::string aircraft_title(std::string_view catalogue_line) {
+    return std::string(catalogue_line.substr(0, catalogue_line.find(',')));
+}
+
+LoadedList load_list(std::string_view list_path, std::string_view selection_path, ListKind kind) {
+    LoadedList list;
+    auto entries = platform::LineReader::open(list_path);
+    if (!entries)
+        return list;
+    list.list_found = true;
+    auto selection = platform::LineReader::open(selection_path);
+    std::string line;
+    std::string mark;
+    while (entries->next(line)) {
+        list.entries.push_back(kind == ListKind::AircraftTitles ? aircraft_title(line) : line);
+        const bool has_mark = selection && selection->next(mark);
+        if (!has_mark)
+            selection.reset();
+        list.checked.push_back(has_mark && is_checked_line(mark) ? 1 : 0);
+    }
+    return list;
+}
+
+SelectionWrite write_selection(std::string_view list_path, std::string_view selection_path,
+                               const std::vector<char>& checked) {
+    auto entries = platform::LineReader::open(list_path);
+    if (!entries)
+        return SelectionWrite::ListUnreadable;
+    auto out = platform::AtomicFile::create(selection_path);
+    if (!out)
+        return SelectionWrite::WriteFailed;
+    std::string line;
+    for (size_t i = 0; entries->next(line); ++i) {
+        out->line(i < checked.size() && checked[i] ? "1" : "0");
+    }
+    return out->commit() ? SelectionWrite::Written : SelectionWrite::WriteFailed;
+}
+
+}  // namespace generator

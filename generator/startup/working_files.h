@@ -1,0 +1,73 @@
+// The generator's working files in the program folder: the stored main airport, the located
+// simulator, the two times and the selection files that mark the chosen entries of the airport
+// list and the aircraft catalogue line by line. Readers and writers of their formats; no window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace generator {
+
+inline constexpr std::string_view kAirportIni = "airport.ini";
+inline constexpr std::string_view kFspathIni = "fspath.ini";
+inline constexpr std::string_view kTimesIni = "times.ini";
+inline constexpr std::string_view kAirportsUsedIni = "airports_used.ini";
+inline constexpr std::string_view kAircraftsUsedIni = "aircrafts_used.ini";
+inline constexpr std::string_view kErrorLog = "error.log";
+
+// The times used when times.ini is missing or lacks a line.
+inline constexpr std::string_view kDefaultTimeBetween = "5";
+inline constexpr std::string_view kDefaultTimeOnGround = "60";
+
+// Line 1 of a file, or nothing when the file cannot be read; an empty file gives "".
+std::optional<std::string> read_first_line(std::string_view path);
+
+struct SimulatorLocation {
+    std::string simulator_folder;
+    std::string aircraft_folder;  // empty when the file has no second line
+    bool operator==(const SimulatorLocation&) const = default;
+};
+// fspath.ini: nothing when it cannot be read.
+std::optional<SimulatorLocation> read_fspath(std::string_view path);
+
+// The texts of the two time boxes, as they stand in times.ini or in the boxes.
+struct Times {
+    std::string between = std::string(kDefaultTimeBetween);
+    std::string on_ground = std::string(kDefaultTimeOnGround);
+    bool operator==(const Times&) const = default;
+};
+// times.ini, lines as read; a missing file or line keeps the default.
+Times read_times(std::string_view path);
+// Writes both lines without their outer blanks.
+bool write_times(std::string_view path, const Times& times);
+
+bool write_main_airport(std::string_view path, std::string_view main_airport);
+
+// A selection line marks its entry when, without its outer blanks, it is exactly "1".
+bool is_checked_line(std::string_view line);
+
+// The entry shown for a catalogue line: the aircraft title before the first comma (the whole
+// line when it has none).
+std::string aircraft_title(std::string_view catalogue_line);
+
+// A check-box list read from its list file and its selection file together.
+struct LoadedList {
+    std::vector<std::string> entries;
+    std::vector<char> checked;  // one flag per entry; entries past the selection file are unchecked
+    bool list_found = false;
+};
+enum class ListKind { WholeLines, AircraftTitles };
+// An unreadable selection file leaves every entry unchecked; an unreadable list file gives an
+// empty list with list_found false.
+LoadedList load_list(std::string_view list_path, std::string_view selection_path, ListKind kind);
+
+enum class SelectionWrite { Written, ListUnreadable, WriteFailed };
+// Rewrites a selection file with one line per line of its list file: 1 where the entry at that
+// position is checked, 0 otherwise (also past the end of `checked`). The file is replaced in one
+// step; when the list file cannot be read the selection file is left as it was.
+SelectionWrite write_selection(std::string_view list_path, std::string_view selection_path,
+                               const std::vector<char>& checked);
+
+}  // namespace generator

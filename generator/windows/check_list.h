@@ -1,0 +1,72 @@
+// The generator's check-box lists: unsorted entries with check marks, a current entry (or none)
+// and a top entry (the scroll position). Entries are single-byte texts held in a model, so lists
+// of tens of thousands of lines fill and scroll at once. Window thread only.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace generator {
+
+class CheckListModel : public QAbstractListModel {
+  public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Replaces every entry; `checked` may be shorter than `entries` (the rest unchecked).
+    void reset(std::vector<std::string> entries, std::vector<char> checked);
+    const std::vector<std::string>& entries() const { return entries_; }
+    const std::vector<char>& checked() const { return checked_; }
+    void set_checked(int row, bool checked);
+    // Sets every mark at once.
+    void set_all_checked(std::vector<char> checked);
+
+  private:
+    std::vector<std::string> entries_;
+    std::vector<char> checked_;
+};
+
+class CheckList : public QListView {
+  public:
+    explicit CheckList(QWidget* parent = nullptr);
+
+    int count() const;
+    const std::vector<std::string>& entries() const { return model_->entries(); }
+    const std::vector<char>& checked() const { return model_->checked(); }
+    std::string text(int row) const { return entries().at(static_cast<size_t>(row)); }
+    bool is_checked(int row) const { return checked().at(static_cast<size_t>(row)) != 0; }
+
+    void set_entries(std::vector<std::string> entries, std::vector<char> checked = {});
+    void clear_entries() { set_entries({}, {}); }
+    void set_checked(int row, bool checked) { model_->set_checked(row, checked); }
+    void set_all_checked(std::vector<char> checked) { model_->set_all_checked(std::move(checked)); }
+
+    // The current entry, or -1 for none; -1 clears it (and the highlight).
+    int current() const;
+    void set_current(int row);
+
+    // The first visible entry. Set while the list is hidden, it takes effect when shown; at
+    // the end of the list it stops where the last entry is the last one visible.
+    int top_entry() const;
+    void set_top_entry(int row);
+
+    // Runs when the focus moves from the list to another control of the program.
+    std::function<void()> on_lost_focus;
+
+  protected:
+    void updateGeometries() override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    CheckListModel* model_;
+    int pending_top_ = -1;
+};
+
+}  // namespace generator

@@ -1,0 +1,40 @@
+// The start-up procedure of the generator: refuses to run beside a running simulator or a
+// second copy, fixes the program folder, locates the simulator (running the first-start set-up
+// when needed), fills the main window from the working files and shows it.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "generator/startup/program_context.h"
+#include "generator/startup/start.h"
+#include "generator/windows/startseite.h"
+#include "platform/single_instance.h"
+
+namespace generator {
+
+struct LaunchServices {
+    std::string program_folder;  // the folder of the running program
+    SimulatorProbe find_simulator;
+    FirstStartSetup first_start_setup;
+    // Makes message boxes and the folder chooser owned by this window from now on.
+    std::function<void(QWidget* owner)> own_dialogs;
+};
+
+enum class LaunchOutcome { Shown, SimulatorRunning, SecondCopy, EndedInSetup };
+
+struct Launched {
+    LaunchOutcome outcome = LaunchOutcome::Shown;
+    std::unique_ptr<platform::SingleInstance> lock;  // held while the program runs
+    std::unique_ptr<QWidget> blind;                  // the hidden window, never shown
+    std::unique_ptr<Startseite> window;              // shown when the outcome is Shown
+};
+
+// Readies the window toolkit before the first window is made; true when it is ready.
+bool init_common_controls();
+
+Launched launch(ProgramContext& context, const LaunchServices& services);
+
+}  // namespace generator

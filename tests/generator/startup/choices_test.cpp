@@ -1,0 +1,134 @@
+#include "generator/startup/choices.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace generator;
+
+TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
+    const std::string huge(400, '9');
+    struct Case {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"5", 5},  {"  5", 5}, {"5x", 5}, {"2.5", 2.5}, {"2.5.1", 2.5}, {".5", 0.5},
+        {"7.", 7}, {"-3", -3}, {"+4", 4}, {"abc", 0},   {"", 0},        {".", 0},
+        {"-", 0},  {"1e5", 1}, {"x5", 0}, {"5 0", 5},   {"060", 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(leading_number(c.text), c.value);
+    }
+    EXPECT_TRUE(std::isinf(leading_number(huge)));
+    EXPECT_EQ(leading_number("0." + huge), 1);  // rounds up, never fails
+}
+
+TEST(TimeClamps, KeepTextInsideTheRangeAndCorrectTheRest) {
+    struct Case {
+        std::string text;
+        std::string between;
+        std::string on_ground;
+    } cases[] = {
+        {"0", "1", "60"},     {"75", "60", "75"},   {"abc", "1", "60"},   {"30", "30", "60"},
+        {"45", "45", "60"},   {"800", "60", "720"}, {"720", "60", "720"}, {"60", "60", "60"},
+        {"5x", "5x", "60"},   {"2.5", "2.5", "60"}, {"0.5", "1", "60"},   {"60.5", "60", "60.5"},
+        {" 7 ", " 7 ", "60"}, {"-5", "1", "60"},    {"", "1", "60"},      {"100x", "60", "100x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(clamp_time_between(c.text), c.between);
+        EXPECT_EQ(clamp_time_on_ground(c.text), c.on_ground);
+    }
+}
+
+TEST(PlanesOnGround, WholePartOfGroundOverBetweenOverTwo) {
+    struct Case {
+        std::string on_ground;
+        std::string between;
+        std::string planes;
+    } cases[] = {
+        {"60", "5", "6"},
+        {"60", "7", "4"},
+        {"720", "60", "6"},
+        {"60", "1", "30"},
+        {"120", "5", "12"},
+        {"100", "3", "16"},
+        {"720", "7", "51"},
+        {"60", "2.5", "12"},
+        {"60", "5x", "6"},
+        {"60 ", " 5", "6"},
+        {"60", "0", "0"},
+        {"60", "", "0"},
+        {"60", "abc", "0"},
+        {"60", "-5", "0"},
+        {"abc", "5", "0"},
+        {"10", "60", "0"},
+        {std::string(400, '9'), "1", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.on_ground + " / " + c.between);
+        EXPECT_EQ(planes_on_ground(c.on_ground, c.between), c.planes);
+    }
+}
+
+TEST(TextSearch, UpperCaseAndContains) {
+    EXPECT_EQ(upper_case("eddf boeing 747-400"), "EDDF BOEING 747-400");
+    EXPECT_EQ(upper_case("\xE4\xF6\xFC\xDF\xF7"), "\xC4\xD6\xDC\xDF\xF7");  // äöüß÷
+    EXPECT_TRUE(contains("EDDF,N50", ""));
+    EXPECT_FALSE(contains("EDDF,N50", "eddf"));
+    EXPECT_TRUE(contains_ignore_case("Boeing 737-800", "boe"));
+
+    const std::vector<std::string> entries = {"EDDK,1", "EDDF,2", "XEDDF", "EDDF,3"};
+    EXPECT_EQ(first_entry_beginning_with(entries, "EDDF"), 1);
+    EXPECT_EQ(first_entry_beginning_with(entries, ""), 0);
+    EXPECT_EQ(first_entry_beginning_with(entries, "DDF"), kNoEntry);
+    EXPECT_EQ(first_entry_containing(entries, "DDF"), 1);
+    EXPECT_EQ(first_entry_beginning_with({}, ""), kNoEntry);
+}
+
+TEST(MarkMatching, CaseIgnoredTextAsTypedBlanksOnlyChangeNothing) {
+    const std::vector<std::string> entries = {"Boeing 737-800", "BOEING 747", "Airbus A320",
+                                              "My Boeing"};
+    struct Case {
+        std::string filter;
+        bool mark;
+        std::vector<char> before;
+        std::vector<char> after;
+    } cases[] = {
+        {"boe", true, {0, 0, 0, 0}, {1, 1, 0, 1}},  {"boe", false, {1, 1, 1, 1}, {0, 0, 1, 0}},
+        {"   ", true, {0, 1, 0, 0}, {0, 1, 0, 0}},  {"   ", false, {0, 1, 0, 0}, {0, 1, 0, 0}},
+        {" boe", true, {0, 0, 0, 0}, {0, 0, 0, 1}}, {"a320", true, {1, 0, 0, 0}, {1, 0, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("'" + c.filter + "'");
+        auto checked = c.before;
+        mark_matching(entries, checked, c.filter, c.mark);
+        EXPECT_EQ(checked, c.after);
+    }
+}
+
+TEST(CheckOnlyMainAirport, ChecksEveryEntryHoldingItAndAnswersTheLast) {
+    const std::vector<std::string> entries = {"EDDK,1", "EDDF,2", "EDDM,3", "XEDDF,4", "EDDH"};
+    struct Case {
+        std::string main;
+        std::vector<char> checked;
+        int last;
+    } cases[] = {
+        {"EDDF", {0, 1, 0, 1, 0}, 3},
+        {"eddf", {0, 0, 0, 0, 0}, 0},
+        {"ZZZZ", {0, 0, 0, 0, 0}, 0},
+        {"", {1, 1, 1, 1, 1}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.main);
+        std::vector<char> checked = {1, 1, 1};  // shorter than the list, reset anyway
+        EXPECT_EQ(check_only_main_airport(entries, checked, c.main), c.last);
+        EXPECT_EQ(checked, c.checked);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "generator/startup/working_files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/directory.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace generator;
+using testing_support::slurp;
+using testing_support::TempDir;
+
+TEST(SelectionLine, OnlyOneWithBlanksAroundChecks) {
+    struct Case {
+        std::string line;
+        bool checked;
+    } cases[] = {
+        {"1", true},  {" 1", true}, {"1  ", true}, {"  1  ", true}, {"0", false},   {"-1", false},
+        {"2", false}, {"", false},  {"01", false}, {"1.0", false},  {"\t1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("'" + c.line + "'");
+        EXPECT_EQ(is_checked_line(c.line), c.checked);
+    }
+}
+
+TEST(LoadList, ReadsListAndSelectionTogether) {
+    TempDir dir;
+    dir.write("list.txt", "EDDF,a\r\nEDDK,b\r\nEDDM,c\r\nEDDH,d\r\n");
+    dir.write("sel.ini", " 1 \r\n0\r\n1\r\n");  // one line short
+    const LoadedList list =
+        load_list(dir.path() + "list.txt", dir.path() + "sel.ini", ListKind::WholeLines);
+    EXPECT_TRUE(list.list_found);
+    EXPECT_EQ(list.entries, (std::vector<std::string>{"EDDF,a", "EDDK,b", "EDDM,c", "EDDH,d"}));
+    EXPECT_EQ(list.checked, (std::vector<char>{1, 0, 1, 0}));
+}
+
+TEST(LoadList, AircraftEntriesAreTheTitlesBeforeTheFirstComma) {
+    TempDir dir;
+    dir.write("aircrafts_FSX.txt",
+              "Boeing 737,450,RAMP\r\nA320, Lufthansa,480,GATE\r\nNoComma\r\n");
+    const LoadedList list = load_list(dir.path() + "AIRCRAFTS_fsx.TXT", dir.path() + "missing.ini",
+                                      ListKind::AircraftTitles);
+    EXPECT_EQ(list.entries, (std::vector<std::string>{"Boeing 737", "A320", "NoComma"}));
+    EXPECT_EQ(list.checked, (std::vector<char>{0, 0, 0}));
+}
+
+TEST(LoadList, MissingListGivesAnEmptyList) {
+    TempDir dir;
+    dir.write("sel.ini", "1\r\n");
+    const LoadedList list =
+        load_list(dir.path() + "nothing.txt", dir.path() + "sel.ini", ListKind::WholeLines);
+    EXPECT_FALSE(list.list_found);
+    EXPECT_TRUE(list.entries.empty());
+    EXPECT_TRUE(list.checked.empty());
+}
+
+TEST(WriteSelection, OneLinePerListLineFromTheChecks) {
+    TempDir dir;
+    dir.write("list.txt", "A\r\nB\r\nC\r\n");
+    struct Case {
+        const char* name;
+        std::vector<char> checked;
+        const char* expected;
+    } cases[] = {
+        {"only the second", {0, 1, 0}, "0\r\n1\r\n0\r\n"},
+        {"fewer checks than lines", {1}, "1\r\n0\r\n0\r\n"},
+        {"more checks than lines", {1, 1, 1, 1, 1}, "1\r\n1\r\n1\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(write_selection(dir.path() + "list.txt", dir.path() + "sel.ini", c.checked),
+                  SelectionWrite::Written);
+        EXPECT_EQ(slurp(dir.path() + "sel.ini"), c.expected);
+    }
+    // Nothing but the list and the selection file is left behind.
+    EXPECT_EQ(platform::list_directory(dir.path()).size(), 2u);
+}
+
+TEST(WriteSelection, UnreadableListLeavesTheSelectionFileAsItWas) {
+    TempDir dir;
+    dir.write("sel.ini", "1\r\n1\r\n");
+    EXPECT_EQ(write_selection(dir.path() + "gone.txt", dir.path() + "sel.ini", {0, 0}),
+              SelectionWrite::ListUnreadable);
+    EXPECT_EQ(slurp(dir.path() + "sel.ini"), "1\r\n1\r\n");
+}
+
+TEST(WriteSelection, UnwritableTargetIsReported) {
+    TempDir dir;
+    dir.write("list.txt", "A\r\n");
+    EXPECT_EQ(write_selection(dir.path() + "list.txt", dir.path() + "no/such/sel.ini", {1}),
+              SelectionWrite::WriteFailed);
+}
+
+TEST(Times, ReadAsWrittenWithDefaultsForMissingLines) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        const char* content;  // nullptr: no file
+        Times times;
+    } cases[] = {
+        {"no file", nullptr, {"5", "60"}},
+        {"empty file", "", {"5", "60"}},
+        {"one line", "7\r\n", {"7", "60"}},
+        {"as read", " 2.5 \r\n120x\r\nextra\r\n", {" 2.5 ", "120x"}},
+        {"empty first line", "\r\n90\r\n", {"", "90"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::remove_file(dir.path() + "times.ini");
+        if (c.content != nullptr)
+            dir.write("times.ini", c.content);
+        EXPECT_EQ(read_times(dir.path() + "times.ini"), c.times);
+    }
+    ASSERT_TRUE(write_times(dir.path() + "times.ini", {"  5 ", " 60"}));
+    EXPECT_EQ(slurp(dir.path() + "times.ini"), "5\r\n60\r\n");
+}
+
+TEST(WorkingFiles, FirstLineAndSimulatorLocation) {
+    TempDir dir;
+    EXPECT_EQ(read_first_line(dir.path() + "airport.ini"), std::nullopt);
+    dir.write("airport.ini", "");
+    EXPECT_EQ(read_first_line(dir.path() + "airport.ini"), "");
+    ASSERT_TRUE(write_main_airport(dir.path() + "airport.ini", " eddf "));
+    EXPECT_EQ(slurp(dir.path() + "airport.ini"), " eddf \r\n");
+    EXPECT_EQ(read_first_line(dir.path() + "airport.ini"), " eddf ");
+
+    EXPECT_EQ(read_fspath(dir.path() + "fspath.ini"), std::nullopt);
+    dir.write("fspath.ini", "C:\\FSX\\\r\nC:\\FSX\\SimObjects\\Airplanes\\\r\n");
+    EXPECT_EQ(read_fspath(dir.path() + "fspath.ini"),
+              (SimulatorLocation{"C:\\FSX\\", "C:\\FSX\\SimObjects\\Airplanes\\"}));
+    dir.write("fspath.ini", "/sim/fs9/\r\n");
+    EXPECT_EQ(read_fspath(dir.path() + "fspath.ini"), (SimulatorLocation{"/sim/fs9/", ""}));
+}
+
+}  // namespace

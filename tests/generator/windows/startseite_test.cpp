@@ -1,0 +1,625 @@
+#include "generator/windows/startseite.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/directory.h"
+#include "tests/generator/windows/window_fixture.h"
+
+using generator::twips;
+using testing_support::slurp;
+using window_tests::WindowFixture;
+
+namespace {
+
+std::string airport_line(const std::string& code) {
+    return code + ",N50* 2.00',E8* 34.22',364";
+}
+
+// 64 airports: K000..K019, EDDF twice (20, 21), EDDK (22), EDDM (23), Z000..Z039.
+std::vector<std::string> airport_lines() {
+    std::vector<std::string> lines;
+    char code[8];
+    for (int i = 0; i < 20; ++i) {
+        std::snprintf(code, sizeof code, "K%03d", i);
+        lines.push_back(airport_line(code));
+    }
+    lines.push_back(airport_line("EDDF"));
+    lines.push_back("EDDF,second line");
+    lines.push_back(airport_line("EDDK"));
+    lines.push_back(airport_line("EDDM"));
+    for (int i = 0; i < 40; ++i) {
+        std::snprintf(code, sizeof code, "Z%03d", i);
+        lines.push_back(airport_line(code));
+    }
+    return lines;
+}
+
+// 40 aircraft: four named ones, then fillers.
+std::vector<std::string> aircraft_lines() {
+    std::vector<std::string> lines = {"Boeing 737-800,450", "BOEING 747,490", "Airbus A320,450",
+                                      "My Boeing,300"};
+    for (int i = 4; i < 40; ++i)
+        lines.push_back("Filler " + std::to_string(i) + ",200");
+    return lines;
+}
+
+// A main window over the lists above, main airport EDDM, times 5 and 60.
+struct Filled : WindowFixture {
+    Filled() {
+        write(airport_list(), airport_lines());
+        write(catalogue(), aircraft_lines());
+        write("airport.ini", {"EDDM"});
+        write("times.ini", {"5", "60"});
+        open();
+    }
+};
+
+std::vector<char> marks(const generator::CheckList& list) {
+    return list.checked();
+}
+
+// The marks of a list with exactly the given rows checked.
+std::vector<char> only(int count, std::initializer_list<int> rows) {
+    std::vector<char> checked(static_cast<size_t>(count), 0);
+    for (int row : rows)
+        checked[static_cast<size_t>(row)] = 1;
+    return checked;
+}
+
+}  // namespace
+
+class StartseiteTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void layout_data();
+    void layout();
+    void window_per_edition();
+    void captions_fit();
+    void busy_and_idle();
+
+    void search_scrolls_to_first_entry_beginning_with_text();
+    void search_drops_characters_that_lead_nowhere();
+    void search_emptied_scrolls_to_first_entry();
+
+    void filter_plus_and_minus();
+    void filter_of_blanks_changes_no_mark();
+    void none_and_all_aircraft();
+    void none_airports_keeps_main_airport_only_data();
+    void none_airports_keeps_main_airport_only();
+    void leaving_a_list_clears_current_keeps_top();
+
+    void main_airport_check();
+    void main_airport_not_found_falls_back_to_airport_ini();
+    void enter_in_main_airport_moves_to_generate();
+
+    void leaving_time_boxes_clamps_data();
+    void leaving_time_boxes_clamps();
+    void enter_in_min_1_corrects_both();
+    void recompute_data();
+    void recompute();
+
+    void exit_saves_working_files();
+    void close_is_refused_while_busy();
+    void traffic_switch_disables_window_while_open();
+};
+
+void StartseiteTest::layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips_rect");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tool_tip");
+    const struct {
+        const char* name;
+        int left, top, width, height;
+        const char* caption;
+        const char* tip;
+    } rows[] = {
+        {"refreshen", 255, 240, 1800, 375, "Refresh lists", ""},
+        {"Command1", 2280, 240, 3255, 375, "Traffic Switch", ""},
+        {"Picture1", 5760, 240, 4095, 4230, "", ""},
+        {"Label1", 270, 795, 1080, 240, "Used airports", ""},
+        {"airport_search", 240, 1080, 1815, 285, "", ""},
+        {"flughaefen", 240, 1515, 1815, 2535, "", ""},
+        {"none_1", 720, 4200, 855, 255, "none", ""},
+        {"Frame1", 2280, 960, 3300, 735, "", ""},
+        {"Label3", 960, 280, 1695, 255, "Time between actions", ""},
+        {"min_1", 2640, 250, 495, 285, "", "1 - 60 minutes"},
+        {"Frame2", 2280, 1800, 3300, 735, "", ""},
+        {"Label5", 1410, 280, 1215, 255, "Time on ground", ""},
+        {"time_ground", 2640, 250, 495, 285, "", "60 -720 minutes"},
+        {"Frame3", 2280, 2640, 3300, 735, "", ""},
+        {"Label4", 120, 280, 2415, 255, "Number of airplanes at the ground", ""},
+        {"flieger_onground", 2640, 250, 495, 285, "", ""},
+        {"flugplan", 2880, 3600, 1980, 375, "Generate Flightplan for ", ""},
+        {"hauptflughafen", 3480, 4185, 825, 285, "", ""},
+        {"Label2", 270, 4665, 1155, 225, "Used aircrafts", ""},
+        {"flugzeuge", 240, 4920, 9615, 2985, "", ""},
+        {"none_2", 720, 8100, 855, 255, "none", ""},
+        {"all_aircraft", 1920, 8100, 855, 255, "all", ""},
+        {"filter_plus", 3600, 8100, 255, 255, "+", ""},
+        {"filter_text", 4080, 8085, 2295, 285, "", ""},
+        {"filter_minus", 6600, 8100, 255, 255, "-", ""},
+        {"Command2", 7920, 8040, 1935, 375, "Exit", ""},
+    };
+    for (const auto& r : rows) {
+        QTest::newRow(r.name) << QString(r.name) << QRect(r.left, r.top, r.width, r.height)
+                              << QString(r.caption) << QString(r.tip);
+    }
+}
+
+void StartseiteTest::layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips_rect);
+    QFETCH(QString, caption);
+    QFETCH(QString, tool_tip);
+    Filled f;
+    QWidget* control = f.window->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), QRect(twips(twips_rect.left()), twips(twips_rect.top()),
+                                        twips(twips_rect.width()), twips(twips_rect.height())));
+    QString text;
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        text = button->text();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        text = label->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(control))
+        text = frame->title();
+    QCOMPARE(text, caption);
+    QCOMPARE(control->toolTip(), tool_tip);
+    const bool in_frame = name == "Label3" || name == "min_1" || name == "Label5" ||
+                          name == "time_ground" || name == "Label4" || name == "flieger_onground";
+    QCOMPARE(control->parentWidget()->objectName().startsWith("Frame"), in_frame);
+}
+
+void StartseiteTest::window_per_edition() {
+    for (const generator::Edition* edition :
+         {&generator::fsx_edition(), &generator::fs2004_edition()}) {
+        WindowFixture f(*edition);
+        auto& window = f.open();
+        QCOMPARE(window.objectName(), QString("startseite"));
+        QCOMPARE(window.windowTitle(),
+                 QString(edition->is_fsx() ? "Runvale X 2.0" : "Runvale 1.7"));
+        QCOMPARE(window.size(), QSize(672, 569));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+        QVERIFY(!f.box("flieger_onground")->isEnabled());
+        QVERIFY(f.box("airport_search")->text().isEmpty());
+        QVERIFY(f.box("filter_text")->text().isEmpty());
+        QVERIFY(!f.child<QLabel>("Picture1")->pixmap().isNull());
+    }
+}
+
+void StartseiteTest::captions_fit() {
+    // Every caption is drawn whole in the room its control has, whatever font the machine has.
+    Filled f;
+    for (QPushButton* button : f.window->findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= room,
+                 qPrintable(button->objectName()));
+        QVERIFY2(button->fontMetrics().height() <= button->height(),
+                 qPrintable(button->objectName()));
+    }
+    for (QLabel* label : f.window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->objectName()));
+    }
+}
+
+void StartseiteTest::busy_and_idle() {
+    Filled f;
+    const char* buttons[] = {"flugplan", "refreshen", "none_1",       "none_2",     "all_aircraft",
+                             "Command1", "Command2",  "filter_minus", "filter_plus"};
+    f.window->set_busy();
+    QVERIFY(f.window->is_busy());
+    QCOMPARE(f.button("flugplan")->text(), QString("Please wait ..."));
+    for (const char* name : buttons)
+        QVERIFY2(!f.button(name)->isEnabled(), name);
+    for (const char* name : {"airport_search", "min_1", "time_ground", "hauptflughafen",
+                             "filter_text", "flughaefen", "flugzeuge"}) {
+        QVERIFY2(f.child(name)->isEnabled(), name);
+    }
+    f.window->set_idle();
+    QVERIFY(!f.window->is_busy());
+    QCOMPARE(f.button("flugplan")->text(), QString("Generate Flightplan for "));
+    for (const char* name : buttons)
+        QVERIFY2(f.button(name)->isEnabled(), name);
+}
+
+void StartseiteTest::search_scrolls_to_first_entry_beginning_with_text() {
+    Filled f;
+    auto& airports = f.list("flughaefen");
+    const auto before = marks(airports);
+    QLineEdit* search = f.box("airport_search");
+    search->setFocus();
+    QTest::keyClicks(search, "eddf");
+    QCOMPARE(search->text(), QString("EDDF"));
+    QCOMPARE(search->cursorPosition(), 4);
+    QCOMPARE(airports.top_entry(), 20);
+    QTest::keyClick(search, Qt::Key_Backspace);
+    QTest::keyClick(search, 'k');
+    QCOMPARE(search->text(), QString("EDDK"));
+    QCOMPARE(airports.top_entry(), 22);
+    // A character typed in the middle leaves the caret at the end.
+    search->setCursorPosition(1);
+    QTest::keyClick(search, Qt::Key_Delete);
+    // No entry begins with EDK, so the text is cut back to ED and the caret goes to the end.
+    QCOMPARE(search->text(), QString("ED"));
+    QCOMPARE(search->cursorPosition(), 2);
+    QCOMPARE(airports.top_entry(), 20);
+    QCOMPARE(marks(airports), before);
+    QCOMPARE(airports.current(), -1);
+}
+
+void StartseiteTest::search_drops_characters_that_lead_nowhere() {
+    Filled f;
+    auto& airports = f.list("flughaefen");
+    QLineEdit* search = f.box("airport_search");
+    search->setFocus();
+    QTest::keyClicks(search, "EDDF");
+    QCOMPARE(airports.top_entry(), 20);
+    QTest::keyClick(search, 'x');
+    QCOMPARE(search->text(), QString("EDDF"));
+    QCOMPARE(search->cursorPosition(), 4);
+    QCOMPARE(airports.top_entry(), 20);
+    search->clear();
+    QTest::keyClicks(search, "q");
+    QCOMPARE(search->text(), QString(""));
+    QTest::keyClicks(search, "zZ01");  // the second Z leads nowhere and goes
+    QCOMPARE(search->text(), QString("Z01"));
+    QCOMPARE(airports.top_entry(), 24 + 10);  // Z010
+}
+
+void StartseiteTest::search_emptied_scrolls_to_first_entry() {
+    Filled f;
+    auto& airports = f.list("flughaefen");
+    QLineEdit* search = f.box("airport_search");
+    search->setFocus();
+    QTest::keyClicks(search, "EDDM");
+    QCOMPARE(airports.top_entry(), 23);
+    search->selectAll();
+    QTest::keyClick(search, Qt::Key_Backspace);
+    QCOMPARE(search->text(), QString(""));
+    QCOMPARE(airports.top_entry(), 0);
+}
+
+void StartseiteTest::filter_plus_and_minus() {
+    Filled f;
+    auto& aircraft = f.list("flugzeuge");
+    aircraft.set_checked(2, true);
+    aircraft.set_top_entry(10);
+    aircraft.set_current(12);
+    aircraft.set_top_entry(10);
+    f.box("filter_text")->setText("boe");
+    QTest::mouseClick(f.button("filter_plus"), Qt::LeftButton);
+    QCOMPARE(marks(aircraft), only(40, {0, 1, 2, 3}));
+    QCOMPARE(aircraft.current(), -1);
+    QCOMPARE(aircraft.top_entry(), 10);
+
+    aircraft.set_current(12);
+    aircraft.set_top_entry(5);
+    QTest::mouseClick(f.button("filter_minus"), Qt::LeftButton);
+    QCOMPARE(marks(aircraft), only(40, {2}));
+    QCOMPARE(aircraft.current(), 12);  // minus touches neither current nor top entry
+    QCOMPARE(aircraft.top_entry(), 5);
+
+    f.box("filter_text")->setText(" boe");
+    QTest::mouseClick(f.button("filter_plus"), Qt::LeftButton);
+    QCOMPARE(marks(aircraft), only(40, {2, 3}));  // only "My Boeing" holds " boe"
+}
+
+void StartseiteTest::filter_of_blanks_changes_no_mark() {
+    Filled f;
+    auto& aircraft = f.list("flugzeuge");
+    aircraft.set_checked(1, true);
+    aircraft.set_current(12);
+    aircraft.set_top_entry(7);
+    f.box("filter_text")->setText("   ");
+    QTest::mouseClick(f.button("filter_minus"), Qt::LeftButton);
+    QCOMPARE(marks(aircraft), only(40, {1}));
+    QCOMPARE(aircraft.current(), 12);
+    QTest::mouseClick(f.button("filter_plus"), Qt::LeftButton);
+    QCOMPARE(marks(aircraft), only(40, {1}));
+    QCOMPARE(aircraft.current(), -1);
+    QCOMPARE(aircraft.top_entry(), 7);
+}
+
+void StartseiteTest::none_and_all_aircraft() {
+    Filled f;
+    auto& aircraft = f.list("flugzeuge");
+    aircraft.set_current(3);
+    QTest::mouseClick(f.button("all_aircraft"), Qt::LeftButton);
+    QCOMPARE(marks(aircraft), std::vector<char>(40, 1));
+    QCOMPARE(aircraft.current(), -1);
+    aircraft.set_current(3);
+    QTest::mouseClick(f.button("none_2"), Qt::LeftButton);
+    QCOMPARE(marks(aircraft), std::vector<char>(40, 0));
+    QCOMPARE(aircraft.current(), -1);
+}
+
+void StartseiteTest::none_airports_keeps_main_airport_only_data() {
+    QTest::addColumn<QString>("main_airport");
+    QTest::addColumn<std::vector<char>>("checked");
+    QTest::addColumn<int>("top");
+    QTest::newRow("EDDF in two lines") << "EDDF" << only(64, {20, 21}) << 21;
+    QTest::newRow("in no line") << "LOWW" << only(64, {}) << 0;
+    QTest::newRow("lower case") << "eddf" << only(64, {}) << 0;
+    QTest::newRow("K01 in ten lines")
+        << "K01" << only(64, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}) << 19;
+    QTest::newRow("empty is in every line") << "" << std::vector<char>(64, 1) << 64 - 1;
+}
+
+void StartseiteTest::none_airports_keeps_main_airport_only() {
+    QFETCH(QString, main_airport);
+    QFETCH(std::vector<char>, checked);
+    QFETCH(int, top);
+    Filled f;
+    auto& airports = f.list("flughaefen");
+    airports.set_checked(5, true);
+    airports.set_top_entry(30);
+    f.box("hauptflughafen")->setText(main_airport);
+    QTest::mouseClick(f.button("none_1"), Qt::LeftButton);
+    QCOMPARE(marks(airports), checked);
+    // The last entries cannot reach the top: the list stops with its last entry at the bottom.
+    QCOMPARE(airports.top_entry(), std::min(top, airports.verticalScrollBar()->maximum()));
+    QCOMPARE(airports.current(), -1);
+}
+
+void StartseiteTest::leaving_a_list_clears_current_keeps_top() {
+    Filled f;
+    for (const char* name : {"flughaefen", "flugzeuge"}) {
+        auto& list = f.list(name);
+        list.setFocus(Qt::MouseFocusReason);
+        list.set_current(12);
+        list.set_top_entry(9);
+        f.focus("filter_text");
+        QCOMPARE(list.current(), -1);
+        QCOMPARE(list.top_entry(), 9);
+    }
+}
+
+void StartseiteTest::main_airport_check() {
+    Filled f;
+    auto& airports = f.list("flughaefen");
+    airports.set_top_entry(3);
+    QLineEdit* main = f.box("hauptflughafen");
+    main->setFocus(Qt::MouseFocusReason);
+    main->setText("ed");
+    f.focus("filter_text");
+    QCOMPARE(main->text(), QString("ED"));
+    QVERIFY(airports.is_checked(20));  // the first entry that contains ED
+    QVERIFY(!airports.is_checked(21));
+    QCOMPARE(airports.top_entry(), 3);
+    // An empty main airport is in every line: the first entry is checked.
+    main->setFocus(Qt::MouseFocusReason);
+    main->clear();
+    f.focus("filter_text");
+    QVERIFY(airports.is_checked(0));
+    QCOMPARE(main->text(), QString(""));
+    QVERIFY(f.ui.messages.empty());
+}
+
+void StartseiteTest::main_airport_not_found_falls_back_to_airport_ini() {
+    Filled f;
+    QLineEdit* main = f.box("hauptflughafen");
+    QCOMPARE(main->text(), QString("EDDM"));
+    main->setFocus(Qt::MouseFocusReason);
+    main->setText("eddk");
+    f.focus("filter_text");
+    QCOMPARE(main->text(), QString("EDDK"));
+    f.write("airport.ini", {"EDDK"});  // the stored one is read at the failed check
+    main->setFocus(Qt::MouseFocusReason);
+    main->setText("LOWW");
+    f.focus("filter_text");
+    QCOMPARE(f.ui.messages.size(), size_t{1});
+    QCOMPARE(f.ui.messages[0].title, std::string("Break"));
+    QCOMPARE(f.ui.messages[0].text, std::string("Airport not found ! "));
+    QCOMPARE(main->text(), QString("EDDK"));
+    QCOMPARE(slurp(f.dir.path() + "airport.ini"), std::string("EDDK\r\n"));  // never written
+}
+
+void StartseiteTest::enter_in_main_airport_moves_to_generate() {
+    Filled f;
+    QLineEdit* main = f.box("hauptflughafen");
+    main->setFocus(Qt::MouseFocusReason);
+    main->setText("eddf");
+    QTest::keyClick(main, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.child("flugplan"));
+    QCOMPARE(main->text(), QString("EDDF"));
+    QVERIFY(f.list("flughaefen").is_checked(20));
+    // Busy: the generate button cannot take the focus, so the check runs in place.
+    f.window->set_busy();
+    main->setFocus(Qt::MouseFocusReason);
+    main->setText("eddk");
+    QTest::keyClick(main, Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main));
+    QCOMPARE(main->text(), QString("EDDK"));
+    QVERIFY(f.list("flughaefen").is_checked(22));
+}
+
+void StartseiteTest::leaving_time_boxes_clamps_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("min_1 0") << "min_1"
+                             << "0"
+                             << "1";
+    QTest::newRow("min_1 75") << "min_1"
+                              << "75"
+                              << "60";
+    QTest::newRow("min_1 abc") << "min_1"
+                               << "abc"
+                               << "1";
+    QTest::newRow("min_1 30") << "min_1"
+                              << "30"
+                              << "30";
+    QTest::newRow("min_1 5x") << "min_1"
+                              << "5x"
+                              << "5x";
+    QTest::newRow("time_ground 45") << "time_ground"
+                                    << "45"
+                                    << "60";
+    QTest::newRow("time_ground 800") << "time_ground"
+                                     << "800"
+                                     << "720";
+    QTest::newRow("time_ground 120") << "time_ground"
+                                     << "120"
+                                     << "120";
+}
+
+void StartseiteTest::leaving_time_boxes_clamps() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Filled f;
+    QLineEdit* edit = f.box(qPrintable(box));
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->setText(typed);
+    f.focus("filter_text");
+    QCOMPARE(edit->text(), shown);
+    const std::string planes =
+        generator::planes_on_ground(f.window->time_on_ground(), f.window->time_between());
+    QCOMPARE(f.box("flieger_onground")->text().toStdString(), planes);
+}
+
+void StartseiteTest::enter_in_min_1_corrects_both() {
+    Filled f;
+    QLineEdit* min_1 = f.box("min_1");
+    QLineEdit* ground = f.box("time_ground");
+    ground->setText("10");
+    min_1->setFocus(Qt::MouseFocusReason);
+    min_1->setText("0");
+    QTest::keyClick(min_1, Qt::Key_Return);
+    QCOMPARE(min_1->text(), QString("1"));
+    QCOMPARE(ground->text(), QString("60"));
+    QCOMPARE(f.box("flieger_onground")->text(), QString("30"));
+    QCOMPARE(QApplication::focusWidget(), f.child("flugplan"));
+    // Leaving min_1 with the mouse corrects min_1 only.
+    ground->setText("10");
+    min_1->setFocus(Qt::MouseFocusReason);
+    min_1->setText("75");
+    f.focus("filter_text");
+    QCOMPARE(min_1->text(), QString("60"));
+    QCOMPARE(ground->text(), QString("10"));
+    QCOMPARE(f.box("flieger_onground")->text(), QString("0"));
+    // Enter in time_ground corrects time_ground only.
+    min_1->setText("0");
+    ground->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(ground, Qt::Key_Return);
+    QCOMPARE(ground->text(), QString("60"));
+    QCOMPARE(min_1->text(), QString("0"));
+    QCOMPARE(f.box("flieger_onground")->text(), QString("0"));
+}
+
+void StartseiteTest::recompute_data() {
+    QTest::addColumn<QString>("on_ground");
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<QString>("planes");
+    QTest::newRow("120/5") << "120"
+                           << "5"
+                           << "12";
+    QTest::newRow("100/3") << "100"
+                           << "3"
+                           << "16";
+    QTest::newRow("720/7") << "720"
+                           << "7"
+                           << "51";
+    QTest::newRow("60/2.5") << "60"
+                            << "2.5"
+                            << "12";
+}
+
+void StartseiteTest::recompute() {
+    QFETCH(QString, on_ground);
+    QFETCH(QString, between);
+    QFETCH(QString, planes);
+    Filled f;
+    f.box("min_1")->setFocus(Qt::MouseFocusReason);
+    f.box("min_1")->setText(between);
+    f.box("time_ground")->setFocus(Qt::MouseFocusReason);
+    f.box("time_ground")->setText(on_ground);
+    f.focus("filter_text");
+    QCOMPARE(f.box("flieger_onground")->text(), planes);
+}
+
+void StartseiteTest::exit_saves_working_files() {
+    WindowFixture f;
+    f.write(f.airport_list(), {"EDDK,1", "EDDF,2", "EDDM,3"});
+    f.write("airports_used.ini", {"1", "1", "1"});
+    f.write(f.catalogue(), {"Boeing 737,450", "A320,480"});
+    f.write("airport.ini", {"EDDF"});
+    f.write("times.ini", {"5", "60"});
+    auto& window = f.open();
+    int closed = 0;
+    generator::StartseiteHooks hooks;
+    hooks.closed = [&closed] { ++closed; };
+    window.set_hooks(std::move(hooks));
+    f.list("flughaefen").set_checked(0, false);
+    f.list("flughaefen").set_checked(2, false);
+    f.list("flugzeuge").set_checked(1, true);
+    f.box("hauptflughafen")->setText(" eddf ");
+    f.box("min_1")->setText(" 7 ");
+    f.box("time_ground")->setText("90x ");
+    QTest::mouseClick(f.button("Command2"), Qt::LeftButton);
+    QCOMPARE(closed, 1);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(slurp(f.dir.path() + "airport.ini"), std::string(" eddf \r\n"));
+    QCOMPARE(slurp(f.dir.path() + "airports_used.ini"), std::string("0\r\n1\r\n0\r\n"));
+    QCOMPARE(slurp(f.dir.path() + "aircrafts_used.ini"), std::string("0\r\n1\r\n"));
+    QCOMPARE(slurp(f.dir.path() + "times.ini"), std::string("7\r\n90x\r\n"));
+    QCOMPARE(platform::list_directory(f.dir.path()).size(), size_t{6});  // no scratch left
+    QVERIFY(f.ui.messages.empty());
+}
+
+void StartseiteTest::close_is_refused_while_busy() {
+    Filled f;
+    f.window->set_busy();
+    QVERIFY(!f.window->close());
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(slurp(f.dir.path() + "airports_used.ini"), std::string("<missing>"));
+    f.window->set_idle();
+    QVERIFY(f.window->close());
+    QCOMPARE(slurp(f.dir.path() + "airports_used.ini").size(), size_t{64 * 3});
+}
+
+void StartseiteTest::traffic_switch_disables_window_while_open() {
+    Filled f;
+    bool checked_while_open = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->windowTitle(), QString("Traffic Switch"));
+        QVERIFY(dialog->isEnabled());
+        QVERIFY(f.context.switch_open);
+        QVERIFY(!f.window->isEnabled());
+        QVERIFY(!f.window->close());  // no close while the dialog is open
+        // A resize of the main window brings the dialog back.
+        dialog->hide();
+        QResizeEvent resize(f.window->size(), f.window->size());
+        QApplication::sendEvent(f.window.get(), &resize);
+        QVERIFY(dialog->isVisible());
+        checked_while_open = true;
+        QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+    QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
+    QVERIFY(checked_while_open);
+    QVERIFY(!f.context.switch_open);
+    QVERIFY(f.window->isEnabled());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+QTEST_MAIN(StartseiteTest)
+#include "startseite_test.moc"
