@@ -13,6 +13,7 @@
 #include "generator/startup/choices.h"
 #include "generator/startup/program_context.h"
 #include "generator/startup/start.h"
+#include "generator/traffic/busy_state.h"
 
 class QGroupBox;
 class QLabel;
@@ -136,8 +137,5 @@ class Startseite : public QWidget {
     QPushButton* filter_minus_ = nullptr;
     QPushButton* command2_ = nullptr;
 };
-
-inline constexpr const char* kGenerateCaption = "Generate Flightplan for ";
-inline constexpr const char* kBusyCaption = "Please wait ...";
 
 }  // namespace generator
