@@ -40,7 +40,7 @@ int generator_main(int argc, char** argv, const Edition& edition) {
                 return code(ExitCode::EndedAtOnce);
         }
         StartseiteHooks hooks;
-        hooks.closed = [] { QCoreApplication::quit(); };
+        hooks.end_program = [] { QCoreApplication::quit(); };
         launched.window->set_hooks(std::move(hooks));
         app.exec();
         return code(launched.window->ended_at_once() ? ExitCode::EndedAtOnce : ExitCode::Ok);
