@@ -42,7 +42,7 @@ int generator_main(int argc, char** argv, const Edition& edition) {
         }
         StartseiteHooks hooks;
         hooks.generate = [&] { generate_traffic(*launched.window, context); };
-        hooks.closed = [] { QCoreApplication::quit(); };
+        hooks.end_program = [] { QCoreApplication::quit(); };
         launched.window->set_hooks(std::move(hooks));
         app.exec();
         return code(launched.window->ended_at_once() ? ExitCode::EndedAtOnce : ExitCode::Ok);

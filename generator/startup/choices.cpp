@@ -58,15 +58,15 @@ bool contains_ignore_case(std::string_view text, std::string_view part) {
     return contains(upper_case(text), upper_case(part));
 }
 
-int first_entry_beginning_with(const std::vector<std::string>& entries, std::string_view prefix) {
+int first_entry_beginning_with(const TextList& entries, std::string_view prefix) {
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (std::string_view(entries[i]).starts_with(prefix))
+        if (entries[i].starts_with(prefix))
             return static_cast<int>(i);
     }
     return kNoEntry;
 }
 
-int first_entry_containing(const std::vector<std::string>& entries, std::string_view part) {
+int first_entry_containing(const TextList& entries, std::string_view part) {
     for (size_t i = 0; i < entries.size(); ++i) {
         if (contains(entries[i], part))
             return static_cast<int>(i);
@@ -74,8 +74,8 @@ int first_entry_containing(const std::vector<std::string>& entries, std::string_
     return kNoEntry;
 }
 
-void mark_matching(const std::vector<std::string>& entries, std::vector<char>& checked,
-                   std::string_view filter, bool mark) {
+void mark_matching(const TextList& entries, std::vector<char>& checked, std::string_view filter,
+                   bool mark) {
     if (trim_blanks(filter).empty())
         return;
     checked.resize(entries.size(), 0);
@@ -86,7 +86,7 @@ void mark_matching(const std::vector<std::string>& entries, std::vector<char>& c
     }
 }
 
-int check_only_main_airport(const std::vector<std::string>& entries, std::vector<char>& checked,
+int check_only_main_airport(const TextList& entries, std::vector<char>& checked,
                             std::string_view main_airport) {
     checked.assign(entries.size(), 0);
     int last = 0;

@@ -9,12 +9,11 @@ namespace generator {
 
 namespace {
 
-std::vector<ListEntry> entries(const std::vector<std::string>& texts,
-                               const std::vector<char>& checked) {
+std::vector<ListEntry> entries(const TextList& texts, const std::vector<char>& checked) {
     std::vector<ListEntry> out;
     out.reserve(texts.size());
     for (size_t i = 0; i < texts.size(); ++i)
-        out.push_back({texts[i], i < checked.size() && checked[i] != 0});
+        out.push_back({std::string(texts[i]), i < checked.size() && checked[i] != 0});
     return out;
 }
 

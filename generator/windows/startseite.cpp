@@ -1,7 +1,6 @@
 #include "generator/windows/startseite.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -245,7 +244,8 @@ void Startseite::set_idle() {
 void Startseite::end_at_once() {
     ended_ = true;
     hide();
-    QCoreApplication::exit(0);
+    if (hooks_.end_program)
+        hooks_.end_program();
 }
 
 bool Startseite::save_working_files() {
@@ -452,8 +452,8 @@ void Startseite::closeEvent(QCloseEvent* event) {
     }
     save_working_files();
     event->accept();
-    if (hooks_.closed)
-        hooks_.closed();
+    if (hooks_.end_program)
+        hooks_.end_program();
 }
 
 void Startseite::showEvent(QShowEvent* event) {

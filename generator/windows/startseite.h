@@ -30,8 +30,8 @@ struct StartseiteHooks {
     // Makes the Traffic Switch dialog with the window as its owner; the window shows it
     // modally and deletes it when it has closed.
     std::function<QDialog*(QWidget* owner)> make_traffic_switch;
-    // After the saving at the orderly close: the program ends.
-    std::function<void()> closed;
+    // The program ends now: after the saving at the orderly close, or at once.
+    std::function<void()> end_program;
 };
 
 // 15 twips make one pixel.
@@ -65,7 +65,7 @@ class Startseite : public QWidget {
     CheckList& flughaefen() { return *flughaefen_; }
     CheckList& flugzeuge() { return *flugzeuge_; }
 
-    // Ends the program without saving: hides the window and leaves the event loop.
+    // Ends the program without saving: hides the window and calls end_program.
     void end_at_once();
     bool ended_at_once() const { return ended_; }
 

@@ -82,7 +82,7 @@ TEST(TextSearch, UpperCaseAndContains) {
     EXPECT_FALSE(contains("EDDF,N50", "eddf"));
     EXPECT_TRUE(contains_ignore_case("Boeing 737-800", "boe"));
 
-    const std::vector<std::string> entries = {"EDDK,1", "EDDF,2", "XEDDF", "EDDF,3"};
+    const TextList entries = {"EDDK,1", "EDDF,2", "XEDDF", "EDDF,3"};
     EXPECT_EQ(first_entry_beginning_with(entries, "EDDF"), 1);
     EXPECT_EQ(first_entry_beginning_with(entries, ""), 0);
     EXPECT_EQ(first_entry_beginning_with(entries, "DDF"), kNoEntry);
@@ -91,7 +91,7 @@ TEST(TextSearch, UpperCaseAndContains) {
 }
 
 TEST(MarkMatching, CaseIgnoredTextAsTypedBlanksOnlyChangeNothing) {
-    const std::vector<std::string> entries = {"Boeing 737-800", "BOEING 747", "Airbus A320",
+    const TextList entries = {"Boeing 737-800", "BOEING 747", "Airbus A320",
                                               "My Boeing"};
     struct Case {
         std::string filter;
@@ -112,7 +112,7 @@ TEST(MarkMatching, CaseIgnoredTextAsTypedBlanksOnlyChangeNothing) {
 }
 
 TEST(CheckOnlyMainAirport, ChecksEveryEntryHoldingItAndAnswersTheLast) {
-    const std::vector<std::string> entries = {"EDDK,1", "EDDF,2", "EDDM,3", "XEDDF,4", "EDDH"};
+    const TextList entries = {"EDDK,1", "EDDF,2", "EDDM,3", "XEDDF,4", "EDDH"};
     struct Case {
         std::string main;
         std::vector<char> checked;
