@@ -141,10 +141,11 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
                                 time_on_ground_minutes(request.time_on_ground), random);
     outcome.skipped = retiming.skipped;
     if (retiming.status != RetimingFileStatus::Written) {
-        const bool read = retiming.status == RetimingFileStatus::CannotWrite;
-        return stop_early(InstallStatus::RetimingFailed,
-                          (read ? "Cannot write " + retimed : "Cannot read " + files.scratch) +
-                              "\nThe generation has stopped.");
+        const bool cannot_write = retiming.status == RetimingFileStatus::CannotWrite;
+        return stop_early(
+            InstallStatus::RetimingFailed,
+            (cannot_write ? "Cannot write " + retimed : "Cannot read " + files.scratch) +
+                "\nThe generation has stopped.");
     }
     platform::remove_file(files.scratch);
 
@@ -161,7 +162,7 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
 
     if (!second_started) {
         return stop(outcome, InstallStatus::InstallNotStarted,
-                    "The traffic file was not installed; this program could not be started:\n" +
+                    "The re-timed traffic was not installed; this program could not be started:\n" +
                         program_path(second_run));
     }
     if (!platform::path_exists(outcome.installed_file)) {
