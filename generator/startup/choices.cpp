@@ -1,51 +1,9 @@
 #include "generator/startup/choices.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace generator {
-
-std::string_view trim_blanks(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
-double leading_number(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    const size_t start = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-        ++i;
-    const size_t whole_end = i;
-    size_t digits = i - start;
-    if (i < text.size() && text[i] == '.') {
-        const size_t fraction_start = ++i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-            ++i;
-        digits += i - fraction_start;
-    }
-    if (digits == 0)
-        return 0;
-    // from_chars, unlike strtod, reads a point whatever the user's locale says.
-    double value = 0;
-    const auto result =
-        std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large, or so small that it underflows.
-        const bool whole =
-            text.substr(start, whole_end - start).find_first_not_of('0') != std::string_view::npos;
-        value = whole ? HUGE_VAL : 0;
-    }
-    return negative ? -value : value;
-}
 
 namespace {
 
@@ -100,15 +58,15 @@ bool contains_ignore_case(std::string_view text, std::string_view part) {
     return contains(upper_case(text), upper_case(part));
 }
 
-int first_entry_beginning_with(const std::vector<std::string>& entries, std::string_view prefix) {
+int first_entry_beginning_with(const TextList& entries, std::string_view prefix) {
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (std::string_view(entries[i]).starts_with(prefix))
+        if (entries[i].starts_with(prefix))
             return static_cast<int>(i);
     }
     return kNoEntry;
 }
 
-int first_entry_containing(const std::vector<std::string>& entries, std::string_view part) {
+int first_entry_containing(const TextList& entries, std::string_view part) {
     for (size_t i = 0; i < entries.size(); ++i) {
         if (contains(entries[i], part))
             return static_cast<int>(i);
@@ -116,8 +74,8 @@ int first_entry_containing(const std::vector<std::string>& entries, std::string_
     return kNoEntry;
 }
 
-void mark_matching(const std::vector<std::string>& entries, std::vector<char>& checked,
-                   std::string_view filter, bool mark) {
+void mark_matching(const TextList& entries, std::vector<char>& checked, std::string_view filter,
+                   bool mark) {
     if (trim_blanks(filter).empty())
         return;
     checked.resize(entries.size(), 0);
@@ -128,7 +86,7 @@ void mark_matching(const std::vector<std::string>& entries, std::vector<char>& c
     }
 }
 
-int check_only_main_airport(const std::vector<std::string>& entries, std::vector<char>& checked,
+int check_only_main_airport(const TextList& entries, std::vector<char>& checked,
                             std::string_view main_airport) {
     checked.assign(entries.size(), 0);
     int last = 0;

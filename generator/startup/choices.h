@@ -7,26 +7,23 @@
 #include <string_view>
 #include <vector>
 
+// trim_blanks and leading_number: the generation reads the time boxes with the same rules.
+#include "generator/startup/text_list.h"
+#include "generator/traffic/clock_text.h"
+
 namespace generator {
 
 // Everything a generation reads from the main window.
 struct MainWindowChoices {
     std::string main_airport;           // text of hauptflughafen, untrimmed
-    std::vector<std::string> airports;  // entries of flughaefen (whole airport-list lines)
+    TextList airports;                  // entries of flughaefen (whole airport-list lines)
     std::vector<char> airport_checked;  // one flag per entry
-    std::vector<std::string> aircraft;  // entries of flugzeuge (aircraft titles)
+    TextList aircraft;                  // entries of flugzeuge (aircraft titles)
     std::vector<char> aircraft_checked;
     std::string time_between;    // text of min_1
     std::string time_on_ground;  // text of time_ground
     bool operator==(const MainWindowChoices&) const = default;
 };
-
-// The text without leading and trailing blanks.
-std::string_view trim_blanks(std::string_view text);
-
-// The number a text begins with: blanks skipped, an optional sign, digits and an optional
-// decimal fraction; 0 when the text begins with no number. "5x" gives 5, "2.5" gives 2.5.
-double leading_number(std::string_view text);
 
 inline constexpr double kMinTimeBetween = 1;
 inline constexpr double kMaxTimeBetween = 60;
@@ -51,18 +48,18 @@ bool contains_ignore_case(std::string_view text, std::string_view part);
 inline constexpr int kNoEntry = -1;
 
 // The first entry that begins with `prefix` (an empty prefix matches the first entry).
-int first_entry_beginning_with(const std::vector<std::string>& entries, std::string_view prefix);
+int first_entry_beginning_with(const TextList& entries, std::string_view prefix);
 // The first entry that contains `part`.
-int first_entry_containing(const std::vector<std::string>& entries, std::string_view part);
+int first_entry_containing(const TextList& entries, std::string_view part);
 
 // Sets the mark of every entry that contains `filter` (case ignored) to `mark`; others keep
 // theirs. A filter of blanks only changes nothing.
-void mark_matching(const std::vector<std::string>& entries, std::vector<char>& checked,
-                   std::string_view filter, bool mark);
+void mark_matching(const TextList& entries, std::vector<char>& checked, std::string_view filter,
+                   bool mark);
 
 // Checks exactly the entries that contain the main airport (exact case) and answers the last
 // of them, or 0 when none does.
-int check_only_main_airport(const std::vector<std::string>& entries, std::vector<char>& checked,
+int check_only_main_airport(const TextList& entries, std::vector<char>& checked,
                             std::string_view main_airport);
 
 }  // namespace generator

@@ -1,6 +1,10 @@
 #include "generator/startup/working_files.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "generator/startup/choices.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 
 namespace generator {
@@ -52,8 +56,8 @@ bool is_checked_line(std::string_view line) {
     return trim_blanks(line) == "1";
 }
 
-std::string aircraft_title(std::string_view catalogue_line) {
-    return std::string(catalogue_line.substr(0, catalogue_line.find(',')));
+std::string_view aircraft_title(std::string_view catalogue_line) {
+    return catalogue_line.substr(0, catalogue_line.find(','));
 }
 
 LoadedList load_list(std::string_view list_path, std::string_view selection_path, ListKind kind) {
@@ -62,6 +66,14 @@ LoadedList load_list(std::string_view list_path, std::string_view selection_path
     if (!entries)
         return list;
     list.list_found = true;
+    // Room for the whole file up front: a list of 30,000 lines fills without regrowing.
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(platform::resolve_path(list_path), error);
+    if (!error) {
+        const size_t lines = static_cast<size_t>(bytes / 16);
+        list.entries.reserve(lines, static_cast<size_t>(bytes));
+        list.checked.reserve(lines);
+    }
     auto selection = platform::LineReader::open(selection_path);
     std::string line;
     std::string mark;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/startup/text_list.h"
+
 namespace generator {
 
 inline constexpr std::string_view kAirportIni = "airport.ini";
@@ -50,11 +52,11 @@ bool is_checked_line(std::string_view line);
 
 // The entry shown for a catalogue line: the aircraft title before the first comma (the whole
 // line when it has none).
-std::string aircraft_title(std::string_view catalogue_line);
+std::string_view aircraft_title(std::string_view catalogue_line);
 
 // A check-box list read from its list file and its selection file together.
 struct LoadedList {
-    std::vector<std::string> entries;
+    TextList entries;
     std::vector<char> checked;  // one flag per entry; entries past the selection file are unchecked
     bool list_found = false;
 };

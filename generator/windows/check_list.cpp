@@ -16,7 +16,7 @@ QVariant CheckListModel::data(const QModelIndex& index, int role) const {
         return {};
     const auto row = static_cast<size_t>(index.row());
     if (role == Qt::DisplayRole) {
-        const std::string& text = entries_[row];
+        const std::string_view text = entries_[row];
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     }
     if (role == Qt::CheckStateRole)
@@ -38,7 +38,7 @@ Qt::ItemFlags CheckListModel::flags(const QModelIndex& index) const {
            Qt::ItemNeverHasChildren;
 }
 
-void CheckListModel::reset(std::vector<std::string> entries, std::vector<char> checked) {
+void CheckListModel::reset(TextList entries, std::vector<char> checked) {
     beginResetModel();
     entries_ = std::move(entries);
     checked_ = std::move(checked);
@@ -75,7 +75,7 @@ int CheckList::count() const {
     return model_->rowCount();
 }
 
-void CheckList::set_entries(std::vector<std::string> entries, std::vector<char> checked) {
+void CheckList::set_entries(TextList entries, std::vector<char> checked) {
     model_->reset(std::move(entries), std::move(checked));
     set_top_entry(0);
 }

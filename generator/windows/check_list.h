@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "generator/startup/text_list.h"
+
 namespace generator {
 
 class CheckListModel : public QAbstractListModel {
@@ -21,15 +23,15 @@ class CheckListModel : public QAbstractListModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Replaces every entry; `checked` may be shorter than `entries` (the rest unchecked).
-    void reset(std::vector<std::string> entries, std::vector<char> checked);
-    const std::vector<std::string>& entries() const { return entries_; }
+    void reset(TextList entries, std::vector<char> checked);
+    const TextList& entries() const { return entries_; }
     const std::vector<char>& checked() const { return checked_; }
     void set_checked(int row, bool checked);
     // Sets every mark at once.
     void set_all_checked(std::vector<char> checked);
 
   private:
-    std::vector<std::string> entries_;
+    TextList entries_;
     std::vector<char> checked_;
 };
 
@@ -38,12 +40,12 @@ class CheckList : public QListView {
     explicit CheckList(QWidget* parent = nullptr);
 
     int count() const;
-    const std::vector<std::string>& entries() const { return model_->entries(); }
+    const TextList& entries() const { return model_->entries(); }
     const std::vector<char>& checked() const { return model_->checked(); }
-    std::string text(int row) const { return entries().at(static_cast<size_t>(row)); }
+    std::string text(int row) const { return std::string(entries().at(static_cast<size_t>(row))); }
     bool is_checked(int row) const { return checked().at(static_cast<size_t>(row)) != 0; }
 
-    void set_entries(std::vector<std::string> entries, std::vector<char> checked = {});
+    void set_entries(TextList entries, std::vector<char> checked = {});
     void clear_entries() { set_entries({}, {}); }
     void set_checked(int row, bool checked) { model_->set_checked(row, checked); }
     void set_all_checked(std::vector<char> checked) { model_->set_all_checked(std::move(checked)); }

@@ -22,7 +22,7 @@ QPainterPath airliner() {
     path.addPolygon(QPolygonF({{6, 22}, {18, 22}, {10, 28}, {4, 28}}));
     // Engine under the wing.
     path.addRoundedRect(QRectF(46, 26, 12, 5), 2.5, 2.5);
-    return path.simplified();
+    return path;
 }
 
 }  // namespace
@@ -46,7 +46,8 @@ QPixmap runvale_picture(QSize size) {
     sun.setColorAt(0.0, QColor(255, 240, 190));
     sun.setColorAt(0.35, QColor(255, 206, 120, 220));
     sun.setColorAt(1.0, QColor(255, 180, 90, 0));
-    p.fillRect(QRectF(0, 0, w, horizon), sun);
+    const QRectF glow(w * 0.72 - h * 0.16, horizon - h * 0.16, h * 0.32, h * 0.16);
+    p.fillRect(glow, sun);
 
     QLinearGradient ground(0, horizon, 0, h);
     ground.setColorAt(0.0, QColor(52, 70, 44));

@@ -1,7 +1,6 @@
 #include "generator/windows/startseite.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -137,7 +136,7 @@ void Startseite::build() {
     flieger_onground_ = make<QLineEdit>(frame3_, "flieger_onground", 2640, 250, 495, 285);
     flieger_onground_->setEnabled(false);
 
-    flugplan_ = make_button(this, "flugplan", kGenerateCaption, 2880, 3600, 1980, 375);
+    flugplan_ = make_button(this, "flugplan", kIdleCaption.data(), 2880, 3600, 1980, 375);
     hauptflughafen_ = make<QLineEdit>(this, "hauptflughafen", 3480, 4185, 825, 285);
     label2_ = make_label(this, "Label2", "Used aircrafts", 270, 4665, 1155, 225);
     flugzeuge_ = make<CheckList>(this, "flugzeuge", 240, 4920, 9615, 2985);
@@ -227,7 +226,7 @@ std::string Startseite::time_on_ground() const {
 
 void Startseite::set_busy() {
     busy_ = true;
-    flugplan_->setText(kBusyCaption);
+    flugplan_->setText(from_local(kBusyCaption));
     for (QPushButton* button : {flugplan_, refreshen_, none_1_, none_2_, all_aircraft_, command1_,
                                 command2_, filter_minus_, filter_plus_}) {
         button->setEnabled(false);
@@ -235,7 +234,7 @@ void Startseite::set_busy() {
 }
 
 void Startseite::set_idle() {
-    flugplan_->setText(kGenerateCaption);
+    flugplan_->setText(from_local(kIdleCaption));
     for (QPushButton* button : {flugplan_, refreshen_, none_1_, none_2_, all_aircraft_, command1_,
                                 command2_, filter_minus_, filter_plus_}) {
         button->setEnabled(true);
@@ -246,7 +245,8 @@ void Startseite::set_idle() {
 void Startseite::end_at_once() {
     ended_ = true;
     hide();
-    QCoreApplication::exit(0);
+    if (hooks_.end_program)
+        hooks_.end_program();
 }
 
 bool Startseite::save_working_files() {
@@ -453,8 +453,8 @@ void Startseite::closeEvent(QCloseEvent* event) {
     }
     save_working_files();
     event->accept();
-    if (hooks_.closed)
-        hooks_.closed();
+    if (hooks_.end_program)
+        hooks_.end_program();
 }
 
 void Startseite::showEvent(QShowEvent* event) {

@@ -13,6 +13,7 @@
 #include "generator/startup/choices.h"
 #include "generator/startup/program_context.h"
 #include "generator/startup/start.h"
+#include "generator/traffic/busy_state.h"
 
 class QGroupBox;
 class QLabel;
@@ -26,8 +27,8 @@ class CheckList;
 struct StartseiteHooks {
     std::function<void()> generate;       // click of flugplan
     std::function<void()> refresh_lists;  // click of refreshen
-    // After the saving at the orderly close: the program ends.
-    std::function<void()> closed;
+    // The program ends now: after the saving at the orderly close, or at once.
+    std::function<void()> end_program;
 };
 
 // 15 twips make one pixel.
@@ -61,7 +62,7 @@ class Startseite : public QWidget {
     CheckList& flughaefen() { return *flughaefen_; }
     CheckList& flugzeuge() { return *flugzeuge_; }
 
-    // Ends the program without saving: hides the window and leaves the event loop.
+    // Ends the program without saving: hides the window and calls end_program.
     void end_at_once();
     bool ended_at_once() const { return ended_; }
 
@@ -133,8 +134,5 @@ class Startseite : public QWidget {
     QPushButton* filter_minus_ = nullptr;
     QPushButton* command2_ = nullptr;
 };
-
-inline constexpr const char* kGenerateCaption = "Generate Flightplan for ";
-inline constexpr const char* kBusyCaption = "Please wait ...";
 
 }  // namespace generator

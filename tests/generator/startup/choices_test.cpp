@@ -17,13 +17,13 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
     } cases[] = {
         {"5", 5},  {"  5", 5}, {"5x", 5}, {"2.5", 2.5}, {"2.5.1", 2.5}, {".5", 0.5},
         {"7.", 7}, {"-3", -3}, {"+4", 4}, {"abc", 0},   {"", 0},        {".", 0},
-        {"-", 0},  {"1e5", 1}, {"x5", 0}, {"5 0", 5},   {"060", 60},
+        {"-", 0},  {"1e5", 100000}, {"x5", 0}, {"5 0", 50},   {"060", 60},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(leading_number(c.text), c.value);
     }
-    EXPECT_TRUE(std::isinf(leading_number(huge)));
+    EXPECT_EQ(leading_number(huge), 0);  // beyond a double: no number
     EXPECT_EQ(leading_number("0." + huge), 1);  // rounds up, never fails
 }
 
@@ -82,7 +82,7 @@ TEST(TextSearch, UpperCaseAndContains) {
     EXPECT_FALSE(contains("EDDF,N50", "eddf"));
     EXPECT_TRUE(contains_ignore_case("Boeing 737-800", "boe"));
 
-    const std::vector<std::string> entries = {"EDDK,1", "EDDF,2", "XEDDF", "EDDF,3"};
+    const TextList entries = {"EDDK,1", "EDDF,2", "XEDDF", "EDDF,3"};
     EXPECT_EQ(first_entry_beginning_with(entries, "EDDF"), 1);
     EXPECT_EQ(first_entry_beginning_with(entries, ""), 0);
     EXPECT_EQ(first_entry_beginning_with(entries, "DDF"), kNoEntry);
@@ -91,7 +91,7 @@ TEST(TextSearch, UpperCaseAndContains) {
 }
 
 TEST(MarkMatching, CaseIgnoredTextAsTypedBlanksOnlyChangeNothing) {
-    const std::vector<std::string> entries = {"Boeing 737-800", "BOEING 747", "Airbus A320",
+    const TextList entries = {"Boeing 737-800", "BOEING 747", "Airbus A320",
                                               "My Boeing"};
     struct Case {
         std::string filter;
@@ -112,7 +112,7 @@ TEST(MarkMatching, CaseIgnoredTextAsTypedBlanksOnlyChangeNothing) {
 }
 
 TEST(CheckOnlyMainAirport, ChecksEveryEntryHoldingItAndAnswersTheLast) {
-    const std::vector<std::string> entries = {"EDDK,1", "EDDF,2", "EDDM,3", "XEDDF,4", "EDDH"};
+    const TextList entries = {"EDDK,1", "EDDF,2", "EDDM,3", "XEDDF,4", "EDDH"};
     struct Case {
         std::string main;
         std::vector<char> checked;

@@ -195,7 +195,7 @@ TEST(LoadStartValues, TopEntriesOfBothLists) {
         const StartValues values = load_start_values(folder.context, c.main_airport);
         EXPECT_EQ(values.airports_top, c.airports_top);
         EXPECT_EQ(values.aircraft_top, c.aircraft_top);
-        EXPECT_EQ(values.aircraft.entries,
+        EXPECT_EQ(values.aircraft.entries.to_vector(),
                   (std::vector<std::string>{"Boeing 737", "A320", "Dash 8"}));
         EXPECT_EQ(values.aircraft.checked, c.aircraft_checked);
     }

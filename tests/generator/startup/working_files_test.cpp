@@ -32,7 +32,7 @@ TEST(LoadList, ReadsListAndSelectionTogether) {
     const LoadedList list =
         load_list(dir.path() + "list.txt", dir.path() + "sel.ini", ListKind::WholeLines);
     EXPECT_TRUE(list.list_found);
-    EXPECT_EQ(list.entries, (std::vector<std::string>{"EDDF,a", "EDDK,b", "EDDM,c", "EDDH,d"}));
+    EXPECT_EQ(list.entries.to_vector(), (std::vector<std::string>{"EDDF,a", "EDDK,b", "EDDM,c", "EDDH,d"}));
     EXPECT_EQ(list.checked, (std::vector<char>{1, 0, 1, 0}));
 }
 
@@ -42,7 +42,7 @@ TEST(LoadList, AircraftEntriesAreTheTitlesBeforeTheFirstComma) {
               "Boeing 737,450,RAMP\r\nA320, Lufthansa,480,GATE\r\nNoComma\r\n");
     const LoadedList list = load_list(dir.path() + "AIRCRAFTS_fsx.TXT", dir.path() + "missing.ini",
                                       ListKind::AircraftTitles);
-    EXPECT_EQ(list.entries, (std::vector<std::string>{"Boeing 737", "A320", "NoComma"}));
+    EXPECT_EQ(list.entries.to_vector(), (std::vector<std::string>{"Boeing 737", "A320", "NoComma"}));
     EXPECT_EQ(list.checked, (std::vector<char>{0, 0, 0}));
 }
 

@@ -83,6 +83,8 @@ class StartseiteTest : public QObject {
     void window_per_edition();
     void captions_fit();
     void busy_and_idle();
+    void choices_for_generation();
+    void end_at_once_saves_nothing();
 
     void search_scrolls_to_first_entry_beginning_with_text();
     void search_drops_characters_that_lead_nowhere();
@@ -237,6 +239,44 @@ void StartseiteTest::busy_and_idle() {
     QCOMPARE(f.button("flugplan")->text(), QString("Generate Flightplan for "));
     for (const char* name : buttons)
         QVERIFY2(f.button(name)->isEnabled(), name);
+}
+
+void StartseiteTest::choices_for_generation() {
+    Filled f;
+    f.list("flughaefen").set_checked(0, true);
+    f.list("flugzeuge").set_checked(1, true);
+    f.list("flugzeuge").set_checked(3, true);
+    f.box("min_1")->setText("7.5");
+    f.box("time_ground")->setText("90");
+    const generator::MainWindowChoices choices = f.window->choices();
+    QCOMPARE(choices.main_airport, std::string("EDDM"));
+    QCOMPARE(choices.airports.to_vector(), airport_lines());
+    QCOMPARE(choices.airport_checked, only(64, {0, 23}));  // EDDM was checked at the start
+    QCOMPARE(choices.aircraft.size(), size_t{40});
+    QCOMPARE(choices.aircraft[3], std::string_view("My Boeing"));
+    QCOMPARE(choices.aircraft_checked, only(40, {1, 3}));
+    QCOMPARE(choices.time_between, std::string("7.5"));
+    QCOMPARE(choices.time_on_ground, std::string("90"));
+    QCOMPARE(f.window->checked_airport_lines(),
+             (std::vector<std::string>{airport_lines()[0], airport_lines()[23]}));
+    QCOMPARE(f.window->checked_aircraft_titles(),
+             (std::vector<std::string>{"BOEING 747", "My Boeing"}));
+}
+
+void StartseiteTest::end_at_once_saves_nothing() {
+    Filled f;
+    int ended = 0;
+    generator::StartseiteHooks hooks;
+    hooks.end_program = [&ended] { ++ended; };
+    f.window->set_hooks(std::move(hooks));
+    f.window->end_at_once();
+    QVERIFY(f.window->ended_at_once());
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(ended, 1);
+    QVERIFY(f.window->close());
+    QCOMPARE(ended, 1);
+    QCOMPARE(slurp(f.dir.path() + "airports_used.ini"), std::string("<missing>"));
+    QCOMPARE(slurp(f.dir.path() + "times.ini"), std::string("5\r\n60\r\n"));
 }
 
 void StartseiteTest::search_scrolls_to_first_entry_beginning_with_text() {
@@ -563,9 +603,9 @@ void StartseiteTest::exit_saves_working_files() {
     f.write("airport.ini", {"EDDF"});
     f.write("times.ini", {"5", "60"});
     auto& window = f.open();
-    int closed = 0;
+    int ended = 0;
     generator::StartseiteHooks hooks;
-    hooks.closed = [&closed] { ++closed; };
+    hooks.end_program = [&ended] { ++ended; };
     window.set_hooks(std::move(hooks));
     f.list("flughaefen").set_checked(0, false);
     f.list("flughaefen").set_checked(2, false);
@@ -574,7 +614,7 @@ void StartseiteTest::exit_saves_working_files() {
     f.box("min_1")->setText(" 7 ");
     f.box("time_ground")->setText("90x ");
     QTest::mouseClick(f.button("Command2"), Qt::LeftButton);
-    QCOMPARE(closed, 1);
+    QCOMPARE(ended, 1);
     QVERIFY(!window.isVisible());
     QCOMPARE(slurp(f.dir.path() + "airport.ini"), std::string(" eddf \r\n"));
     QCOMPARE(slurp(f.dir.path() + "airports_used.ini"), std::string("0\r\n1\r\n0\r\n"));
