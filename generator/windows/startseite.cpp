@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 
 #include "generator/startup/working_files.h"
+#include "generator/traffic/install.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/picture.h"
 #include "generator/windows/traffic_switch.h"

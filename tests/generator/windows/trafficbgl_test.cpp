@@ -47,7 +47,7 @@ struct SceneryFolder {
 using Files = std::vector<std::pair<std::string, std::string>>;
 
 std::vector<std::string> shown(const CheckList& list) {
-    return list.entries();
+    return list.entries().to_vector();
 }
 
 std::vector<char> marks(const CheckList& list) {
