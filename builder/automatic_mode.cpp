@@ -1,0 +1,48 @@
+#include "builder/automatic_mode.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "builder/quarnel_window.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr int kSuccessPauseMs = 1000;
+
+// Waits while the windows stay painted and the running-copy channel answers.
+void Pause(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}  // namespace
+
+ExitCode RunAutomaticMode(QuarnelWindow& window, const CommandLineOptions& options,
+                          platform::UserInteraction& interaction) {
+    const SimVersion version = options.collect_fs2004 ? SimVersion::Fs2004 : SimVersion::Fs2002;
+    const std::string& folder =
+        version == SimVersion::Fs2004 ? window.folders().fs2004 : window.folders().fs2002;
+    if (folder.empty())
+        return ExitCode::NoSimulatorFolder;
+
+    const ResultCode result = window.Collect(version);
+    if (result == ResultCode::Success) {
+        if (options.full_prompts) {
+            interaction.message("Quarnel", "COLLECT SUCCEEDED\n\nClick OK to exit",
+                                platform::MessageIcon::Information);
+        } else {
+            Pause(kSuccessPauseMs);
+        }
+        return ExitCode::Success;
+    }
+    if (options.error_prompt || options.full_prompts) {
+        interaction.message("Quarnel", "ERROR OCCURED WHILE COLLECTING\n\nClick OK to exit",
+                            platform::MessageIcon::Warning);
+    }
+    return static_cast<ExitCode>(static_cast<int>(result));
+}
+
+}  // namespace quarnel
