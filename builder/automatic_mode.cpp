@@ -20,13 +20,10 @@ void Pause(int milliseconds) {
 
 }  // namespace
 
-ExitCode RunAutomaticMode(QuarnelWindow& window, const CommandLineOptions& options,
-                          platform::UserInteraction& interaction) {
+ResultCode RunAutomaticMode(QuarnelWindow& window, const CommandLineOptions& options,
+                            platform::UserInteraction& interaction) {
     const SimVersion version = options.collect_fs2004 ? SimVersion::Fs2004 : SimVersion::Fs2002;
-    const std::string& folder =
-        version == SimVersion::Fs2004 ? window.folders().fs2004 : window.folders().fs2002;
-    if (folder.empty())
-        return ExitCode::NoSimulatorFolder;
+    if (window.folders().folder(version).empty()) return ResultCode::NoSimulatorFolder;
 
     const ResultCode result = window.Collect(version);
     if (result == ResultCode::Success) {
@@ -36,13 +33,13 @@ ExitCode RunAutomaticMode(QuarnelWindow& window, const CommandLineOptions& optio
         } else {
             Pause(kSuccessPauseMs);
         }
-        return ExitCode::Success;
+        return ResultCode::Success;
     }
     if (options.error_prompt || options.full_prompts) {
         interaction.message("Quarnel", "ERROR OCCURED WHILE COLLECTING\n\nClick OK to exit",
                             platform::MessageIcon::Warning);
     }
-    return static_cast<ExitCode>(static_cast<int>(result));
+    return result;
 }
 
 }  // namespace quarnel

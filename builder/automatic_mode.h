@@ -3,7 +3,7 @@
 #pragma once
 
 #include "builder/command_line.h"
-#include "builder/exit_code.h"
+#include "builder/result_code.h"
 #include "platform/interaction.h"
 
 namespace quarnel {
@@ -14,7 +14,7 @@ class QuarnelWindow;
 // code. Without a folder for the version nothing runs. After a success the program waits one
 // second, or with full prompts says so in a message box; a failure is shown in a message box
 // with the error or the full prompts. Settings are not saved on this path.
-ExitCode RunAutomaticMode(QuarnelWindow& window, const CommandLineOptions& options,
-                          platform::UserInteraction& interaction);
+ResultCode RunAutomaticMode(QuarnelWindow& window, const CommandLineOptions& options,
+                            platform::UserInteraction& interaction);
 
 }  // namespace quarnel

@@ -26,45 +26,37 @@ class QueuedObserver : public CollectionObserver {
 
     void begin_run() override {
         post([main_window = main_window_, dialog = dialog_] {
-            if (!dialog)
-                return;
-            if (main_window)
-                dialog->PlaceOver(*main_window);
+            if (!dialog) return;
+            if (main_window) dialog->PlaceOver(*main_window);
             dialog->show();
         });
     }
     void end_run() override {
         post([dialog = dialog_] {
-            if (dialog)
-                dialog->Finish();
+            if (dialog) dialog->Finish();
         });
     }
     void set_status(std::string_view text) override {
         post([dialog = dialog_, text = platform::from_local(text)] {
-            if (dialog)
-                dialog->SetStatus(text);
+            if (dialog) dialog->SetStatus(text);
         });
     }
     void set_progress(unsigned position) override {
         position_.store(position);
-        if (progress_queued_.exchange(true))
-            return;
+        if (progress_queued_.exchange(true)) return;
         post([this] {
             progress_queued_.store(false);
-            if (dialog_)
-                dialog_->SetProgress(static_cast<int>(position_.load()));
+            if (dialog_) dialog_->SetProgress(static_cast<int>(position_.load()));
         });
     }
     void append_log(LogColour colour, std::string_view text) override {
         post([panel = panel_, colour, text = std::string(text)] {
-            if (panel)
-                panel->AppendLog(static_cast<std::uint32_t>(colour), text);
+            if (panel) panel->AppendLog(static_cast<std::uint32_t>(colour), text);
         });
     }
     void clear_log() override {
         post([panel = panel_] {
-            if (panel)
-                panel->ClearLog();
+            if (panel) panel->ClearLog();
         });
     }
 
@@ -110,8 +102,7 @@ ResultCode CollectWithProgress(const QWidget& main_window, CollectPanel& panel,
     observer.cancel.store(true);
     worker.join();
     QApplication::restoreOverrideCursor();
-    if (failure)
-        std::rethrow_exception(failure);
+    if (failure) std::rethrow_exception(failure);
     return result;
 }
 

@@ -6,7 +6,8 @@
 
 #include <functional>
 
-#include "builder/front_end_core.h"
+#include "builder/collection_observer.h"
+#include "builder/result_code.h"
 
 class QWidget;
 

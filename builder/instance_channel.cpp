@@ -29,8 +29,7 @@ InstanceChannel::InstanceChannel(const std::string& name, std::function<void()> 
 bool NotifyRunningCopy(const std::string& name) {
     QLocalSocket socket;
     socket.connectToServer(QString::fromStdString(name));
-    if (!socket.waitForConnected(kConnectTimeoutMs))
-        return false;
+    if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
     socket.write("show\n");
     const bool written = socket.waitForBytesWritten(kConnectTimeoutMs);
     socket.disconnectFromServer();

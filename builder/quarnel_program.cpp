@@ -10,9 +10,10 @@
 
 #include "builder/automatic_mode.h"
 #include "builder/command_line.h"
-#include "builder/exit_code.h"
 #include "builder/instance_channel.h"
 #include "builder/quarnel_window.h"
+#include "builder/result_code.h"
+#include "builder/wine_registry.h"
 #include "platform/display.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_interaction.h"
@@ -38,7 +39,7 @@ int Run(int argc, char** argv) {
         // Another copy runs: it shows its window; this command line is not looked at.
         QCoreApplication application(argc, argv);
         NotifyRunningCopy(channel);
-        return static_cast<int>(ExitCode::Success);
+        return static_cast<int>(ResultCode::Success);
     }
 
     QApplication application(argc, argv);
@@ -46,8 +47,7 @@ int Run(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
     QuarnelWindow* window = nullptr;
     InstanceChannel running_copy(channel, [&window] {
-        if (window != nullptr)
-            window->ShowRunningCopy();
+        if (window != nullptr) window->ShowRunningCopy();
     });
 
     const std::string program_folder = platform::executable_folder();
@@ -60,7 +60,9 @@ int Run(int argc, char** argv) {
         interaction.message("Quarnel", *command_line.error, platform::MessageIcon::Warning);
     }
 
-    QuarnelWindow main_window(program_folder, command_line.options, interaction);
+    const std::optional<WineRegistry> registry = WineRegistry::from_environment();
+    QuarnelWindow main_window(program_folder, command_line.options, interaction,
+                              registry ? &*registry : nullptr);
     interaction.set_owner(&main_window);
     window = &main_window;
     main_window.Open();
@@ -70,7 +72,8 @@ int Run(int argc, char** argv) {
         // The run starts once the event loop has shown the windows; the loop then ends with the
         // run's code.
         QTimer::singleShot(0, &main_window, [&] {
-            const ExitCode code = RunAutomaticMode(main_window, command_line.options, interaction);
+            const ResultCode code =
+                RunAutomaticMode(main_window, command_line.options, interaction);
             QApplication::exit(static_cast<int>(code));
         });
     }
@@ -89,7 +92,7 @@ int QuarnelMain(int argc, char** argv) {
     } catch (...) {
         std::fprintf(stderr, "Quarnel: unexpected error\n");
     }
-    return static_cast<int>(ExitCode::Failure);
+    return static_cast<int>(ResultCode::Failure);
 }
 
 }  // namespace quarnel

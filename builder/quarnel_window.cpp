@@ -35,13 +35,14 @@ constexpr std::string_view kHelp =
 }  // namespace
 
 QuarnelWindow::QuarnelWindow(std::string program_folder, CommandLineOptions options,
-                             platform::UserInteraction& interaction)
+                             platform::UserInteraction& interaction, const WineRegistry* registry)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       program_folder_(std::move(program_folder)),
       options_(std::move(options)),
-      interaction_(interaction) {
+      interaction_(interaction),
+      registry_(registry) {
     setObjectName(QStringLiteral("Quarnel"));
     setWindowTitle(QStringLiteral("Quarnel"));
 
@@ -77,17 +78,16 @@ QuarnelWindow::QuarnelWindow(std::string program_folder, CommandLineOptions opti
 void QuarnelWindow::Open() {
     output_folder_ = program_folder_;
     LoadSettings(program_folder_, folders_);
-    if (!folders_.keep_fs2002) {
-        folders_.fs2002 = FindSimulatorFolder(SimVersion::Fs2002, program_folder_);
-    }
-    if (!folders_.keep_fs2004) {
-        folders_.fs2004 = FindSimulatorFolder(SimVersion::Fs2004, program_folder_);
+    // The program folder is the current folder.
+    for (const SimVersion version : {SimVersion::Fs2002, SimVersion::Fs2004}) {
+        if (!folders_.keep(version)) {
+            folders_.folder(version) = FindSimulatorFolder(version, registry_, program_folder_);
+        }
     }
     if (folders_.fs2002.empty() && folders_.fs2004.empty() && !automatic()) {
         interaction_.message(kTitle, kNoSimulator, platform::MessageIcon::Warning);
     }
-    if (!options_.output_folder.empty())
-        output_folder_ = options_.output_folder;
+    if (!options_.output_folder.empty()) output_folder_ = options_.output_folder;
 
     constexpr auto black = static_cast<std::uint32_t>(LogColour::Black);
     if (!platform::path_exists(platform::join_path(program_folder_, kSettingsFileName))) {
@@ -101,16 +101,14 @@ void QuarnelWindow::Open() {
 ResultCode QuarnelWindow::Collect(SimVersion version) {
     // The progress dialog keeps the user out during a run; this also refuses a run started by
     // any other way meanwhile.
-    if (collecting_)
-        return ResultCode::Success;
+    if (collecting_) return ResultCode::Success;
     struct Busy {
         bool& flag;
         explicit Busy(bool& f) : flag(f) { flag = true; }
         ~Busy() { flag = false; }
     } busy(collecting_);
     // The worker works on copies: nothing it reads changes on the window thread meanwhile.
-    const std::string simulator_folder =
-        version == SimVersion::Fs2002 ? folders_.fs2002 : folders_.fs2004;
+    const std::string simulator_folder = folders_.folder(version);
     const std::string output_folder = output_folder_;
     return CollectWithProgress(*this, *panel_, [&](CollectionObserver& observer) {
         return RunCollection(version, simulator_folder, output_folder, observer);
@@ -133,7 +131,7 @@ void QuarnelWindow::closeEvent(QCloseEvent* event) {
 }
 
 void QuarnelWindow::LocateSimulator() {
-    BrowseForSimulator(interaction_, folders_);
+    BrowseForSimulator(folders_, interaction_);
     UpdateCollectButtons();
 }
 
@@ -149,7 +147,8 @@ void QuarnelWindow::ShowAbout() {
 }
 
 void QuarnelWindow::UpdateCollectButtons() {
-    panel_->SetCollectEnabled(!folders_.fs2002.empty(), !folders_.fs2004.empty());
+    const CollectButtons buttons = quarnel::UpdateCollectButtons(folders_);
+    panel_->SetCollectEnabled(buttons.collect_fs2002, buttons.collect_fs2004);
 }
 
 }  // namespace quarnel

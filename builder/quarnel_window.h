@@ -5,8 +5,11 @@
 #include <QMainWindow>
 #include <string>
 
+#include "builder/collection_run.h"
 #include "builder/command_line.h"
-#include "builder/front_end_core.h"
+#include "builder/result_code.h"
+#include "builder/simulator_location.h"
+#include "builder/wine_registry.h"
 #include "platform/interaction.h"
 
 class QAction;
@@ -18,9 +21,9 @@ class CollectPanel;
 class QuarnelWindow : public QMainWindow {
   public:
     // `program_folder` ends with a separator; `interaction` shows the window's message boxes and
-    // the folder chooser.
+    // the folder chooser; `registry` (may be null) is where simulators are registered.
     QuarnelWindow(std::string program_folder, CommandLineOptions options,
-                  platform::UserInteraction& interaction);
+                  platform::UserInteraction& interaction, const WineRegistry* registry);
 
     // Readies the window before it is shown: settings and simulator folders, the warning when no
     // simulator is known (interactive mode), the output folder, the first-start lines of the log
@@ -55,6 +58,7 @@ class QuarnelWindow : public QMainWindow {
     std::string program_folder_;
     CommandLineOptions options_;
     platform::UserInteraction& interaction_;
+    const WineRegistry* registry_;
     SimulatorFolders folders_;
     std::string output_folder_;
     bool collecting_ = false;
