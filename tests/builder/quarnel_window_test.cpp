@@ -8,11 +8,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "builder/automatic_mode.h"
 #include "builder/collect_panel.h"
+#include "builder/command_line.h"
 #include "builder/instance_channel.h"
 #include "builder/progress_dialog.h"
 #include "builder/quarnel_window.h"
 #include "platform/interaction.h"
+#include "platform/profile.h"
 #include "tests/builder/small_simulator.h"
 #include "tests/support/temp_dir.h"
 #include "tools/scenery_writer.h"
@@ -65,6 +68,10 @@ class QuarnelWindowTest : public QObject {
     void startUpReportsTheSimulatorsFound();
     void collectLogsInColoursAndWritesTheList();
     void cancelDuringARunStopsIt();
+    void automaticModeEndsWithTheRunsCode_data();
+    void automaticModeEndsWithTheRunsCode();
+    void locatedFolderIsSavedOnClose_data();
+    void locatedFolderIsSavedOnClose();
     void secondStartReachesTheRunningCopy();
 };
 
@@ -175,6 +182,91 @@ void QuarnelWindowTest::cancelDuringARunStopsIt() {
     QCOMPARE(log.toPlainText(), QString("Collecting FS2004 Airports ...\n\n\nUSER CANCELLED\n\n"));
     QCOMPARE(ColourOf(log, "USER CANCELLED"), kRed);
     QCOMPARE(slurp(earlier_list), std::string("EARLIER\r\n"));
+}
+
+void QuarnelWindowTest::automaticModeEndsWithTheRunsCode_data() {
+    QTest::addColumn<QString>("switches");
+    QTest::addColumn<bool>("output_exists");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");  // empty: no message box
+
+    const QString succeeded = "COLLECT SUCCEEDED\n\nClick OK to exit";
+    const QString failed = "ERROR OCCURED WHILE COLLECTING\n\nClick OK to exit";
+    QTest::newRow("success, quiet") << "/c4" << true << 0 << "";
+    QTest::newRow("success, full prompts") << "/c4 /fp" << true << 0 << succeeded;
+    QTest::newRow("success, error prompt only") << "/c4 /ep" << true << 0 << "";
+    QTest::newRow("list not created, quiet") << "/c4" << false << 5 << "";
+    QTest::newRow("list not created, error prompt") << "/c4 /ep" << false << 5 << failed;
+    QTest::newRow("list not created, full prompts") << "/c4 /fp" << false << 5 << failed;
+    QTest::newRow("no FS2002 folder: no run, no message") << "/c2 /fp" << true << 1 << "";
+}
+
+void QuarnelWindowTest::automaticModeEndsWithTheRunsCode() {
+    QFETCH(QString, switches);
+    QFETCH(bool, output_exists);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    TempDir dir("quarnel window");
+    const std::string simulator = quarnel_test::WriteSmallSimulator(dir, "fs9/");
+    const std::string program = dir.mkdir("prog");
+    quarnel_test::WriteSettings(dir, "prog/", simulator);
+    const std::string output = output_exists ? dir.mkdir("out") : dir.path() + "missing/";
+    const quarnel::CommandLineOptions options =
+        quarnel::ParseCommandLine(switches.toStdString() + " /df\"" + output + "\"").options;
+    platform::ScriptedInteraction interaction;
+    QuarnelWindow window(program, options, interaction, nullptr);
+    window.Open();
+    window.show();
+
+    QCOMPARE(static_cast<int>(quarnel::RunAutomaticMode(window, options, interaction)), code);
+
+    if (message.isEmpty()) {
+        QVERIFY(interaction.messages.empty());
+    } else {
+        QCOMPARE(static_cast<int>(interaction.messages.size()), 1);
+        QCOMPARE(interaction.messages[0].title, std::string("Quarnel"));
+        QCOMPARE(QString::fromStdString(interaction.messages[0].text), message);
+        QCOMPARE(interaction.messages[0].icon,
+                 code == 0 ? platform::MessageIcon::Information : platform::MessageIcon::Warning);
+    }
+    if (code == 5) {
+        QVERIFY(window.panel().log().toPlainText().contains(QString::fromStdString(
+            "ERROR: Unable to create file " + output + "Airports_FS2004.txt")));
+    }
+}
+
+void QuarnelWindowTest::locatedFolderIsSavedOnClose_data() {
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("interactive: closing saves") << false;
+    QTest::newRow("automatic: the program ends without saving") << true;
+}
+
+void QuarnelWindowTest::locatedFolderIsSavedOnClose() {
+    QFETCH(bool, automatic);
+    TempDir dir("quarnel window");
+    const std::string program = dir.mkdir("prog");
+    dir.write("FS9/FS9.exe", "");
+    quarnel::CommandLineOptions options;
+    options.collect_fs2004 = automatic;
+    platform::ScriptedInteraction interaction;
+    interaction.folder_answers.push_back(dir.path() + "FS9");
+    QuarnelWindow window(program, options, interaction, nullptr);
+    window.Open();
+    window.show();
+    QVERIFY(!window.panel().collect_fs2004().isEnabled());
+
+    window.locate_action().trigger();
+
+    QCOMPARE(interaction.prompts,
+             std::vector<std::string>{"Please locate the main folder for FS2004 or FS2002"});
+    QVERIFY(window.panel().collect_fs2004().isEnabled());
+    QVERIFY(!window.panel().collect_fs2002().isEnabled());
+    QCOMPARE(window.close(), !automatic);
+    const std::string settings = program + "Quarnel.ini";
+    QCOMPARE(platform::get_profile_string(settings, "General", "FS2004Folder", "<none>"),
+             automatic ? std::string("<none>") : dir.path() + "FS9/");
+    QCOMPARE(platform::get_profile_string(settings, "General", "FS2002Folder", "<none>"),
+             std::string("<none>"));
 }
 
 void QuarnelWindowTest::secondStartReachesTheRunningCopy() {
