@@ -15,10 +15,13 @@ namespace {
 
 constexpr int kTimeoutMs = 60000;
 
-// Lays out a program folder with a copy of the built program in its compiler folder, as the
-// installation does; returns the program's path.
+// The small FS2004 simulator in dir/FS9/, and a program folder dir/Gen/ with a copy of the built
+// program in its compiler folder, as the installation lays it out, and a settings file naming
+// the simulator; returns the program's path.
 QString InstallProgram(const TempDir& dir) {
-    const QString program = QString::fromStdString(dir.mkdir("Gen/zandor")) + "Quarnel";
+    const std::string simulator = quarnel_test::WriteSmallSimulator(dir, "FS9/");
+    quarnel_test::WriteSettings(dir, "Gen/zandor/", simulator);
+    const QString program = QString::fromStdString(dir.path()) + "Gen/zandor/Quarnel";
     if (!QFile::copy(QStringLiteral(QUARNEL_PATH), program)) return {};
     return program;
 }
@@ -46,6 +49,11 @@ class QuarnelProcessTest : public QObject {
     void secondStartLeavesTheFirstRunning();
 
   private:
+    void Start(QProcess& process, const QString& program, const QStringList& arguments) {
+        process.setProcessEnvironment(HeadlessEnvironment(no_registry_));
+        process.start(program, arguments);
+    }
+
     // Locks and channels of the started copies lie here, away from any other copy.
     TempDir locks_{"quarnel locks"};
     TempDir no_registry_{"quarnel wine"};
@@ -57,35 +65,30 @@ void QuarnelProcessTest::initTestCase() {
 
 void QuarnelProcessTest::automaticRunWritesTheListWithoutADisplay() {
     TempDir dir("quarnel e2e");
-    const std::string simulator = quarnel_test::WriteSmallSimulator(dir, "FS9/");
     const QString program = InstallProgram(dir);
     QVERIFY(!program.isEmpty());
-    quarnel_test::WriteSettings(dir, "Gen/zandor/", simulator);
     const std::string output = dir.mkdir("My Gen");
 
     QProcess process;
-    process.setProcessEnvironment(HeadlessEnvironment(no_registry_));
     // The generator's command line: the folder in double quotes directly after /df.
-    process.start(program, {"/c4", QString::fromStdString("/df\"" + output + "\"")});
+    Start(process, program, {"/c4", QString::fromStdString("/df\"" + output + "\"")});
     QVERIFY(process.waitForFinished(kTimeoutMs));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(slurp(output + "Airports_FS2004.txt"), std::string(quarnel_test::kSmallSimulatorList));
     // The automatic mode leaves the settings file as it was.
     QCOMPARE(slurp(dir.path() + "Gen/zandor/Quarnel.ini"),
-             "[General]\r\nFS2004Folder=" + simulator + "\r\n");
+             "[General]\r\nFS2004Folder=" + dir.path() + "FS9/\r\n");
 }
 
 void QuarnelProcessTest::automaticRunWithoutFolderExitsWithOne() {
     TempDir dir("quarnel e2e");
     const QString program = InstallProgram(dir);
     QVERIFY(!program.isEmpty());
-    quarnel_test::WriteSettings(dir, "Gen/zandor/", dir.path() + "FS9/");
     const std::string output = dir.mkdir("out");
 
     QProcess process;
-    process.setProcessEnvironment(HeadlessEnvironment(no_registry_));
-    process.start(program, {"/c2", QString::fromStdString("/df" + output)});
+    Start(process, program, {"/c2", QString::fromStdString("/df" + output)});
     // A message box would keep the program waiting: it must end by itself.
     QVERIFY(process.waitForFinished(kTimeoutMs));
     QCOMPARE(process.exitCode(), 1);
@@ -94,15 +97,12 @@ void QuarnelProcessTest::automaticRunWithoutFolderExitsWithOne() {
 
 void QuarnelProcessTest::secondStartLeavesTheFirstRunning() {
     TempDir dir("quarnel e2e");
-    const std::string simulator = quarnel_test::WriteSmallSimulator(dir, "FS9/");
     const QString program = InstallProgram(dir);
     QVERIFY(!program.isEmpty());
-    quarnel_test::WriteSettings(dir, "Gen/zandor/", simulator);
     const std::string output = dir.mkdir("out");
 
     QProcess first;
-    first.setProcessEnvironment(HeadlessEnvironment(no_registry_));
-    first.start(program, QStringList());
+    Start(first, program, {});
     QVERIFY(first.waitForStarted(kTimeoutMs));
     // The first copy is ready once it listens for later starts.
     const QString channel =
@@ -110,8 +110,7 @@ void QuarnelProcessTest::secondStartLeavesTheFirstRunning() {
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(channel), kTimeoutMs);
 
     QProcess second;
-    second.setProcessEnvironment(HeadlessEnvironment(no_registry_));
-    second.start(program, {"/c4", QString::fromStdString("/df" + output)});
+    Start(second, program, {"/c4", QString::fromStdString("/df" + output)});
     QVERIFY(second.waitForFinished(kTimeoutMs));
     QCOMPARE(second.exitCode(), 0);
     // The second start ran nothing, and the first copy goes on.
