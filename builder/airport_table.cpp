@@ -44,10 +44,10 @@ AirportEntry& AirportTable::find_or_add(std::string_view identifier, bool& added
             return entries_[it->second];
         }
     } else {
-        for (auto& entry : entries_ | std::views::reverse) {
-            if (platform::equals_ignore_case(entry.identifier, identifier)) {
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+            if (platform::equals_ignore_case(it->identifier, identifier)) {
                 added = false;
-                return entry;
+                return *it;
             }
         }
     }

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,7 +38,12 @@ class AirportTable {
     bool empty() const { return entries_.empty(); }
 
     // The entries from the head on.
-    auto head_first() const { return entries_ | std::views::reverse; }
+    struct HeadFirst {
+        std::vector<AirportEntry>::const_reverse_iterator first, last;
+        auto begin() const { return first; }
+        auto end() const { return last; }
+    };
+    HeadFirst head_first() const { return {entries_.rbegin(), entries_.rend()}; }
 
     // Reorders the table so that, from the head, identifiers ascend without regard to letter
     // case; entries with equal identifiers keep their order from the head.

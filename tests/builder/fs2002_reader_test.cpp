@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/builder/scenery_bytes.h"
+#include "tests/builder/reader_test_support.h"
 #include "tools/scenery_writer.h"
 
 namespace quarnel {
 namespace {
 
 using namespace scenery_fixture;
+using testing::BrokenField;
 using testing::InMemory;
 
 // Runs the header test and, when it passes, the walk; returns the walk's count or -1.
@@ -117,29 +118,11 @@ constexpr std::size_t kFirstBlock = kFs2002HeaderSize;
 constexpr std::size_t kSecondBlock = kFirstBlock + 16 + 40;
 
 TEST(Fs2002Reader, EveryCutOfAValidFileEndsCleanly) {
-    AirportTable whole;
-    ASSERT_EQ(ReadFile(kTwoAirports, whole), 2);
-    for (std::size_t n = 0; n <= kTwoAirports.size(); ++n) {
-        SCOPED_TRACE(n);
-        AirportTable table;
-        const long long added = ReadFile(kTwoAirports.substr(0, n), table);
-        if (n < kFs2002HeaderSize) {
-            EXPECT_EQ(added, -1);
-        } else {
-            EXPECT_LE(added, 2);
-            EXPECT_EQ(static_cast<std::size_t>(added), table.size());
-        }
-    }
+    testing::ExpectEveryCutEndsCleanly(kTwoAirports, kFs2002HeaderSize, 2, ReadFile);
 }
 
 TEST(Fs2002Reader, LengthsThatWrapOrOverrunEndTheWalk) {
-    struct Case {
-        const char* name;
-        std::size_t at;
-        std::uint32_t value;
-        long long expected;
-    };
-    const Case cases[] = {
+    const BrokenField cases[] = {
         // 8 + L wraps the 32-bit offset back onto this block.
         {"block length wraps to itself", kFirstBlock + 4, 0xFFFFFFF8, 0},
         {"block length wraps to an earlier block", kSecondBlock + 4, 0xFFFFFFF0, 1},
@@ -149,14 +132,7 @@ TEST(Fs2002Reader, LengthsThatWrapOrOverrunEndTheWalk) {
         {"sub-record length past the end", kSecondBlock + 16 + 4, 0xFFFFFFF0, 1},
         {"sub-record length zero", kSecondBlock + 16 + 4, 0, 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string bytes = kTwoAirports;
-        PatchU32(bytes, c.at, c.value);
-        AirportTable table;
-        EXPECT_EQ(ReadFile(bytes, table), c.expected);
-        EXPECT_EQ(table.size(), static_cast<std::size_t>(c.expected));
-    }
+    testing::ExpectBrokenFields(kTwoAirports, cases, ReadFile);
 }
 
 TEST(Fs2002Reader, ABlockThatTheFileEndsBeforeItsEndRecordYieldsNothing) {

@@ -8,13 +8,14 @@
 
 #include "builder/airport_list.h"
 #include "builder/coordinates.h"
-#include "tests/builder/scenery_bytes.h"
+#include "tests/builder/reader_test_support.h"
 #include "tools/scenery_writer.h"
 
 namespace quarnel {
 namespace {
 
 using namespace scenery_fixture;
+using testing::BrokenField;
 using testing::InMemory;
 
 // The worked example: longitude 0x07B12496, latitude 0x07908036, 132200 mm, ident 0x0266CF20.
@@ -197,31 +198,12 @@ struct TwoAirports {
 };
 
 TEST(Fs2004Reader, EveryCutOfAValidFileEndsCleanly) {
-    const TwoAirports f;
-    AirportTable whole;
-    ASSERT_EQ(ReadFile(f.bytes, whole), 2);
-    for (std::size_t n = 0; n <= f.bytes.size(); ++n) {
-        SCOPED_TRACE(n);
-        AirportTable table;
-        const long long added = ReadFile(f.bytes.substr(0, n), table);
-        if (n < 56) {
-            EXPECT_EQ(added, -1);
-        } else {
-            EXPECT_LE(added, 2);
-            EXPECT_EQ(static_cast<std::size_t>(added), table.size());
-        }
-    }
+    testing::ExpectEveryCutEndsCleanly(TwoAirports().bytes, kFs2004HeaderSize, 2, ReadFile);
 }
 
 TEST(Fs2004Reader, BrokenCountsOffsetsAndLengthsEndTheWalk) {
     const TwoAirports f;
-    struct Case {
-        const char* name;
-        std::size_t at;
-        std::uint32_t value;
-        long long expected;
-    };
-    const Case cases[] = {
+    const BrokenField cases[] = {
         {"section count of four billion", 0x14, 0xFFFFFFFF, 2},
         {"subsection count of four billion", f.airport_section + 8, 0xFFFFFFFF, 2},
         {"subsection table past the end", f.airport_section + 12, 0xFFFFFFF0, 0},
@@ -237,14 +219,7 @@ TEST(Fs2004Reader, BrokenCountsOffsetsAndLengthsEndTheWalk) {
         // The airport record's own length is bad: it is read, then its area ends.
         {"airport record length zero", f.first_area + 2, 0, 2},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string bytes = f.bytes;
-        PatchU32(bytes, c.at, c.value);
-        AirportTable table;
-        EXPECT_EQ(ReadFile(bytes, table), c.expected);
-        EXPECT_EQ(table.size(), static_cast<std::size_t>(c.expected));
-    }
+    testing::ExpectBrokenFields(f.bytes, cases, ReadFile);
 }
 
 TEST(Fs2004Reader, TablesPointingIntoEachOtherCannotMultiplyTheWork) {
