@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "platform/directory.h"
@@ -44,10 +45,10 @@ std::optional<double> coordinate(std::string_view field, char positive, char neg
     const auto whole = whole_number(minutes.substr(0, point));
     const auto hundredths = whole_number(minutes.substr(point + 1));
     if (!whole || !hundredths || *whole < 0 || *whole >= 60 || *hundredths < 0) return std::nullopt;
-    const double angle =
-        std::min(limit, static_cast<double>(*degrees) +
-                            (static_cast<double>(*whole * 100 + *hundredths) + 0.5) / 6000.0);
-    if (*degrees > limit) return std::nullopt;
+    const long shown = *whole * 100 + *hundredths;  // hundredths of a minute
+    if (*degrees > limit || (*degrees == limit && shown > 0)) return std::nullopt;
+    const double angle = std::min(
+        limit, static_cast<double>(*degrees) + (static_cast<double>(shown) + 0.5) / 6000.0);
     return field[0] == negative ? -angle : angle;
 }
 
@@ -112,6 +113,8 @@ std::string airport_file(const std::vector<const ListedAirport*>& airports) {
     return Fs2004File({{0x65, 1, {terrain_section_bytes(6)}}, airport_section});
 }
 
+// Writes files and folders below one root folder. The first failure is kept and every later
+// write is skipped.
 class Writer {
   public:
     explicit Writer(std::string root) : root_(std::move(root)) {}
@@ -431,51 +434,35 @@ ParsedSampleCommand parse_sample_command(const std::vector<std::string>& argumen
                                          std::string_view default_data_folder) {
     SampleCommand command;
     command.data_folder = std::string(default_data_folder);
-    bool airports_given = false;
-    bool data_given = false;
     const auto refuse = [](std::string why) {
         return ParsedSampleCommand{std::nullopt, std::move(why), false};
     };
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         if (name == "--help" || name == "-h") return {std::nullopt, {}, true};
-        std::string* target = nullptr;
-        bool* given = nullptr;
-        bool seen = false;
-        if (name == "--fs2004") {
-            target = &command.fs2004_folder;
-        } else if (name == "--fsx") {
-            target = &command.fsx_folder;
-        } else if (name == "--data") {
-            target = &command.data_folder;
-            given = &data_given;
-        } else if (name == "--airports") {
-            given = &airports_given;
-        } else {
+        if (name != "--fs2004" && name != "--fsx" && name != "--data" && name != "--airports")
             return refuse("unknown argument " + name);
-        }
+        if (!seen.insert(name).second) return refuse(name + " given twice");
         if (i + 1 >= arguments.size() || arguments[i + 1].empty())
             return refuse(name + " needs a value");
         const std::string& value = arguments[++i];
-        if (given) {
-            seen = *given;
-            *given = true;
+        if (name == "--fs2004") {
+            command.fs2004_folder = value;
+        } else if (name == "--fsx") {
+            command.fsx_folder = value;
+        } else if (name == "--data") {
+            command.data_folder = value;
         } else {
-            seen = !target->empty();
+            const auto count = whole_number(value);
+            if (!count || *count < 1 || *count > 100000)
+                return refuse("--airports needs a whole number from 1 to 100000, not " + value);
+            command.airports = static_cast<std::size_t>(*count);
         }
-        if (seen) return refuse(name + " given twice");
-        if (target) {
-            *target = value;
-            continue;
-        }
-        const auto count = whole_number(value);
-        if (!count || *count < 1 || *count > 100000)
-            return refuse("--airports needs a whole number from 1 to 100000, not " + value);
-        command.airports = static_cast<std::size_t>(*count);
     }
     if (command.fs2004_folder.empty() && command.fsx_folder.empty())
         return refuse("name a folder with --fs2004 or --fsx");
-    if (command.fs2004_folder.empty() && (airports_given || data_given))
+    if (command.fs2004_folder.empty() && (seen.count("--airports") || seen.count("--data")))
         return refuse("--airports and --data belong to --fs2004");
     if (!command.fs2004_folder.empty() && !command.fsx_folder.empty() &&
         platform::with_trailing_separator(platform::native_separators(command.fs2004_folder)) ==
