@@ -1,5 +1,7 @@
 #include "compiler/text_fields.h"
 
+#include "platform/paths.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -28,14 +30,7 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
+std::string upper(std::string_view text) { return platform::to_upper(text); }
 
 std::optional<std::int64_t> parse_whole(std::string_view text, std::int64_t min, std::int64_t max) {
     text = trim(text);
@@ -84,7 +79,7 @@ std::optional<std::int32_t> parse_coordinate(std::string_view text, Axis axis) {
     const double limit = axis == Axis::Latitude ? 90.0 : 180.0;
     int sign = 0;
     const auto hemisphere = [&](char c) {
-        c = upper(std::string_view(&c, 1))[0];
+        c = platform::upper_case(c);
         return c == positive ? 1 : c == negative ? -1 : 0;
     };
     if (!text.empty() && (sign = hemisphere(text.front())) != 0) {

@@ -22,6 +22,14 @@ std::string native_separators(std::string_view path) {
 
 char fold_case(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+char upper_case(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string to_upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = upper_case(c);
+    return out;
+}
+
 int compare_ignore_case(std::string_view a, std::string_view b) {
     const size_t n = a.size() < b.size() ? a.size() : b.size();
     for (size_t i = 0; i < n; ++i) {

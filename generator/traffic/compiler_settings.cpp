@@ -5,22 +5,10 @@
 
 #include "generator/traffic/input_files.h"
 #include "platform/directory.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 
 namespace generator {
-
-namespace {
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
-
-}  // namespace
 
 std::vector<std::string> updated_settings_lines(const Edition& edition,
                                                 const std::vector<std::string>& lines,
@@ -35,7 +23,7 @@ std::vector<std::string> updated_settings_lines(const Edition& edition,
     std::vector<std::string> out;
     out.reserve(lines.size());
     for (const std::string& line : lines) {
-        const std::string upper_line = upper(line);
+        const std::string upper_line = platform::to_upper(line);
         const std::string* replacement = &line;
         for (const auto& [key, written] : keys) {
             if (upper_line.find(key) != std::string::npos) {

@@ -24,9 +24,6 @@ constexpr std::string_view kHeader = "[";
 constexpr std::string_view kDefaultParking = "RAMP";
 constexpr std::size_t kMaxFs2004Titles = 201;
 
-char ascii_upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -45,7 +42,7 @@ bool has_key(std::string_view line, std::string_view key) {
     if (line.size() < key.size())
         return false;
     for (std::size_t i = 0; i < key.size(); ++i) {
-        if (ascii_upper(line[i]) != key[i])
+        if (platform::upper_case(line[i]) != key[i])
             return false;
     }
     return true;
@@ -295,7 +292,7 @@ bool passes_flight_model_test(std::string_view air_path) {
                     byte_after_first5 = b;
                 }
                 // "SIM1" has no repeated character, so a failed match can only restart at 'S'.
-                const char c = ascii_upper(static_cast<char>(b));
+                const char c = platform::upper_case(static_cast<char>(b));
                 if (c == kSim1[matched]) {
                     if (++matched == kSim1.size())
                         sim1_found = true;
