@@ -67,7 +67,8 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
     ResultCode result = ResultCode::Success;
     // The folder is resolved once; the names of the listing are exact.
     const std::string resolved = platform::with_trailing_separator(platform::resolve_path(folder));
-    for (const platform::DirEntry& entry : platform::list_matching(resolved, "*.bgl")) {
+    for (const platform::DirEntry& entry :
+         platform::list_matching(resolved, "*.bgl", platform::EntrySizes::Skip)) {
         if (observer.cancel.load()) {
             result = ResultCode::Cancelled;
             break;

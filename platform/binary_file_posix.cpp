@@ -12,8 +12,14 @@
 namespace platform {
 
 std::optional<BinaryFile> BinaryFile::open(std::string_view path) {
-    const std::string resolved = resolve_path(path);
-    const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    // An exact match first: a path that opens as written resolves to itself, and a scan that
+    // opens thousands of listed files saves a look-up per path component.
+    int fd = -1;
+    if (path.find('\\') == std::string_view::npos) {
+        fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (fd < 0)
+        fd = ::open(resolve_path(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     struct stat st {};
