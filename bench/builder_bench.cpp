@@ -1,12 +1,14 @@
 // Quarnel's collection run over a synthetic FS2004 scenery of 16,000 files in 120 areas
 // holding 24,000 airports, and over the same files holding four times as many. The baseline,
 // measured in the same run on the same warm files, merely opens and reads every file once.
-// Counters: vs_read_once = run / baseline of the same files; vs_x1_run = this run / the run
-// over the 24,000 airports.
+// Counters, each a ratio of mean times per iteration, on the wall clock and (suffix _cpu) in
+// process CPU time, which other work on a busy machine disturbs less: vs_read_once = run /
+// baseline of the same files; vs_x1_run = this run / the run over the 24,000 airports.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@
 namespace {
 
 class QuietObserver : public quarnel::CollectionObserver {
-public:
+  public:
     void begin_run() override {}
     void end_run() override {}
     void set_status(std::string_view) override {}
@@ -51,27 +53,53 @@ std::size_t read_every_file(const Scenery& s) {
     char buffer[65536];
     for (const auto& path : s.files) {
         std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (f == nullptr) continue;
+        if (f == nullptr)
+            continue;
         std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) total += n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            total += n;
         std::fclose(f);
     }
     return total;
 }
 
-std::map<int, double> baseline_seconds;
-std::map<int, double> run_seconds;
-
 using Clock = std::chrono::steady_clock;
+
+// Wall and CPU seconds per iteration of one benchmark.
+struct Times {
+    double wall = 0;
+    double cpu = 0;
+};
+
+class Stopwatch {
+  public:
+    Times per_iteration(benchmark::IterationCount n) const {
+        const double iterations = static_cast<double>(n);
+        return {std::chrono::duration<double>(Clock::now() - wall_).count() / iterations,
+                static_cast<double>(std::clock() - cpu_) / CLOCKS_PER_SEC / iterations};
+    }
+
+  private:
+    Clock::time_point wall_ = Clock::now();
+    std::clock_t cpu_ = std::clock();
+};
+
+std::map<int, Times> baseline;
+std::map<int, Times> runs;
+
+void set_ratio(benchmark::State& state, const std::string& name, Times a, Times b) {
+    state.counters[name] = a.wall / b.wall;
+    state.counters[name + "_cpu"] = a.cpu / b.cpu;
+}
 
 void BM_ReadEveryFileOnce(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     const Scenery& s = scenery(scale);
     read_every_file(s);  // warm the cache
-    const auto start = Clock::now();
-    for (auto _ : state) benchmark::DoNotOptimize(read_every_file(s));
-    baseline_seconds[scale] =
-        std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
+    const Stopwatch watch;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read_every_file(s));
+    baseline[scale] = watch.per_iteration(state.iterations());
     state.counters["files"] = static_cast<double>(s.files.size());
 }
 
@@ -79,19 +107,18 @@ void BM_CollectionRun(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     const Scenery& s = scenery(scale);
     QuietObserver observer;
-    const auto start = Clock::now();
+    const Stopwatch watch;
     for (auto _ : state) {
         const auto code = quarnel::RunCollection(quarnel::SimVersion::Fs2004, s.sim.path(),
                                                  s.out.path(), observer);
-        if (code != quarnel::ResultCode::Success) state.SkipWithError("run failed");
+        if (code != quarnel::ResultCode::Success)
+            state.SkipWithError("run failed");
     }
-    const double seconds =
-        std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
-    run_seconds[scale] = seconds;
-    if (baseline_seconds.count(scale)) {
-        state.counters["vs_read_once"] = seconds / baseline_seconds[scale];
-    }
-    if (scale != 1 && run_seconds.count(1)) state.counters["vs_x1_run"] = seconds / run_seconds[1];
+    runs[scale] = watch.per_iteration(state.iterations());
+    if (baseline.count(scale))
+        set_ratio(state, "vs_read_once", runs[scale], baseline[scale]);
+    if (scale != 1 && runs.count(1))
+        set_ratio(state, "vs_x1_run", runs[scale], runs[1]);
 }
 
 // Each run of the baseline precedes the runs it is compared with.

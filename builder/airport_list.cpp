@@ -1,8 +1,8 @@
 #include "builder/airport_list.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "builder/coordinates.h"
 #include "builder/failure_report.h"
@@ -14,33 +14,50 @@ namespace {
 
 constexpr double kFeetPerMetre = 3.280839895;
 
-struct Printed {
-    char hemisphere;
-    unsigned degrees;
-    double minutes;
-};
+void append_number(std::string& out, long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
 
-Printed printed(std::int32_t degrees, float minutes, char positive, char negative) {
-    Printed p{};
-    p.hemisphere =
-        static_cast<double>(degrees) + static_cast<double>(minutes) < 0.0 ? negative : positive;
-    p.degrees = degrees < 0 ? 0U - static_cast<unsigned>(degrees) : static_cast<unsigned>(degrees);
-    // Cut to hundredths, not rounded: 26.995983 is written 26.99.
-    p.minutes = static_cast<int>(std::fabs(static_cast<double>(minutes)) * 100.0) * 0.01;
-    return p;
+// "%c%d* %.2f'" of one coordinate: hemisphere from the sign of degrees + minutes, degrees
+// without sign, minutes without sign cut to hundredths. The cut value k * 0.01 lies within a
+// rounding error of k / 100, so "%.2f" prints exactly the digits of k.
+void append_coordinate(std::string& out, std::int32_t degrees, float minutes, char positive,
+                       char negative) {
+    out += static_cast<double>(degrees) + static_cast<double>(minutes) < 0.0 ? negative : positive;
+    append_number(out, degrees < 0 ? -static_cast<long long>(degrees) : degrees);
+    out += "* ";
+    const std::int32_t hundredths =
+        TruncateToInt32(std::fabs(static_cast<double>(minutes)) * 100.0);
+    append_number(out, hundredths / 100);
+    out += '.';
+    out += static_cast<char>('0' + hundredths / 10 % 10);
+    out += static_cast<char>('0' + hundredths % 10);
+    out += '\'';
 }
 
 }  // namespace
 
+void AppendAirportLine(std::string& out, const AirportEntry& entry) {
+    // "%-4.4s": up to four characters of the zero-terminated identifier, padded with spaces.
+    const std::string_view id(entry.identifier.c_str());
+    const std::string_view shown = id.substr(0, 4);
+    out += shown;
+    out.append(4 - shown.size(), ' ');
+    out += ',';
+    append_coordinate(out, entry.latitude_degrees, entry.latitude_minutes, 'N', 'S');
+    out += ',';
+    append_coordinate(out, entry.longitude_degrees, entry.longitude_minutes, 'E', 'W');
+    out += ',';
+    append_number(out, TruncateToInt32(entry.elevation * kFeetPerMetre + 0.5));
+    out += "\r\n";
+}
+
 std::string FormatAirportLine(const AirportEntry& entry) {
-    const Printed lat = printed(entry.latitude_degrees, entry.latitude_minutes, 'N', 'S');
-    const Printed lon = printed(entry.longitude_degrees, entry.longitude_minutes, 'E', 'W');
-    const std::int32_t feet = TruncateToInt32(entry.elevation * kFeetPerMetre + 0.5);
-    char line[128];
-    const int n = std::snprintf(line, sizeof line, "%-4.4s,%c%u* %.2f',%c%u* %.2f',%d\r\n",
-                                entry.identifier.c_str(), lat.hemisphere, lat.degrees, lat.minutes,
-                                lon.hemisphere, lon.degrees, lon.minutes, static_cast<int>(feet));
-    return std::string(line, n > 0 ? static_cast<std::size_t>(n) : 0);
+    std::string line;
+    AppendAirportLine(line, entry);
+    return line;
 }
 
 ResultCode WriteAirportList(const AirportTable& table, std::string_view output_folder,
@@ -59,7 +76,7 @@ ResultCode WriteAirportList(const AirportTable& table, std::string_view output_f
     text.reserve(table.size() * 40);
     int lines = 0;
     for (const AirportEntry& entry : table.head_first()) {
-        text += FormatAirportLine(entry);
+        AppendAirportLine(text, entry);
         ++lines;
     }
     file->write(text);

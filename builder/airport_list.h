@@ -13,7 +13,10 @@ namespace quarnel {
 // One line of the list, with its CR LF: identifier cut or padded to 4 characters, hemisphere
 // letters from the sign of degrees + minutes, minutes cut (not rounded) to hundredths, and the
 // elevation in whole feet.
+// The same as printf's "%-4.4s,%c%d* %.2f',%c%d* %.2f',%d\n" in text mode would write it.
 std::string FormatAirportLine(const AirportEntry& entry);
+// Appends the line to `out`.
+void AppendAirportLine(std::string& out, const AirportEntry& entry);
 
 // Writes output folder + list file name from the head of the table, replacing an earlier list
 // only when the new one is complete; logs the airport count. CannotCreateList (with the error

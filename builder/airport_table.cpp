@@ -1,6 +1,8 @@
 #include "builder/airport_table.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/paths.h"
 
@@ -8,40 +10,93 @@ namespace quarnel {
 
 namespace {
 
-// Identifiers longer than this are never looked up by the index (the FS2004 layout holds five
-// characters at most).
-constexpr std::size_t kIndexedLength = 7;
-
-bool indexable(std::string_view identifier) {
-    return identifier.size() <= kIndexedLength;
-}
-
-// The case-folded identifier packed into one number: up to seven bytes and the length.
-std::uint64_t index_key(std::string_view identifier) {
-    std::uint64_t key = identifier.size();
+// The case-folded identifier as one number, first character in the highest byte and zeros
+// after the last: numbers compare as the identifiers do without regard to case, a shorter one
+// that begins a longer one first. Identifiers of more than 8 characters, or holding a zero
+// byte, have none (the scenery layouts give at most 5 characters, cut at the first zero).
+std::optional<std::uint64_t> key_of(std::string_view identifier) {
+    if (identifier.size() > 8)
+        return std::nullopt;
+    std::uint64_t key = 0;
     for (std::size_t i = 0; i < identifier.size(); ++i) {
         const auto c = static_cast<unsigned char>(platform::fold_case(identifier[i]));
-        key |= static_cast<std::uint64_t>(c) << (8 * (i + 1));
+        if (c == 0)
+            return std::nullopt;
+        key |= static_cast<std::uint64_t>(c) << (8 * (7 - i));
     }
     return key;
 }
 
 }  // namespace
 
+std::size_t AirportTable::Index::slot_of(std::uint64_t key) const {
+    key ^= key >> 33;
+    key *= 0xFF51AFD7ED558CCDULL;
+    key ^= key >> 33;
+    return static_cast<std::size_t>(key) & (slots_.size() - 1);
+}
+
+std::uint32_t* AirportTable::Index::find(std::uint64_t key) {
+    if (slots_.empty())
+        return nullptr;
+    for (std::size_t i = slot_of(key);; i = (i + 1) & (slots_.size() - 1)) {
+        if (!slots_[i].used)
+            return nullptr;
+        if (slots_[i].key == key)
+            return &slots_[i].position;
+    }
+}
+
+void AirportTable::Index::set(std::uint64_t key, std::uint32_t position) {
+    if (std::uint32_t* found = find(key)) {
+        *found = position;
+        return;
+    }
+    // At most half full, so that probe runs stay short and a free slot always exists.
+    if (2 * (used_ + 1) > slots_.size()) {
+        std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots_.size()));
+        old.swap(slots_);
+        used_ = 0;
+        for (const Slot& slot : old) {
+            if (slot.used)
+                set(slot.key, slot.position);
+        }
+    }
+    std::size_t i = slot_of(key);
+    while (slots_[i].used)
+        i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = {key, position, true};
+    ++used_;
+}
+
+void AirportTable::Index::clear() {
+    std::vector<Slot>().swap(slots_);
+    used_ = 0;
+}
+
+void AirportTable::index(std::size_t position) {
+    if (const auto key = key_of(entries_[position].identifier)) {
+        index_.set(*key, static_cast<std::uint32_t>(position));
+    }
+}
+
 AirportEntry& AirportTable::add(std::string_view identifier) {
     entries_.emplace_back().identifier = std::string(identifier);
-    if (indexable(identifier)) {
-        index_[index_key(identifier)] = static_cast<std::uint32_t>(entries_.size() - 1);
-    }
+    // The newest entry of an identifier is the one nearest the head.
+    index(entries_.size() - 1);
     return entries_.back();
 }
 
 AirportEntry& AirportTable::find_or_add(std::string_view identifier, bool& added) {
-    if (indexable(identifier)) {
-        const auto it = index_.find(index_key(identifier));
-        if (it != index_.end()) {
+    if (index_stale_) {
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            index(i);
+        index_stale_ = false;
+    }
+    if (const auto key = key_of(identifier)) {
+        if (const std::uint32_t* position = index_.find(*key)) {
             added = false;
-            return entries_[it->second];
+            return entries_[*position];
         }
     } else {
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
@@ -56,22 +111,45 @@ AirportEntry& AirportTable::find_or_add(std::string_view identifier, bool& added
 }
 
 void AirportTable::sort() {
-    // Sorting the reversed vector keeps, among equal identifiers, their order from the head.
-    std::stable_sort(entries_.rbegin(), entries_.rend(),
-                     [](const AirportEntry& a, const AirportEntry& b) {
-                         return CompareIdentifiers(a.identifier, b.identifier) < 0;
-                     });
-    index_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (indexable(entries_[i].identifier)) {
-            index_[index_key(entries_[i].identifier)] = static_cast<std::uint32_t>(i);
-        }
+    // Sorts (key, position from the head) pairs, then moves the entries once. The position
+    // breaks ties, so equal identifiers keep their order from the head.
+    const std::size_t n = entries_.size();
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order(n);
+    bool all_keyed = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t position = n - 1 - i;
+        const auto key = key_of(entries_[position].identifier);
+        all_keyed = all_keyed && key.has_value();
+        order[i] = {key.value_or(0), static_cast<std::uint32_t>(position)};
     }
+    const auto from_head = [n](std::uint32_t position) { return n - 1 - position; };
+    if (all_keyed) {
+        std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first
+                                      : from_head(a.second) < from_head(b.second);
+        });
+    } else {
+        std::stable_sort(order.begin(), order.end(), [this](const auto& a, const auto& b) {
+            return CompareIdentifiers(entries_[a.second].identifier,
+                                      entries_[b.second].identifier) < 0;
+        });
+    }
+    // The first in order becomes the head, the back of the vector.
+    std::vector<AirportEntry> sorted;
+    sorted.reserve(n);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        sorted.push_back(std::move(entries_[it->second]));
+    }
+    entries_.swap(sorted);
+    index_.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        index(i);
 }
 
 void AirportTable::clear() {
     std::vector<AirportEntry>().swap(entries_);
-    std::unordered_map<std::uint64_t, std::uint32_t>().swap(index_);
+    index_.clear();
+    index_stale_ = false;
 }
 
 int CompareIdentifiers(std::string_view a, std::string_view b) {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quarnel {
@@ -52,8 +51,31 @@ class AirportTable {
     void clear();
 
   private:
+    // Positions in entries_ by identifier key, in an open-addressing table.
+    class Index {
+      public:
+        // The position stored for a key, or nullptr.
+        std::uint32_t* find(std::uint64_t key);
+        // Stores (or replaces) the position of a key.
+        void set(std::uint64_t key, std::uint32_t position);
+        void clear();
+
+      private:
+        struct Slot {
+            std::uint64_t key = 0;
+            std::uint32_t position = 0;
+            bool used = false;
+        };
+        std::size_t slot_of(std::uint64_t key) const;
+        std::vector<Slot> slots_;
+        std::size_t used_ = 0;
+    };
+
+    void index(std::size_t position);
+
     std::vector<AirportEntry> entries_;  // oldest first: the head is the back
-    std::unordered_map<std::uint64_t, std::uint32_t> index_;
+    Index index_;
+    bool index_stale_ = false;  // entries moved since the index was built
 };
 
 // Case-folded ASCII comparison: negative, zero or positive; a shorter text that begins another

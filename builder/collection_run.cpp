@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "builder/airport_list.h"
 #include "builder/failure_report.h"
@@ -48,6 +50,12 @@ class SceneryReader {
     Fs2004Header fs2004_{};
 };
 
+std::string folded(std::string name) {
+    for (char& c : name)
+        c = platform::fold_case(c);
+    return name;
+}
+
 std::string area_section(unsigned area) {
     char name[16];
     std::snprintf(name, sizeof name, "Area.%03u", area);
@@ -64,10 +72,12 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
                              RunCounters& counters, CollectionObserver& observer) {
     const VersionTraits& traits = Traits(version);
     SceneryReader reader(version);
+    std::vector<std::byte> buffer;
     ResultCode result = ResultCode::Success;
     // The folder is resolved once; the names of the listing are exact.
     const std::string resolved = platform::with_trailing_separator(platform::resolve_path(folder));
-    for (const platform::DirEntry& entry : platform::list_matching(resolved, "*.bgl")) {
+    for (const platform::DirEntry& entry :
+         platform::list_matching(resolved, "*.bgl", platform::EntrySizes::Skip)) {
         if (observer.cancel.load()) {
             result = ResultCode::Cancelled;
             break;
@@ -76,7 +86,7 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
         // cannot be opened.
         if (folder.size() + entry.name.size() < kMaxPath) {
             if (auto opened = platform::BinaryFile::open(resolved + entry.name)) {
-                SceneryFile file(std::move(*opened));
+                SceneryFile file(std::move(*opened), buffer);
                 if (const auto added = reader.read(file, table)) {
                     ++counters.matching_files;
                     counters.airports += *added;
@@ -111,8 +121,15 @@ ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
     const platform::ProfileFile scenery_cfg = settings_path.size() < kMaxPath
                                                   ? platform::ProfileFile::load(settings_path)
                                                   : platform::ProfileFile{};
+    // Only the sections the file has are looked up: a look-up walks the whole file.
+    std::set<std::string> present;
+    for (const std::string& name : scenery_cfg.sections())
+        present.insert(folded(name));
     for (unsigned area = 1; area <= kLastArea; ++area) {
-        const std::string local = scenery_cfg.get(area_section(area), "Local", "", kLocalValueSize);
+        const std::string section = area_section(area);
+        if (!present.contains(folded(section)))
+            continue;
+        const std::string local = scenery_cfg.get(section, "Local", "", kLocalValueSize);
         if (local.empty())
             continue;
         // The value is appended to the simulator folder as it stands.

@@ -21,7 +21,9 @@ std::int32_t TruncateToInt32(double x) {
 DegreesMinutes SplitDegrees(double degrees) {
     DegreesMinutes out;
     out.degrees = TruncateToInt32(degrees);
-    out.minutes = static_cast<float>(std::fmod(degrees, 1.0) * 60.0);
+    // The remainder of degrees / 1 with the sign of degrees, as fmod gives it; the subtraction
+    // is exact.
+    out.minutes = static_cast<float>((degrees - std::trunc(degrees)) * 60.0);
     if (out.minutes == 60.0F && out.degrees < std::numeric_limits<std::int32_t>::max()) {
         out.degrees += 1;
         out.minutes = 0.0F;

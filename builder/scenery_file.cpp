@@ -7,16 +7,20 @@ namespace quarnel {
 SceneryFile::SceneryFile(std::span<const std::byte> bytes)
     : whole_(bytes), size_(bytes.size()), steps_left_(bytes.size()) {}
 
-SceneryFile::SceneryFile(platform::BinaryFile file) : size_(file.size()), steps_left_(file.size()) {
-    if (size_ <= kWholeFileLimit) {
-        buffer_.resize(static_cast<std::size_t>(size_));
-        // A file that shrank since it was opened is taken at the length that could be read.
-        buffer_.resize(file.read_at(0, buffer_));
-        size_ = buffer_.size();
-        whole_ = buffer_;
+SceneryFile::SceneryFile(platform::BinaryFile file, std::vector<std::byte>& buffer)
+    : buffer_(&buffer) {
+    // Resizing grows the buffer only for the first file; later files reuse its bytes.
+    if (buffer.size() < kWholeFileLimit)
+        buffer.resize(kWholeFileLimit);
+    const std::size_t n = file.read_at(0, std::span(buffer).first(kWholeFileLimit));
+    if (n < kWholeFileLimit) {
+        size_ = n;
+        whole_ = std::span(buffer).first(n);
     } else {
+        size_ = file.size();
         file_.emplace(std::move(file));
     }
+    steps_left_ = size_;
 }
 
 std::span<const std::byte> SceneryFile::read(std::uint64_t offset, std::uint64_t n) {
@@ -26,9 +30,9 @@ std::span<const std::byte> SceneryFile::read(std::uint64_t offset, std::uint64_t
     const auto count = static_cast<std::size_t>(n > available ? available : n);
     if (!file_)
         return whole_.subspan(static_cast<std::size_t>(offset), count);
-    buffer_.resize(count);
-    buffer_.resize(file_->read_at(offset, buffer_));
-    return buffer_;
+    buffer_->resize(count);
+    buffer_->resize(file_->read_at(offset, *buffer_));
+    return *buffer_;
 }
 
 std::optional<ByteReader> SceneryFile::read_exact(std::uint64_t offset, std::size_t n) {

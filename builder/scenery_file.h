@@ -1,6 +1,7 @@
 // The bytes of one scenery file as the readers see them: a small file is read whole when it is
 // opened, a larger one table by table, so that megabytes of terrain are never read; tests and
-// the fuzzer hand in bytes already in memory. Owned by the scan of one file, on one thread.
+// the fuzzer hand in bytes already in memory. Owned by the scan of one file, on one thread; the
+// buffer it reads into belongs to the scan and serves file after file.
 #pragma once
 
 #include <cstddef>
@@ -16,11 +17,11 @@ namespace quarnel {
 
 class SceneryFile {
   public:
-    // Files up to this size are read in one go.
-    static constexpr std::uint64_t kWholeFileLimit = 256 * 1024;
+    // Files shorter than this are read in one go.
+    static constexpr std::size_t kWholeFileLimit = 64 * 1024;
 
     explicit SceneryFile(std::span<const std::byte> bytes);
-    explicit SceneryFile(platform::BinaryFile file);
+    SceneryFile(platform::BinaryFile file, std::vector<std::byte>& buffer);
 
     std::uint64_t size() const { return size_; }
 
@@ -37,7 +38,7 @@ class SceneryFile {
 
   private:
     std::optional<platform::BinaryFile> file_;
-    std::vector<std::byte> buffer_;
+    std::vector<std::byte>* buffer_ = nullptr;
     std::span<const std::byte> whole_;  // all bytes, when they are in memory
     std::uint64_t size_ = 0;
     std::uint64_t steps_left_ = 0;

@@ -12,8 +12,8 @@ namespace platform {
 
 class BinaryFile {
   public:
-    // Opens a regular file (resolved without regard to case); nothing for a folder or when the
-    // file cannot be opened.
+    // Opens a file (resolved without regard to case); nothing when it cannot be opened. A
+    // folder may open, but reads nothing and has size 0.
     static std::optional<BinaryFile> open(std::string_view path);
     BinaryFile(BinaryFile&& other) noexcept;
     BinaryFile& operator=(BinaryFile&& other) noexcept;
@@ -21,16 +21,17 @@ class BinaryFile {
     BinaryFile& operator=(const BinaryFile&) = delete;
     ~BinaryFile();
 
-    // The file's size when it was opened.
-    std::uint64_t size() const { return size_; }
+    // The file's size, looked up on the first call (a reader that reads small files whole in
+    // one go never needs it).
+    std::uint64_t size();
     // Reads up to out.size() bytes at offset; returns how many were read (fewer at the end of
     // the file or after an error, none beyond it).
     std::size_t read_at(std::uint64_t offset, std::span<std::byte> out);
 
   private:
-    BinaryFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+    explicit BinaryFile(int fd) : fd_(fd) {}
     int fd_ = -1;
-    std::uint64_t size_ = 0;
+    std::optional<std::uint64_t> size_;
 };
 
 }  // namespace platform

@@ -4,29 +4,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/directory_native.h"
 #include "platform/paths.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
-std::vector<DirEntry> list_directory(std::string_view folder) {
-    std::vector<DirEntry> entries;
-    std::error_code ec;
-    const std::string resolved = resolve_path(folder);
-    fs::directory_iterator it(resolved.empty() ? std::string(".") : resolved, ec);
-    if (ec) return entries;
-    for (const auto& entry : it) {
-        DirEntry e;
-        e.name = entry.path().filename().string();
-        std::error_code ec2;
-        e.is_directory = entry.is_directory(ec2);
-        if (!e.is_directory) {
-            const auto size = entry.file_size(ec2);
-            e.size = ec2 ? 0 : size;
-        }
-        entries.push_back(std::move(e));
-    }
+std::vector<DirEntry> list_directory(std::string_view folder, EntrySizes sizes) {
+    std::vector<DirEntry> entries = native::read_folder(resolve_path(folder), sizes);
     std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
         const int c = compare_ignore_case(a.name, b.name);
         return c != 0 ? c < 0 : a.name < b.name;
@@ -38,7 +24,8 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
     size_t p = 0, n = 0;
     size_t star = std::string_view::npos, mark = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || fold_case(pattern[p]) == fold_case(name[n]))) {
+        if (p < pattern.size() &&
+            (pattern[p] == '?' || fold_case(pattern[p]) == fold_case(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -51,14 +38,17 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
     return p == pattern.size();
 }
 
-std::vector<DirEntry> list_matching(std::string_view folder, std::string_view pattern) {
+std::vector<DirEntry> list_matching(std::string_view folder, std::string_view pattern,
+                                    EntrySizes sizes) {
     std::vector<DirEntry> out;
-    for (auto& e : list_directory(folder)) {
-        if (wildcard_match(pattern, e.name)) out.push_back(std::move(e));
+    for (auto& e : list_directory(folder, sizes)) {
+        if (wildcard_match(pattern, e.name))
+            out.push_back(std::move(e));
     }
     return out;
 }
@@ -67,8 +57,10 @@ bool rename_file(std::string_view from, std::string_view to) {
     const std::string source = resolve_path(from);
     const std::string target = resolve_path(to);
     std::error_code ec;
-    if (!fs::exists(source, ec)) return false;
-    if (fs::exists(target, ec) && !fs::equivalent(source, target, ec)) return false;
+    if (!fs::exists(source, ec))
+        return false;
+    if (fs::exists(target, ec) && !fs::equivalent(source, target, ec))
+        return false;
     // A change of letter case alone resolves the target to the source: rename to the spelling
     // the caller asked for.
     const std::string final_target =
@@ -86,7 +78,8 @@ bool replace_file(std::string_view from, std::string_view to) {
 bool remove_file(std::string_view path) {
     std::error_code ec;
     const std::string resolved = resolve_path(path);
-    if (fs::is_directory(resolved, ec)) return false;
+    if (fs::is_directory(resolved, ec))
+        return false;
     return fs::remove(resolved, ec) && !ec;
 }
 
@@ -94,8 +87,10 @@ int remove_matching(std::string_view folder, std::string_view pattern) {
     int removed = 0;
     const std::string resolved = resolve_path(folder);
     for (const auto& e : list_matching(resolved, pattern)) {
-        if (e.is_directory) continue;
-        if (remove_file(join_path(resolved, e.name))) ++removed;
+        if (e.is_directory)
+            continue;
+        if (remove_file(join_path(resolved, e.name)))
+            ++removed;
     }
     return removed;
 }

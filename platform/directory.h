@@ -16,13 +16,17 @@ struct DirEntry {
     bool operator==(const DirEntry&) const = default;
 };
 
+// Whether a listing fills in DirEntry::size, which costs a look-up per file.
+enum class EntrySizes { Read, Skip };
+
 // The entries of a folder (without "." and ".."), sorted by case-folded name; empty when the
 // folder cannot be read.
-std::vector<DirEntry> list_directory(std::string_view folder);
+std::vector<DirEntry> list_directory(std::string_view folder, EntrySizes sizes = EntrySizes::Read);
 
 // The entries whose names match a wildcard pattern ('*' any run, '?' one character), case
 // ignored, in listing order.
-std::vector<DirEntry> list_matching(std::string_view folder, std::string_view pattern);
+std::vector<DirEntry> list_matching(std::string_view folder, std::string_view pattern,
+                                    EntrySizes sizes = EntrySizes::Read);
 
 bool wildcard_match(std::string_view pattern, std::string_view name);
 

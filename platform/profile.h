@@ -14,7 +14,7 @@ namespace platform {
 
 // A profile file held in memory, for readers that look up many keys of one file.
 class ProfileFile {
-public:
+  public:
     ProfileFile() = default;
     static ProfileFile parse(std::string_view text);
     // An unreadable or missing file reads as empty.
@@ -24,13 +24,15 @@ public:
     std::string get(std::string_view section, std::string_view key, std::string_view fallback,
                     size_t size = 256) const;
     bool has(std::string_view section, std::string_view key) const;
+    // The names of the file's sections, in file order, as get() matches them.
+    std::vector<std::string> sections() const;
 
     // Sets (or, with no value, removes) a key, keeping every other line as it was.
     void set(std::string_view section, std::string_view key, std::optional<std::string_view> value);
     // The file's text, CR LF line ends.
     std::string text() const;
 
-private:
+  private:
     // Index of the section's header line, or npos.
     size_t find_section(std::string_view section) const;
     // Index of the key's line in the section starting at header, or npos.

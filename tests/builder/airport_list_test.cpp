@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,43 @@ TEST(AirportList, LineFormat) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FormatAirportLine(c.entry), c.line);
     }
+}
+
+// The line as the C library prints it with the list's format, "\n" written as CR LF.
+std::string PrintfLine(const AirportEntry& e) {
+    const auto hemisphere = [](std::int32_t d, float m, char pos, char neg) {
+        return static_cast<double>(d) + static_cast<double>(m) < 0.0 ? neg : pos;
+    };
+    const auto cut = [](float m) {
+        return static_cast<int>(std::fabs(static_cast<double>(m)) * 100.0) * 0.01;
+    };
+    char line[128];
+    std::snprintf(line, sizeof line, "%-4.4s,%c%d* %.2f',%c%d* %.2f',%d\n", e.identifier.c_str(),
+                  hemisphere(e.latitude_degrees, e.latitude_minutes, 'N', 'S'),
+                  std::abs(e.latitude_degrees), cut(e.latitude_minutes),
+                  hemisphere(e.longitude_degrees, e.longitude_minutes, 'E', 'W'),
+                  std::abs(e.longitude_degrees), cut(e.longitude_minutes),
+                  static_cast<int>(e.elevation * 3.280839895 + 0.5));
+    std::string text = line;
+    text.insert(text.size() - 1, "\r");
+    return text;
+}
+
+TEST(AirportList, LinesMatchThePrintfFormatAcrossTheValueRanges) {
+    const char* ids[] = {"", "A", "AB", "ABC", "ABCD", "ABCDE"};
+    int compared = 0;
+    for (int i = -18000; i <= 18000; i += 7) {
+        // Minutes of every hundredth and the float values between them, with either sign.
+        const float minutes =
+            static_cast<float>(i % 6000) * 0.01F + static_cast<float>(i % 7) * 0.0013F;
+        const std::int32_t degrees = i / 100;
+        const AirportEntry e =
+            Entry(ids[static_cast<unsigned>(i + 18000) % 6], degrees / 2,
+                  degrees < 0 ? -std::fabs(minutes) : std::fabs(minutes), degrees, minutes, i / 3);
+        ASSERT_EQ(FormatAirportLine(e), PrintfLine(e)) << i;
+        ++compared;
+    }
+    EXPECT_GT(compared, 5000);
 }
 
 TEST(AirportList, SortFoldsLetterCase) {

@@ -113,6 +113,35 @@ TEST(CollectionRun, AnFs2002AirportInTwoAreasIsTwoLinesAmongTheSortedOthers) {
     EXPECT_EQ(observer.log, SuccessLog("FS2002", 4));
 }
 
+TEST(CollectionRun, LargeFilesAreReadTableByTable) {
+    Simulator s;
+    s.areas({{1, "One", "", true}});
+    // Terrain ahead of the airports, so that the files are far longer than one read.
+    std::string terrain;
+    while (terrain.size() < 300 * 1024)
+        terrain += Fs2004Record(0x21, std::string(1000, 't'));
+    s.sim.write("One/scenery/big.bgl",
+                Fs2004File({{0x65, 1, {terrain}},
+                            {kFs2004AirportSection,
+                             1,
+                             {Fs2004AirportRecord(Fs2004AirportAt("BIG1", 1.0, 8.0, 0.0)),
+                              Fs2004AirportRecord(Fs2004AirportAt("BIG2", 2.0, 8.0, 0.0))}}}));
+    s.sim.write("One/scenery/big2002.bgl",
+                Fs2002File({Fs2002Block(9, std::string(200 * 1024, 't')),
+                            Fs2002Block(kFs2002AirportBlock, Fs2002Identifier("OLD1") +
+                                                                 Fs2002PositionAt(1.0, 8.0, 0.0) +
+                                                                 Fs2002End())}));
+    // A folder named like a scenery file is counted and passed over.
+    s.sim.mkdir("One/scenery/folder.bgl");
+    RecordingObserver observer;
+    ASSERT_EQ(RunCollection(SimVersion::Fs2004, s.sim.path(), s.out.path(), observer),
+              ResultCode::Success);
+    EXPECT_EQ(ListIds(s.list()), (std::vector<std::string>{"BIG1", "BIG2"}));
+    ASSERT_EQ(RunCollection(SimVersion::Fs2002, s.sim.path(), s.out.path(), observer),
+              ResultCode::Success);
+    EXPECT_EQ(ListIds(s.list("Airports_FS2002.txt")), (std::vector<std::string>{"OLD1"}));
+}
+
 TEST(CollectionRun, ProgressMovesEveryHundredScannedFiles) {
     Simulator s;
     s.areas({{1, "One", "", true}, {2, "Two", "", true}});

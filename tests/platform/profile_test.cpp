@@ -47,6 +47,7 @@ TEST(Profile, Reads) {
         EXPECT_EQ(p.get(c.section, c.key, c.fallback, c.size), c.expected);
     }
     EXPECT_FALSE(p.has("Area.001", "; Local"));
+    EXPECT_EQ(p.sections(), (std::vector<std::string>{"General", "Area.001", "area.002"}));
 }
 
 TEST(Profile, WritesInPlaceAddsAndRemoves) {

@@ -1,0 +1,55 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "platform/directory_native.h"
+
+namespace platform::native {
+
+namespace {
+
+// Closes the folder on every return path.
+struct FolderHandle {
+    DIR* dir;
+    ~FolderHandle() {
+        if (dir != nullptr)
+            ::closedir(dir);
+    }
+};
+
+}  // namespace
+
+std::vector<DirEntry> read_folder(const std::string& folder, EntrySizes sizes) {
+    std::vector<DirEntry> entries;
+    FolderHandle handle{::opendir(folder.empty() ? "." : folder.c_str())};
+    if (handle.dir == nullptr)
+        return entries;
+    const int fd = ::dirfd(handle.dir);
+    while (const dirent* d = ::readdir(handle.dir)) {
+        if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0)
+            continue;
+        DirEntry e;
+        e.name = d->d_name;
+        // The kind is in the listing itself unless the file system leaves it out or the entry is
+        // a link; only then, or for a size, is the entry looked up.
+        const bool known = d->d_type != DT_UNKNOWN && d->d_type != DT_LNK;
+        e.is_directory = d->d_type == DT_DIR;
+        if (!known || (sizes == EntrySizes::Read && d->d_type != DT_DIR)) {
+            struct stat st {};
+            if (::fstatat(fd, d->d_name, &st, 0) == 0) {
+                e.is_directory = S_ISDIR(st.st_mode);
+                if (sizes == EntrySizes::Read && !e.is_directory) {
+                    e.size = static_cast<std::uint64_t>(st.st_size);
+                }
+            } else {
+                e.is_directory = false;
+            }
+        }
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+}  // namespace platform::native
