@@ -14,7 +14,8 @@
 #include "generator/startup/working_files.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/picture.h"
-#include "generator/windows/traffic_switch_placeholder.h"
+#include "generator/windows/traffic_switch.h"
+#include "generator/windows/trafficbgl.h"
 #include "platform/qt/qt_interaction.h"
 
 namespace generator {
@@ -389,13 +390,13 @@ void Startseite::enter_in_time_on_ground() {
 void Startseite::open_traffic_switch() {
     context_.switch_open = true;
     setEnabled(false);
-    traffic_switch_ = hooks_.make_traffic_switch ? hooks_.make_traffic_switch(this)
-                                                 : make_traffic_switch_placeholder(this);
+    traffic_switch_ =
+        new Trafficbgl(world_scenery_folder(context_.simulator_folder), context_.ui, this);
     traffic_switch_->setWindowModality(Qt::ApplicationModal);
     traffic_switch_->exec();
     delete traffic_switch_;
     traffic_switch_ = nullptr;
-    // The dialog's Ok does the same; doing it here as well means no way out of the dialog can
+    // The rest of Ok, once the dialog has closed: here, so that no way out of the dialog can
     // leave the main window disabled.
     setEnabled(true);
     context_.switch_open = false;

@@ -26,9 +26,6 @@ class CheckList;
 struct StartseiteHooks {
     std::function<void()> generate;       // click of flugplan
     std::function<void()> refresh_lists;  // click of refreshen
-    // Makes the Traffic Switch dialog with the window as its owner; the window shows it
-    // modally and deletes it when it has closed.
-    std::function<QDialog*(QWidget* owner)> make_traffic_switch;
     // The program ends now: after the saving at the orderly close, or at once.
     std::function<void()> end_program;
 };

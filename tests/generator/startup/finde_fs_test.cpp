@@ -48,10 +48,13 @@ public:
             ::_exit(127);
         }
         ::close(fds[1]);
-        char buffer[32] = {};
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer - 1);
+        // The server writes the display number and a line feed, perhaps in two writes; the
+        // pipe stays open until the line is whole, or the server would fail writing it.
+        std::string number;
+        char c = 0;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
         ::close(fds[0]);
-        if (n > 0) display_ = ":" + std::string(buffer, static_cast<size_t>(n - (buffer[n - 1] == '\n' ? 1 : 0)));
+        if (!number.empty() && c == '\n') display_ = ":" + number;
     }
     ~Xvfb() {
         if (pid_ > 0) {

@@ -1,0 +1,139 @@
+#include "builder/collection_run.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "builder/airport_list.h"
+#include "builder/failure_report.h"
+#include "builder/fs2002_reader.h"
+#include "builder/fs2004_reader.h"
+#include "builder/scenery_file.h"
+#include "platform/binary_file.h"
+#include "platform/directory.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr VersionTraits kFs2002{"Collecting FS2002 Airports ...", 14000, "Airports_FS2002.txt"};
+constexpr VersionTraits kFs2004{"Collecting FS2004 Airports ...", 16000, "Airports_FS2004.txt"};
+
+constexpr unsigned kLastArea = 599;
+// Room for a "Local" value of 999 characters.
+constexpr std::size_t kLocalValueSize = 1000;
+
+// The header buffer of one folder's files and the version's pair of operations.
+class SceneryReader {
+  public:
+    explicit SceneryReader(SimVersion version) : version_(version) {}
+
+    // The number of entries the file added, or nothing when it is not of the version's layout.
+    std::optional<std::uint32_t> read(SceneryFile& file, AirportTable& table) {
+        if (version_ == SimVersion::Fs2002) {
+            if (!IsFs2002SceneryFile(file, fs2002_))
+                return std::nullopt;
+            return ReadFs2002Airports(file, fs2002_, table);
+        }
+        if (!IsFs2004SceneryFile(file, fs2004_))
+            return std::nullopt;
+        return ReadFs2004Airports(file, fs2004_, table);
+    }
+
+  private:
+    SimVersion version_;
+    Fs2002Header fs2002_{};
+    Fs2004Header fs2004_{};
+};
+
+std::string area_section(unsigned area) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Area.%03u", area);
+    return name;
+}
+
+}  // namespace
+
+const VersionTraits& Traits(SimVersion version) {
+    return version == SimVersion::Fs2002 ? kFs2002 : kFs2004;
+}
+
+ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, AirportTable& table,
+                             RunCounters& counters, CollectionObserver& observer) {
+    const VersionTraits& traits = Traits(version);
+    SceneryReader reader(version);
+    ResultCode result = ResultCode::Success;
+    // The folder is resolved once; the names of the listing are exact.
+    const std::string resolved = platform::with_trailing_separator(platform::resolve_path(folder));
+    for (const platform::DirEntry& entry : platform::list_matching(resolved, "*.bgl")) {
+        if (observer.cancel.load()) {
+            result = ResultCode::Cancelled;
+            break;
+        }
+        // A path too long for the simulator's own buffers is passed over like a file that
+        // cannot be opened.
+        if (folder.size() + entry.name.size() < kMaxPath) {
+            if (auto opened = platform::BinaryFile::open(resolved + entry.name)) {
+                SceneryFile file(std::move(*opened));
+                if (const auto added = reader.read(file, table)) {
+                    ++counters.matching_files;
+                    counters.airports += *added;
+                }
+            }
+        }
+        ++counters.scanned_files;
+        if (counters.scanned_files % 100 == 0) {
+            // 32-bit unsigned arithmetic; the bar stays full beyond its file count.
+            observer.set_progress(counters.scanned_files * 100U / traits.files_for_full_bar);
+        }
+    }
+    if (result != ResultCode::Success)
+        ReportFailure(observer, "", result);
+    return result;
+}
+
+ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
+                         std::string_view output_folder, CollectionObserver& observer) {
+    const VersionTraits& traits = Traits(version);
+    observer.cancel.store(false);
+    observer.begin_run();
+    observer.set_status(traits.status_text);
+    observer.clear_log();
+    observer.append_log(LogColour::Black, std::string(traits.status_text) + "\n\n");
+
+    AirportTable table;
+    RunCounters counters;
+    ResultCode result = ResultCode::Success;
+    const std::string settings_path = std::string(simulator_folder) + "Scenery.cfg";
+    // A Scenery.cfg path too long to hold reads as a missing file: no areas.
+    const platform::ProfileFile scenery_cfg = settings_path.size() < kMaxPath
+                                                  ? platform::ProfileFile::load(settings_path)
+                                                  : platform::ProfileFile{};
+    for (unsigned area = 1; area <= kLastArea; ++area) {
+        const std::string local = scenery_cfg.get(area_section(area), "Local", "", kLocalValueSize);
+        if (local.empty())
+            continue;
+        // The value is appended to the simulator folder as it stands.
+        const std::string folder = std::string(simulator_folder) + local + "\\scenery\\";
+        if (folder.size() >= kMaxPath)
+            continue;
+        result = ScanSceneryFolder(version, folder, table, counters, observer);
+        if (result != ResultCode::Success)
+            break;
+    }
+    if (result == ResultCode::Success) {
+        SortAirports(table);
+        result = WriteAirportList(table, output_folder, traits.list_file_name, observer);
+    }
+    if (result == ResultCode::Success) {
+        observer.append_log(LogColour::Green, "\nCollection completed, created file:  " +
+                                                  std::string(traits.list_file_name) + "\n");
+    }
+    FreeAirports(table);
+    observer.end_run();
+    return result;
+}
+
+}  // namespace quarnel

@@ -1,0 +1,39 @@
+#include "builder/coordinates.h"
+
+#include <cmath>
+#include <limits>
+
+namespace quarnel {
+
+std::int32_t TruncateToInt32(double x) {
+    // Only a corrupt FS2002 elevation gets near the limits; converting beyond them is undefined.
+    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+    if (std::isnan(x))
+        return 0;
+    if (x >= kMax)
+        return std::numeric_limits<std::int32_t>::max();
+    if (x <= kMin)
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(x);
+}
+
+DegreesMinutes SplitDegrees(double degrees) {
+    DegreesMinutes out;
+    out.degrees = TruncateToInt32(degrees);
+    out.minutes = static_cast<float>(std::fmod(degrees, 1.0) * 60.0);
+    if (out.minutes == 60.0F && out.degrees < std::numeric_limits<std::int32_t>::max()) {
+        out.degrees += 1;
+        out.minutes = 0.0F;
+    } else if (out.minutes == -60.0F && out.degrees > std::numeric_limits<std::int32_t>::min()) {
+        out.degrees -= 1;
+        out.minutes = 0.0F;
+    }
+    return out;
+}
+
+std::int32_t RoundElevation(double metres) {
+    return TruncateToInt32(metres + 0.5);
+}
+
+}  // namespace quarnel

@@ -1,0 +1,24 @@
+// Angles and elevations as the airport table holds them.
+#pragma once
+
+#include <cstdint>
+
+namespace quarnel {
+
+struct DegreesMinutes {
+    std::int32_t degrees = 0;  // truncated toward zero
+    float minutes = 0.0F;      // the sign of the angle, magnitude below 60
+    bool operator==(const DegreesMinutes&) const = default;
+};
+
+// Whole degrees and minutes of an angle. The minutes are rounded to a 32-bit float; a remainder
+// that rounds to 60 minutes moves to the degrees, so 47.99999999 gives 48 and 0.
+DegreesMinutes SplitDegrees(double degrees);
+
+// Whole metres: metres + 0.5 with the fraction dropped toward zero (so -3.4 m gives -2).
+std::int32_t RoundElevation(double metres);
+
+// x truncated toward zero, held at the limits of a signed 32-bit integer where it would not fit.
+std::int32_t TruncateToInt32(double x);
+
+}  // namespace quarnel

@@ -1,0 +1,19 @@
+// Result codes of the airport list builder, also its exit codes.
+#pragma once
+
+#include <cstddef>
+
+namespace quarnel {
+
+enum class ResultCode : int {
+    Success = 0,            // the list file was written
+    NoSimulatorFolder = 1,  // an automatic run for a version whose folder is not known
+    Cancelled = 4,          // the user cancelled; no list file written
+    CannotCreateList = 5,   // the list file cannot be created
+};
+
+// Paths the builder forms hold at most this many bytes with their terminator; a longer path
+// is refused, never cut.
+inline constexpr std::size_t kMaxPath = 260;
+
+}  // namespace quarnel

@@ -1,0 +1,48 @@
+#include "builder/scenery_file.h"
+
+#include <utility>
+
+namespace quarnel {
+
+SceneryFile::SceneryFile(std::span<const std::byte> bytes)
+    : whole_(bytes), size_(bytes.size()), steps_left_(bytes.size()) {}
+
+SceneryFile::SceneryFile(platform::BinaryFile file) : size_(file.size()), steps_left_(file.size()) {
+    if (size_ <= kWholeFileLimit) {
+        buffer_.resize(static_cast<std::size_t>(size_));
+        // A file that shrank since it was opened is taken at the length that could be read.
+        buffer_.resize(file.read_at(0, buffer_));
+        size_ = buffer_.size();
+        whole_ = buffer_;
+    } else {
+        file_.emplace(std::move(file));
+    }
+}
+
+std::span<const std::byte> SceneryFile::read(std::uint64_t offset, std::uint64_t n) {
+    if (offset >= size_)
+        return {};
+    const std::uint64_t available = size_ - offset;
+    const auto count = static_cast<std::size_t>(n > available ? available : n);
+    if (!file_)
+        return whole_.subspan(static_cast<std::size_t>(offset), count);
+    buffer_.resize(count);
+    buffer_.resize(file_->read_at(offset, buffer_));
+    return buffer_;
+}
+
+std::optional<ByteReader> SceneryFile::read_exact(std::uint64_t offset, std::size_t n) {
+    const auto bytes = read(offset, n);
+    if (bytes.size() != n)
+        return std::nullopt;
+    return ByteReader(bytes);
+}
+
+bool SceneryFile::take_step() {
+    if (steps_left_ == 0)
+        return false;
+    --steps_left_;
+    return true;
+}
+
+}  // namespace quarnel

@@ -1,0 +1,35 @@
+// The machine registry of the simulators' home platform as Wine keeps it for the user: the
+// text file system.reg (HKEY_LOCAL_MACHINE) of a prefix folder, whose dosdevices folder maps
+// drive letters to folders. Read once when opened; used on one thread at a time.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+class WineRegistry {
+  public:
+    // The registry of a prefix folder; nothing when it holds no readable system.reg.
+    static std::optional<WineRegistry> open(std::string_view prefix);
+    // The prefix named by WINEPREFIX, else ~/.wine (HOME); nothing without either or without a
+    // registry there.
+    static std::optional<WineRegistry> from_environment();
+
+    // A string value of a key below HKEY_LOCAL_MACHINE (key and value name matched without
+    // regard to letter case); nothing when the key or the value is missing or not a string.
+    std::optional<std::string> machine_string(std::string_view key, std::string_view value) const;
+
+    // The local path of a Windows path with a drive letter ("C:\FS9" gives
+    // <prefix>/dosdevices/c:/FS9, spelt as on disk where it exists); nothing for any other path.
+    std::optional<std::string> local_path(std::string_view windows_path) const;
+
+  private:
+    WineRegistry(std::string prefix, std::string text)
+        : prefix_(std::move(prefix)), text_(std::move(text)) {}
+    std::string prefix_;  // ends with a separator
+    std::string text_;    // system.reg
+};
+
+}  // namespace quarnel

@@ -1,0 +1,127 @@
+#include "generator/windows/trafficbgl.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <string_view>
+
+#include "generator/windows/check_list.h"
+#include "generator/windows/startseite.h"
+#include "generator/windows/traffic_switch.h"
+
+namespace generator {
+
+namespace {
+
+constexpr std::string_view kTitle = "Break";
+
+void place(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+std::string describe(const TrafficProblem& problem) {
+    const auto& files = problem.files;
+    switch (problem.kind) {
+        case TrafficProblemKind::NotRenamed:
+            return files.at(0) + " could not be renamed to " + files.at(1) + ".";
+        case TrafficProblemKind::NotDeleted:
+            return files.at(0) + " could not be deleted.";
+        case TrafficProblemKind::BothForms: {
+            std::string names;
+            for (std::size_t i = 0; i < files.size(); ++i)
+                names += (i == 0 ? "" : i + 1 == files.size() ? " and " : ", ") + files[i];
+            return names + " are forms of one traffic file; none of them was switched.";
+        }
+    }
+    return {};
+}
+
+void report(platform::UserInteraction& ui, const std::vector<TrafficProblem>& problems) {
+    if (problems.empty())
+        return;
+    std::string text;
+    for (const auto& problem : problems)
+        text += (text.empty() ? "" : "\n") + describe(problem);
+    ui.message(kTitle, text, platform::MessageIcon::Warning);
+}
+
+}  // namespace
+
+Trafficbgl::Trafficbgl(std::string world_scenery_folder, platform::UserInteraction& ui,
+                       QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      folder_(std::move(world_scenery_folder)),
+      ui_(ui) {
+    setObjectName("trafficbgl");
+    setWindowTitle("Traffic Switch");
+    // The owner's font, as the owner's controls have it.
+    setAttribute(Qt::WA_WindowPropagation);
+    setFixedSize(twips(4785), twips(3630));
+
+    liste_bgl_ = new CheckList(this);
+    liste_bgl_->setObjectName("Liste_bgl");
+    place(liste_bgl_, 240, 240, 4335, 2535);
+    loeschen_ = new QPushButton("Delete", this);
+    loeschen_->setObjectName("loeschen");
+    place(loeschen_, 240, 3000, 855, 375);
+    command1_ = new QPushButton("Ok", this);
+    command1_->setObjectName("Command1");
+    place(command1_, 3000, 3000, 1575, 375);
+    for (QPushButton* button : {loeschen_, command1_})
+        button->setAutoDefault(false);
+
+    connect(loeschen_, &QPushButton::clicked, this, [this] { delete_clicked(); });
+    connect(command1_, &QPushButton::clicked, this, [this] { ok_clicked(); });
+    list_files();
+}
+
+void Trafficbgl::list_files() {
+    TrafficListing listing = list_traffic_files(folder_);
+    bgl_files_ = std::move(listing.bgl_files);
+    std::vector<std::string> shown;
+    std::vector<char> checked;
+    shown.reserve(bgl_files_.size());
+    checked.reserve(bgl_files_.size());
+    for (const auto& entry : bgl_files_) {
+        shown.push_back(entry.shown);
+        checked.push_back(entry.active ? 1 : 0);
+    }
+    liste_bgl_->set_entries(std::move(shown), std::move(checked));
+    liste_bgl_->set_current(bgl_files_.empty() ? -1 : 0);
+    if (listing.not_listed > 0) {
+        ui_.message(kTitle,
+                    "Only the first " + std::to_string(kBglFileSlots) +
+                        " traffic files are listed; " + std::to_string(listing.not_listed) +
+                        " more are not shown.",
+                    platform::MessageIcon::Information);
+    }
+}
+
+void Trafficbgl::delete_clicked() {
+    const int row = liste_bgl_->current();
+    if (row < 0 || static_cast<std::size_t>(row) >= bgl_files_.size())
+        return;
+    const auto problems = delete_traffic_entry(folder_, bgl_files_[static_cast<std::size_t>(row)]);
+    list_files();
+    report(ui_, problems);
+}
+
+void Trafficbgl::ok_clicked() {
+    const auto& marks = liste_bgl_->checked();
+    const std::vector<bool> active(marks.begin(), marks.end());
+    report(ui_, apply_traffic_marks(folder_, bgl_files_, active));
+    accept();
+}
+
+void Trafficbgl::reject() {}
+
+void Trafficbgl::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* shown_on = screen())
+            move(shown_on->availableGeometry().center() - rect().center());
+    }
+}
+
+}  // namespace generator

@@ -1,0 +1,50 @@
+// The Traffic Switch dialog `trafficbgl`: lists the traffic files of the world scenery folder,
+// switches them on and off by their check marks when Ok is pressed, and deletes one entry's
+// files at once. Ok is its only way out; the owner enables itself again when the dialog has
+// closed. Window thread only; `ui` outlives the dialog.
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "generator/windows/aircrafts.h"
+#include "platform/interaction.h"
+
+class QPushButton;
+
+namespace generator {
+
+class CheckList;
+
+class Trafficbgl : public QDialog {
+  public:
+    // Lists the folder at once, as the dialog loads.
+    Trafficbgl(std::string world_scenery_folder, platform::UserInteraction& ui,
+               QWidget* owner = nullptr);
+
+    CheckList& liste_bgl() { return *liste_bgl_; }
+
+    void delete_clicked();  // loeschen
+    void ok_clicked();      // Command1
+
+    // The dialog has no close box: Escape and closing requests leave it open.
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void list_files();
+
+    std::string folder_;
+    platform::UserInteraction& ui_;
+    std::vector<TrafficEntry> bgl_files_;  // behind the entries of liste_bgl_, same positions
+    bool centred_ = false;
+
+    CheckList* liste_bgl_ = nullptr;
+    QPushButton* loeschen_ = nullptr;
+    QPushButton* command1_ = nullptr;
+};
+
+}  // namespace generator

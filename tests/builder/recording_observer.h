@@ -1,0 +1,51 @@
+// Test double of the collection observer: records every call in order; a hook may act on them
+// (set the cancel flag at a chosen moment).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "builder/collection_observer.h"
+
+namespace quarnel::testing {
+
+struct LogLine {
+    LogColour colour;
+    std::string text;
+    bool operator==(const LogLine&) const = default;
+};
+
+class RecordingObserver : public CollectionObserver {
+  public:
+    void begin_run() override {
+        ++begun;
+        if (on_begin)
+            on_begin(*this);
+    }
+    void end_run() override { ++ended; }
+    void set_status(std::string_view text) override { statuses.emplace_back(text); }
+    void set_progress(unsigned position) override {
+        progress.push_back(position);
+        if (on_progress)
+            on_progress(*this);
+    }
+    void append_log(LogColour colour, std::string_view text) override {
+        log.push_back({colour, std::string(text)});
+    }
+    void clear_log() override {
+        ++clears;
+        log.clear();
+    }
+
+    int begun = 0;
+    int ended = 0;
+    int clears = 0;
+    std::vector<std::string> statuses;
+    std::vector<unsigned> progress;
+    std::vector<LogLine> log;
+    std::function<void(RecordingObserver&)> on_begin;
+    std::function<void(RecordingObserver&)> on_progress;
+};
+
+}  // namespace quarnel::testing

@@ -1,0 +1,187 @@
+#include "builder/simulator_location.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/interaction.h"
+#include "tests/support/temp_dir.h"
+
+namespace quarnel {
+namespace {
+
+using testing_support::slurp;
+using testing_support::TempDir;
+
+// A Wine prefix: system.reg and drive C: reached through dosdevices, as Wine lays them out.
+struct WinePrefix {
+    TempDir dir{"quarnel-wine"};
+    explicit WinePrefix(const std::string& machine_keys) {
+        dir.write("system.reg",
+                  "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n"
+                  "#arch=win32\n\n" +
+                      machine_keys);
+        dir.mkdir("drive_c");
+        dir.mkdir("dosdevices");
+        std::filesystem::create_directory_symlink("../drive_c", dir.path() + "dosdevices/c:");
+    }
+    WineRegistry registry() const { return *WineRegistry::open(dir.path()); }
+};
+
+std::string Fs9Key(std::string_view exe_path, std::string_view key =
+                                                  "Software\\\\Microsoft\\\\Microsoft Games\\\\"
+                                                  "Flight Simulator\\\\9.0") {
+    return "[" + std::string(key) + "] 1700000000\n#time=1da0000000000\n\"EXE Path\"=\"" +
+           std::string(exe_path) + "\"\n\"Other\"=dword:00000001\n\n";
+}
+
+TEST(SimulatorLocation, SettingsFileFolderIsKeptAndWrittenBack) {
+    TempDir program;
+    program.write("Quarnel.ini", "[General]\r\nFS2004Folder=C:\\FS9\\\r\n");
+    SimulatorFolders folders;
+    LoadSettings(program.path(), folders);
+    EXPECT_EQ(folders.fs2004, "C:\\FS9\\");
+    EXPECT_TRUE(folders.keep_fs2004);
+    EXPECT_TRUE(folders.fs2002.empty());
+    EXPECT_FALSE(folders.keep_fs2002);
+    // No registry and no MODULES above the program: FS2002 stays unknown.
+    folders.fs2002 = FindSimulatorFolder(SimVersion::Fs2002, nullptr, program.path());
+    EXPECT_EQ(folders.fs2002, "");
+    EXPECT_EQ(UpdateCollectButtons(folders), (CollectButtons{true, false}));
+
+    ASSERT_TRUE(SaveSettings(program.path(), folders));
+    EXPECT_EQ(slurp(program.path() + "Quarnel.ini"), "[General]\r\nFS2004Folder=C:\\FS9\\\r\n");
+}
+
+TEST(SimulatorLocation, SettingsValuesAreUsedAsTheyStandOrRefusedWhenTooLong) {
+    TempDir program;
+    const std::string too_long(260, 'x');
+    program.write("quarnel.INI",
+                  "[general]\r\nfs2002folder=/sims/fs2002\r\nFS2004Folder=" + too_long + "\r\n");
+    SimulatorFolders folders;
+    LoadSettings(program.path(), folders);
+    // Without a closing separator: the run's Scenery.cfg is then "/sims/fs2002Scenery.cfg".
+    EXPECT_EQ(folders.fs2002, "/sims/fs2002");
+    EXPECT_TRUE(folders.keep_fs2002);
+    EXPECT_EQ(folders.fs2004, "");
+    EXPECT_FALSE(folders.keep_fs2004);
+}
+
+TEST(SimulatorLocation, RegistryFolderIsFoundButNotRemembered) {
+    WinePrefix prefix(Fs9Key("C:\\\\Program Files\\\\FS9"));
+    prefix.dir.mkdir("drive_c/program files/fs9");
+    const WineRegistry registry = prefix.registry();
+    TempDir program;
+    SimulatorFolders folders;
+    LoadSettings(program.path(), folders);
+    folders.fs2004 = FindSimulatorFolder(SimVersion::Fs2004, &registry, program.path());
+    folders.fs2002 = FindSimulatorFolder(SimVersion::Fs2002, &registry, program.path());
+    EXPECT_EQ(folders.fs2004, prefix.dir.path() + "dosdevices/c:/program files/fs9/");
+    EXPECT_EQ(folders.fs2002, "");
+    EXPECT_FALSE(folders.keep_fs2004);
+    // Nothing to remember: no settings file is made.
+    ASSERT_TRUE(SaveSettings(program.path(), folders));
+    EXPECT_EQ(slurp(program.path() + "Quarnel.ini"), "<missing>");
+}
+
+TEST(SimulatorLocation, RegistryValuesOfA64BitPrefixAndEscapedTexts) {
+    WinePrefix prefix(
+        Fs9Key(
+            "C:\\\\Games\\\\Flight Sim \\\"9\\\"\\x00e9",
+            "Software\\\\Wow6432Node\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\9.0") +
+        Fs9Key("D:\\\\FS2002",
+               "Software\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\8.0"));
+    const WineRegistry registry = prefix.registry();
+    EXPECT_EQ(
+        registry.machine_string(
+            "SOFTWARE\\Wow6432Node\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0", "exe path"),
+        "C:\\Games\\Flight Sim \"9\"\xE9");
+    EXPECT_EQ(registry.machine_string("Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0",
+                                      "EXE Path"),
+              std::nullopt);
+    prefix.dir.mkdir("drive_c/Games/Flight Sim \"9\"\xE9");
+    EXPECT_EQ(FindSimulatorFolder(SimVersion::Fs2004, &registry, "/"),
+              prefix.dir.path() + "dosdevices/c:/Games/Flight Sim \"9\"\xE9/");
+    // Drive D: is not mapped in this prefix.
+    EXPECT_EQ(FindSimulatorFolder(SimVersion::Fs2002, &registry, "/"), "");
+}
+
+TEST(SimulatorLocation, TheFolderAboveTheProgramServesWhenTheRegistryDoesNot) {
+    WinePrefix prefix(Fs9Key("C:\\\\Missing"));
+    const WineRegistry registry = prefix.registry();
+    TempDir sim;
+    sim.mkdir("Modules");
+    const std::string program = sim.mkdir("Builder");
+    const std::string expected = sim.path() + "Builder/../";
+    EXPECT_EQ(FindSimulatorFolder(SimVersion::Fs2004, &registry, program), expected);
+    // Neither registry key: both versions get the same folder.
+    EXPECT_EQ(FindSimulatorFolder(SimVersion::Fs2002, nullptr, program), expected);
+    EXPECT_EQ(FindSimulatorFolder(SimVersion::Fs2002, nullptr, sim.path()), "");
+}
+
+TEST(SimulatorLocation, TheRegistryIsTheUsersWinePrefix) {
+    WinePrefix prefix(Fs9Key("C:\\\\FS9"));
+    TempDir home;
+    const char* old_prefix = std::getenv("WINEPREFIX");
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_prefix = old_prefix ? old_prefix : "";
+    const std::string saved_home = old_home ? old_home : "";
+
+    ::setenv("WINEPREFIX", prefix.dir.path().c_str(), 1);
+    auto from_prefix = WineRegistry::from_environment();
+    ASSERT_TRUE(from_prefix);
+    EXPECT_EQ(from_prefix->machine_string(
+                  "Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0", "EXE Path"),
+              "C:\\FS9");
+    ::unsetenv("WINEPREFIX");
+    ::setenv("HOME", home.path().c_str(), 1);
+    EXPECT_FALSE(WineRegistry::from_environment());
+    std::filesystem::create_directory_symlink(prefix.dir.path(), home.path() + ".wine");
+    EXPECT_TRUE(WineRegistry::from_environment());
+
+    if (old_prefix)
+        ::setenv("WINEPREFIX", saved_prefix.c_str(), 1);
+    if (old_home) {
+        ::setenv("HOME", saved_home.c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
+}
+
+TEST(SimulatorLocation, BrowsingTakesTheFolderOfTheProgramItHolds) {
+    TempDir both;
+    both.write("FS9.exe", "");
+    both.write("FS2002.exe", "");
+    TempDir fs2002;
+    fs2002.write("fs2002.EXE", "");
+    TempDir neither;
+
+    platform::ScriptedInteraction ui;
+    ui.folder_answers = {both.path().substr(0, both.path().size() - 1), neither.path(), "",
+                         fs2002.path()};
+    SimulatorFolders folders;
+    EXPECT_TRUE(BrowseForSimulator(folders, ui));
+    EXPECT_EQ(folders, (SimulatorFolders{"", both.path(), false, true}));
+    EXPECT_FALSE(BrowseForSimulator(folders, ui));  // neither program
+    EXPECT_FALSE(BrowseForSimulator(folders, ui));  // cancelled
+    EXPECT_EQ(folders, (SimulatorFolders{"", both.path(), false, true}));
+    EXPECT_TRUE(BrowseForSimulator(folders, ui));
+    EXPECT_EQ(folders, (SimulatorFolders{fs2002.path(), both.path(), true, true}));
+    EXPECT_EQ(ui.prompts.front(), "Please locate the main folder for FS2004 or FS2002");
+    EXPECT_EQ(UpdateCollectButtons(folders), (CollectButtons{true, true}));
+}
+
+TEST(SimulatorLocation, SavingRemovesTheKeysOfFoldersNotKept) {
+    TempDir program;
+    program.write("Quarnel.ini",
+                  "[General]\r\nFS2002Folder=\r\nFS2004Folder=/old/\r\n[Other]\r\nx=1\r\n");
+    SimulatorFolders folders;
+    folders.fs2004 = "/found/by/registry/";
+    ASSERT_TRUE(SaveSettings(program.path(), folders));
+    EXPECT_EQ(slurp(program.path() + "Quarnel.ini"), "[General]\r\n[Other]\r\nx=1\r\n");
+}
+
+}  // namespace
+}  // namespace quarnel
