@@ -8,32 +8,26 @@ namespace generator {
 
 std::string_view trim_blanks(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     const size_t last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
 }
 
 double leading_number(std::string_view text) {
     size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
+    while (i < text.size() && text[i] == ' ') ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     const size_t start = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-        ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
     const size_t whole_end = i;
     size_t digits = i - start;
     if (i < text.size() && text[i] == '.') {
         const size_t fraction_start = ++i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-            ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
         digits += i - fraction_start;
     }
-    if (digits == 0)
-        return 0;
+    if (digits == 0) return 0;
     // from_chars, unlike strtod, reads a point whatever the user's locale says.
     double value = 0;
     const auto result =
@@ -51,10 +45,8 @@ namespace {
 
 std::string clamp_time(std::string_view text, double low, double high) {
     const double value = leading_number(text);
-    if (value < low)
-        return std::to_string(static_cast<int>(low));
-    if (value > high)
-        return std::to_string(static_cast<int>(high));
+    if (value < low) return std::to_string(static_cast<int>(low));
+    if (value > high) return std::to_string(static_cast<int>(high));
     return std::string(text);
 }
 
@@ -70,11 +62,9 @@ std::string clamp_time_on_ground(std::string_view text) {
 
 std::string planes_on_ground(std::string_view time_on_ground, std::string_view time_between) {
     const double between = leading_number(time_between);
-    if (!(between > 0))
-        return "0";
+    if (!(between > 0)) return "0";
     const double planes = std::floor(leading_number(time_on_ground) / between / 2);
-    if (!std::isfinite(planes))
-        return "0";
+    if (!std::isfinite(planes)) return "0";
     char text[400];
     std::snprintf(text, sizeof text, "%.0f", planes);
     return text;
@@ -102,29 +92,25 @@ bool contains_ignore_case(std::string_view text, std::string_view part) {
 
 int first_entry_beginning_with(const TextList& entries, std::string_view prefix) {
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].starts_with(prefix))
-            return static_cast<int>(i);
+        if (entries[i].starts_with(prefix)) return static_cast<int>(i);
     }
     return kNoEntry;
 }
 
 int first_entry_containing(const TextList& entries, std::string_view part) {
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (contains(entries[i], part))
-            return static_cast<int>(i);
+        if (contains(entries[i], part)) return static_cast<int>(i);
     }
     return kNoEntry;
 }
 
 void mark_matching(const TextList& entries, std::vector<char>& checked, std::string_view filter,
                    bool mark) {
-    if (trim_blanks(filter).empty())
-        return;
+    if (trim_blanks(filter).empty()) return;
     checked.resize(entries.size(), 0);
     const std::string needle = upper_case(filter);
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (contains(upper_case(entries[i]), needle))
-            checked[i] = mark ? 1 : 0;
+        if (contains(upper_case(entries[i]), needle)) checked[i] = mark ? 1 : 0;
     }
 }
 

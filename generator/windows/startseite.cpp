@@ -412,9 +412,7 @@ bool Startseite::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::FocusOut) {
-        // Another window or a menu taking the focus is not leaving the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        if (!focus_moves_to_another_control(*static_cast<QFocusEvent*>(event))) return false;
         if (watched == hauptflughafen_) check_main_airport();
         if (watched == min_1_) leave_time_between();
         if (watched == time_ground_) leave_time_on_ground();
