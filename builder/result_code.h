@@ -10,6 +10,7 @@ enum class ResultCode : int {
     NoSimulatorFolder = 1,  // an automatic run for a version whose folder is not known
     Cancelled = 4,          // the user cancelled; no list file written
     CannotCreateList = 5,   // the list file cannot be created
+    Failure = 2,            // not a run's result: an unexpected error ended the program
 };
 
 // Paths the builder forms hold at most this many bytes with their terminator; a longer path

@@ -21,6 +21,9 @@ public:
 
     // The folder where the lock files of this user lie (for a running copy's local socket too).
     static std::string lock_folder();
+    // The name of the local channel by which the copy holding lock `name` is reached: a socket
+    // path in the lock folder, per user like the lock.
+    static std::string channel_name(std::string_view name);
 
 private:
     explicit SingleInstance(int fd) : fd_(fd) {}

@@ -20,9 +20,21 @@ std::string SingleInstance::lock_folder() {
     return "/tmp/";
 }
 
+namespace {
+
+std::string per_user_path(std::string_view name, std::string_view suffix) {
+    return SingleInstance::lock_folder() + std::string(name) + "-" + std::to_string(::getuid()) +
+           std::string(suffix);
+}
+
+}  // namespace
+
+std::string SingleInstance::channel_name(std::string_view name) {
+    return per_user_path(name, ".socket");
+}
+
 std::optional<SingleInstance> SingleInstance::acquire(std::string_view name) {
-    const std::string path =
-        lock_folder() + std::string(name) + "-" + std::to_string(::getuid()) + ".lock";
+    const std::string path = per_user_path(name, ".lock");
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return std::nullopt;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

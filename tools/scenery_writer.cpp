@@ -184,8 +184,8 @@ std::string Fs2002File(const std::vector<std::string>& blocks) {
 
 // ---- Scenery.cfg ----
 
-std::string SceneryCfg(const std::vector<SceneryArea>& areas) {
-    std::string out = "[General]\r\nTitle=FS9 World Scenery\r\nClean_on_Exit=TRUE\r\n";
+std::string SceneryCfg(const std::vector<SceneryArea>& areas, std::string_view title) {
+    std::string out = "[General]\r\nTitle=" + std::string(title) + "\r\nClean_on_Exit=TRUE\r\n";
     for (const auto& a : areas) {
         char section[32];
         std::snprintf(section, sizeof section, "\r\n[Area.%03u]\r\n", a.number);

@@ -84,7 +84,9 @@ struct SceneryArea {
     std::string title;
     bool active = true;
 };
-std::string SceneryCfg(const std::vector<SceneryArea>& areas);
+// The [General] section's title names the simulator's scenery ("FS9 World Scenery").
+std::string SceneryCfg(const std::vector<SceneryArea>& areas,
+                       std::string_view title = "FS9 World Scenery");
 
 // ---- A synthetic FS2004 scenery ----
 

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "generator/startup/finde_fs.h"
+#include "generator/windows/generate.h"
 #include "generator/windows/launch.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_interaction.h"
@@ -40,6 +41,7 @@ int generator_main(int argc, char** argv, const Edition& edition) {
                 return code(ExitCode::EndedAtOnce);
         }
         StartseiteHooks hooks;
+        hooks.generate = [&] { generate_traffic(*launched.window, context); };
         hooks.end_program = [] { QCoreApplication::quit(); };
         launched.window->set_hooks(std::move(hooks));
         app.exec();

@@ -1,45 +1,9 @@
 #include "generator/startup/choices.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace generator {
-
-std::string_view trim_blanks(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
-double leading_number(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    const size_t start = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    const size_t whole_end = i;
-    size_t digits = i - start;
-    if (i < text.size() && text[i] == '.') {
-        const size_t fraction_start = ++i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-        digits += i - fraction_start;
-    }
-    if (digits == 0) return 0;
-    // from_chars, unlike strtod, reads a point whatever the user's locale says.
-    double value = 0;
-    const auto result =
-        std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large, or so small that it underflows.
-        const bool whole =
-            text.substr(start, whole_end - start).find_first_not_of('0') != std::string_view::npos;
-        value = whole ? HUGE_VAL : 0;
-    }
-    return negative ? -value : value;
-}
 
 namespace {
 

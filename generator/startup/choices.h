@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+// trim_blanks and leading_number: the generation reads the time boxes with the same rules.
 #include "generator/startup/text_list.h"
+#include "generator/traffic/clock_text.h"
 
 namespace generator {
 
@@ -22,13 +24,6 @@ struct MainWindowChoices {
     std::string time_on_ground;  // text of time_ground
     bool operator==(const MainWindowChoices&) const = default;
 };
-
-// The text without leading and trailing blanks.
-std::string_view trim_blanks(std::string_view text);
-
-// The number a text begins with: blanks skipped, an optional sign, digits and an optional
-// decimal fraction; 0 when the text begins with no number. "5x" gives 5, "2.5" gives 2.5.
-double leading_number(std::string_view text);
 
 inline constexpr double kMinTimeBetween = 1;
 inline constexpr double kMaxTimeBetween = 60;

@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 
 #include "generator/startup/working_files.h"
+#include "generator/traffic/install.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/picture.h"
 #include "generator/windows/traffic_switch.h"
@@ -135,7 +136,7 @@ void Startseite::build() {
     flieger_onground_ = make<QLineEdit>(frame3_, "flieger_onground", 2640, 250, 495, 285);
     flieger_onground_->setEnabled(false);
 
-    flugplan_ = make_button(this, "flugplan", kGenerateCaption, 2880, 3600, 1980, 375);
+    flugplan_ = make_button(this, "flugplan", kIdleCaption.data(), 2880, 3600, 1980, 375);
     hauptflughafen_ = make<QLineEdit>(this, "hauptflughafen", 3480, 4185, 825, 285);
     label2_ = make_label(this, "Label2", "Used aircrafts", 270, 4665, 1155, 225);
     flugzeuge_ = make<CheckList>(this, "flugzeuge", 240, 4920, 9615, 2985);
@@ -219,20 +220,23 @@ std::string Startseite::time_on_ground() const {
     return to_local(time_ground_->text());
 }
 
-std::array<QPushButton*, 9> Startseite::busy_buttons() const {
-    // In the order in which they are disabled and enabled again.
-    return {flugplan_, refreshen_, none_1_,       none_2_,     all_aircraft_,
-            command1_, command2_,  filter_minus_, filter_plus_};
+std::array<QPushButton*, kBusyButtons.size()> Startseite::busy_buttons() const {
+    std::array<QPushButton*, kBusyButtons.size()> buttons{};
+    for (size_t i = 0; i < kBusyButtons.size(); ++i) {
+        buttons[i] =
+            findChild<QPushButton*>(from_local(kBusyButtons[i]), Qt::FindDirectChildrenOnly);
+    }
+    return buttons;
 }
 
 void Startseite::set_busy() {
     busy_ = true;
-    flugplan_->setText(kBusyCaption);
+    flugplan_->setText(from_local(kBusyCaption));
     for (QPushButton* button : busy_buttons()) button->setEnabled(false);
 }
 
 void Startseite::set_idle() {
-    flugplan_->setText(kGenerateCaption);
+    flugplan_->setText(from_local(kIdleCaption));
     for (QPushButton* button : busy_buttons()) button->setEnabled(true);
     busy_ = false;
 }

@@ -14,6 +14,7 @@
 #include "generator/startup/choices.h"
 #include "generator/startup/program_context.h"
 #include "generator/startup/start.h"
+#include "generator/traffic/busy_state.h"
 
 class QGroupBox;
 class QLabel;
@@ -95,7 +96,8 @@ class Startseite : public QWidget {
 
   private:
     void build();
-    std::array<QPushButton*, 9> busy_buttons() const;
+    // The buttons of the busy state, in the order in which they change.
+    std::array<QPushButton*, kBusyButtons.size()> busy_buttons() const;
     // After Enter: the focus goes to the generate button, which runs the box's leaving
     // handler; while that button is disabled (busy) the handler runs in place.
     void enter_moves_to_generate(const std::function<void()>& leave);
@@ -135,8 +137,5 @@ class Startseite : public QWidget {
     QPushButton* filter_minus_ = nullptr;
     QPushButton* command2_ = nullptr;
 };
-
-inline constexpr const char* kGenerateCaption = "Generate Flightplan for ";
-inline constexpr const char* kBusyCaption = "Please wait ...";
 
 }  // namespace generator

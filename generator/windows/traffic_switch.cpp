@@ -21,9 +21,6 @@ struct IgnoreCaseLess {
 
 }  // namespace
 
-std::string world_scenery_folder(std::string_view simulator_folder) {
-    return platform::native_separators(std::string(simulator_folder) + "Scenery\\World\\Scenery\\");
-}
 
 std::vector<TrafficProblem> apply_traffic_marks(std::string_view folder,
                                                 const std::vector<TrafficEntry>& entries,

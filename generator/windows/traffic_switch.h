@@ -24,10 +24,6 @@ struct TrafficProblem {
     bool operator==(const TrafficProblem&) const = default;
 };
 
-// The folder the traffic files lie in: the simulator folder (ending in a separator) followed by
-// "Scenery\World\Scenery\", with native separators.
-std::string world_scenery_folder(std::string_view simulator_folder);
-
 // Gives every entry the form its mark asks for (`active[i]` for `entries[i]`), in list order:
 // a checked entry becomes shown name + ".bgl", an unchecked one shown name + ".bgl.bak",
 // replacing an old inactive copy. Entries already in the wanted form are left alone. Entries that

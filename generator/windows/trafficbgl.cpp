@@ -78,9 +78,8 @@ Trafficbgl::Trafficbgl(std::string world_scenery_folder, platform::UserInteracti
 void Trafficbgl::list_files() {
     TrafficListing listing = list_traffic_files(folder_);
     bgl_files_ = std::move(listing.bgl_files);
-    std::vector<std::string> shown;
+    TextList shown;
     std::vector<char> checked;
-    shown.reserve(bgl_files_.size());
     checked.reserve(bgl_files_.size());
     for (const auto& entry : bgl_files_) {
         shown.push_back(entry.shown);

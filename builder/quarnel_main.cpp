@@ -1,0 +1,5 @@
+#include "builder/quarnel_program.h"
+
+int main(int argc, char** argv) {
+    return quarnel::QuarnelMain(argc, argv);
+}

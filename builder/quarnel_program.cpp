@@ -1,0 +1,98 @@
+#include "builder/quarnel_program.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "builder/automatic_mode.h"
+#include "builder/command_line.h"
+#include "builder/instance_channel.h"
+#include "builder/quarnel_window.h"
+#include "builder/result_code.h"
+#include "builder/wine_registry.h"
+#include "platform/display.h"
+#include "platform/paths.h"
+#include "platform/qt/qt_interaction.h"
+#include "platform/single_instance.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr std::string_view kInstanceName = "Quarnel";
+
+int Run(int argc, char** argv) {
+    // Another program may start the builder on a machine without a screen: the windows then
+    // live on the offscreen platform, and the automatic run works as anywhere else.
+    if (!platform::has_display() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    const std::string channel = platform::SingleInstance::channel_name(kInstanceName);
+    const std::optional<platform::SingleInstance> instance =
+        platform::SingleInstance::acquire(kInstanceName);
+    if (!instance) {
+        // Another copy runs: it shows its window; this command line is not looked at.
+        QCoreApplication application(argc, argv);
+        NotifyRunningCopy(channel);
+        return static_cast<int>(ResultCode::Success);
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quarnel"));
+    QApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
+    QuarnelWindow* window = nullptr;
+    InstanceChannel running_copy(channel, [&window] {
+        if (window != nullptr) window->ShowRunningCopy();
+    });
+
+    const std::string program_folder = platform::executable_folder();
+    platform::set_current_folder(program_folder);
+
+    const CommandLineResult command_line =
+        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    platform::QtInteraction interaction;
+    if (command_line.error) {
+        interaction.message("Quarnel", *command_line.error, platform::MessageIcon::Warning);
+    }
+
+    const std::optional<WineRegistry> registry = WineRegistry::from_environment();
+    QuarnelWindow main_window(program_folder, command_line.options, interaction,
+                              registry ? &*registry : nullptr);
+    interaction.set_owner(&main_window);
+    window = &main_window;
+    main_window.Open();
+    main_window.show();
+
+    if (main_window.automatic()) {
+        // The run starts once the event loop has shown the windows; the loop then ends with the
+        // run's code.
+        QTimer::singleShot(0, &main_window, [&] {
+            const ResultCode code =
+                RunAutomaticMode(main_window, command_line.options, interaction);
+            QApplication::exit(static_cast<int>(code));
+        });
+    }
+    const int code = QApplication::exec();
+    window = nullptr;
+    return code;
+}
+
+}  // namespace
+
+int QuarnelMain(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Quarnel: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "Quarnel: unexpected error\n");
+    }
+    return static_cast<int>(ResultCode::Failure);
+}
+
+}  // namespace quarnel

@@ -1,0 +1,71 @@
+// The second half of a generation: points the traffic compiler's settings at the input files,
+// runs the compiler, re-times the flight plans so that every aircraft lands at its slot, has the
+// traffic file installed in the world scenery folder and deletes the intermediate files.
+// The outside programs run through the runner passed in; nothing here shows a message.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/editions/edition.h"
+#include "generator/traffic/random_source.h"
+#include "generator/traffic/retiming.h"
+
+namespace generator {
+
+// Starts a program from one command-line text and waits until it has ended; false when it
+// could not be started (the runner has told the user then). The program uses run_and_wait.
+using ProgramRunner = std::function<bool(std::string_view command_line)>;
+
+struct InstallRequest {
+    const Edition* edition = nullptr;  // required
+    std::string program_folder;        // ends in a separator
+    std::string simulator_folder;      // ends in a separator
+    std::string main_airport;          // text of hauptflughafen, unchanged
+    std::string time_on_ground;        // text of time_ground
+};
+
+// The world scenery folder of a simulator folder, ending in a separator.
+std::string world_scenery_folder(std::string_view simulator_folder);
+// "Traffic_" + main airport + ".bgl" in the world scenery folder.
+std::string installed_traffic_file(std::string_view simulator_folder,
+                                   std::string_view main_airport);
+
+// The command lines of the outside programs. Every program path is written in double quotes,
+// so a program folder with a blank in its path starts the right program.
+std::string compiler_command_line(std::string_view program_folder, std::string_view target_folder,
+                                  bool keep_arrivals);
+std::string database_builder_command_line(std::string_view program_folder,
+                                          std::string_view installed_file);
+
+enum class InstallStatus {
+    Installed,           // every step ran; the traffic file lies in the world scenery folder
+    SettingsFailed,      // the compiler's settings file could not be read or replaced
+    CompilerNotStarted,  // the first compile run could not be started; nothing was changed
+    FlightPlansMissing,  // the first compile run left no flight-plan file
+    RetimingFailed,      // the flight plans could not be read back or written re-timed
+    InstallNotStarted,   // the program that installs the traffic file could not be started
+    NotInstalled,        // that program ended without leaving the installed traffic file
+};
+
+struct InstallOutcome {
+    InstallStatus status = InstallStatus::Installed;
+    std::string title;                               // message box title when message is set
+    std::string message;                             // what the user must know; empty on success
+    std::string installed_file;                      // the installed traffic file's path
+    std::vector<std::string> missing_intermediates;  // not there when they were to be deleted
+    std::vector<SkippedLine> skipped;                // read-back lines the re-timing left out
+
+    bool installed() const { return status == InstallStatus::Installed; }
+};
+
+// Runs the sequence after generate_input_files has written the input files. `random` is the
+// generation's source; the FSX edition draws the schedules' flight numbers from it. On every
+// way out the generation's input files and the scratch file are gone, and an installed traffic
+// file of an earlier generation is left alone unless a program run has replaced it.
+InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& random,
+                                   const ProgramRunner& run);
+
+}  // namespace generator

@@ -1,0 +1,296 @@
+#include "generator/traffic/install.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "generator/traffic/input_files.h"
+#include "platform/directory.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using generator::InstallStatus;
+using testing_support::fraction_for;
+using testing_support::ScriptedRandom;
+using testing_support::slurp;
+
+std::string native(std::string_view path) {
+    return platform::native_separators(path);
+}
+
+bool exists(const std::string& path) {
+    return platform::path_exists(path);
+}
+
+std::string crlf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return text;
+}
+
+TEST(CommandLines, QuoteTheProgramAndEveryPath) {
+    const std::string program = native("/opt/run vale/");
+    const std::string world = native("/sim folder/Scenery/World/Scenery/");
+    EXPECT_EQ(generator::compiler_command_line(program, world, false),
+              "\"" + program + native("zandor/zandor.exe") + "\" /sf\"" + program +
+                  native("zandor/") + "\" /co /tf\"" + world + "\"");
+    EXPECT_EQ(generator::compiler_command_line(program, world, true),
+              "\"" + program + native("zandor/zandor.exe") + "\" /sf\"" + program +
+                  native("zandor/") + "\" /co /na /tf\"" + world + "\"");
+
+    const std::string installed = world + "Traffic_EDDF.bgl";
+    EXPECT_EQ(generator::database_builder_command_line(program, installed),
+              "\"" + program + native("zandor/TrafficDatabaseBuilder.exe") + "\"" +
+                  " /Airports=\"" + program + native("zandor/airports_Temp.dat") + "\"" +
+                  " /countries=\"" + program + "countries_regions.csv\"" + " /AircraftTypes=\"" +
+                  program + native("zandor/aircraft_Temp.dat") + "\"" + " /Schedules=\"" + program +
+                  native("zandor/Flightplans_Temp.dat") + "\"" + " /Output=\"" + installed +
+                  "\" /AutoSchedule=No" + " /log=\"" + program + "logfile.txt\"");
+
+    EXPECT_EQ(generator::installed_traffic_file(native("/sim folder/"), "EDDF"), installed);
+    EXPECT_EQ(generator::world_scenery_folder(native("/sim folder")), world);
+}
+
+// One flight plan as the schedule writes it, slot 5:00.
+const std::string kPlan =
+    "AC#1,FDD1,50%,24h,IFR,5:00,0:00,250,F,1234,EDDF,17:00,0:00,260,F,777,EGLL";
+// The same after a compile run that worked out a flight of 100 minutes.
+const std::string kCompiledPlan =
+    "AC#1,FDD1,50%,24h,IFR,5:00,6:40,250,F,1234,EDDF,17:00,0:00,260,F,777,EGLL";
+
+using Step = std::function<bool(std::string_view)>;
+
+// A program folder with a blank in its path, the compiler's settings, a world scenery folder
+// holding an earlier traffic file and its inactive form, and the input files of a generation
+// for EDDF. The runner plays the outside programs: each call runs the next scripted step.
+struct InstallFolder {
+    explicit InstallFolder(const generator::Edition& edition_in)
+        : edition(edition_in),
+          program(dir.mkdir("program folder")),
+          simulator(dir.mkdir("sim")),
+          world(dir.mkdir("sim/Scenery/World/Scenery")),
+          files(generator::compiler_files(edition, program, "EDDF")) {
+        dir.write("program folder/zandor/zandor.ini",
+                  crlf({"[General]", "SelectedAirportsFile = a.txt", "SelectedAircraftFile = b.txt",
+                        "SelectedFlightPlansFile = c.txt", "FS2004Folder=" + simulator}));
+        dir.write("sim/Scenery/World/Scenery/Traffic_EDDF.bgl", "earlier");
+        dir.write("sim/Scenery/World/Scenery/Traffic_EDDF.bgl.bak", "switched off");
+        for (const std::string* path :
+             {&files.airports, &files.airport_database, &files.aircraft, &files.aircraft_types}) {
+            if (!path->empty()) platform::write_lines(*path, {"input"});
+        }
+        platform::write_lines(files.flight_plans, {kPlan});
+    }
+
+    std::string installed() const { return world + "Traffic_EDDF.bgl"; }
+    std::string compiled_temp() const { return files.compiler_folder + "Traffic_Temp.bgl"; }
+    std::string retimed() const {
+        return slurp(edition.is_fsx() ? files.schedules : files.flight_plans);
+    }
+
+    // The re-timing of kCompiledPlan, time on ground 60: lands at 5:00 after 100 minutes.
+    std::string expected_retimed() const {
+        if (edition.is_fsx()) {
+            return crlf({"AC1,FDD1,50,ONE_DAY,IFR", "{", "0320,EDDF,250,9120", "0600,EGLL,260,311",
+                         "}", ""});
+        }
+        return crlf({"AC#1,FDD1,50%,24h,IFR,3:20,@5:00,250,F,1234,EDDF,6:00,@7:40,260,F,777,EGLL"});
+    }
+
+    // The first compile run as the compiler does it: arrivals filled in, a traffic file
+    // written into the target folder.
+    bool compile() const {
+        platform::write_lines(files.flight_plans, {kCompiledPlan});
+        platform::write_file(edition.is_fsx() ? compiled_temp() : installed(), "first run");
+        return true;
+    }
+    bool install() const {
+        platform::write_file(installed(), "second run");
+        return true;
+    }
+
+    generator::InstallOutcome run(std::vector<Step> steps) {
+        generator::InstallRequest request;
+        request.edition = &edition;
+        request.program_folder = program;
+        request.simulator_folder = simulator;
+        request.main_airport = "EDDF";
+        request.time_on_ground = "60";
+        size_t next = 0;
+        return generator::compile_and_install(request, random, [&](std::string_view line) {
+            command_lines.emplace_back(line);
+            return next < steps.size() && steps[next++](line);
+        });
+    }
+
+    // None of the generation's files is left, nor the scratch file.
+    void expect_generation_files_gone() const {
+        for (const std::string* path :
+             {&files.airports, &files.airport_database, &files.aircraft, &files.aircraft_types,
+              &files.flight_plans, &files.schedules, &files.scratch}) {
+            if (!path->empty()) {
+                EXPECT_FALSE(exists(*path)) << *path;
+            }
+        }
+        EXPECT_FALSE(exists(compiled_temp()));
+    }
+
+    const generator::Edition& edition;
+    testing_support::TempDir dir{"runvale install"};
+    std::string program;
+    std::string simulator;
+    std::string world;
+    generator::CompilerFiles files;
+    ScriptedRandom random{{fraction_for(9120, 16383), fraction_for(311, 16383)}};
+    std::vector<std::string> command_lines;
+};
+
+class CompileAndInstall : public ::testing::TestWithParam<const generator::Edition*> {
+  protected:
+    InstallFolder f{*GetParam()};
+};
+
+TEST_P(CompileAndInstall, RunsBothStepsAndLeavesOnlyTheInstalledFile) {
+    std::string retimed_at_second_run;
+    const auto outcome =
+        f.run({[&](std::string_view) {
+                   // The inactive form is gone before the compiler runs.
+                   EXPECT_FALSE(exists(f.installed() + ".bak"));
+                   EXPECT_EQ(slurp(f.files.settings).find("c.txt"), std::string::npos);
+                   return f.compile();
+               },
+               [&](std::string_view) {
+                   retimed_at_second_run = f.retimed();
+                   EXPECT_FALSE(exists(f.files.scratch));
+                   return f.install();
+               }});
+
+    EXPECT_EQ(outcome.status, InstallStatus::Installed);
+    EXPECT_EQ(outcome.message, "");
+    EXPECT_EQ(outcome.installed_file, f.installed());
+    EXPECT_EQ(slurp(f.installed()), "second run");
+    EXPECT_FALSE(exists(f.installed() + ".bak"));
+    f.expect_generation_files_gone();
+
+    const bool fsx = f.edition.is_fsx();
+    ASSERT_EQ(f.command_lines.size(), 2u);
+    EXPECT_EQ(f.command_lines[0], generator::compiler_command_line(
+                                      f.program, fsx ? f.files.compiler_folder : f.world, false));
+    EXPECT_EQ(f.command_lines[1],
+              fsx ? generator::database_builder_command_line(f.program, f.installed())
+                  : generator::compiler_command_line(f.program, f.world, true));
+    EXPECT_EQ(retimed_at_second_run, f.expected_retimed());
+    EXPECT_NE(slurp(f.files.settings).find("SelectedFlightPlansFile=Flightplans_"),
+              std::string::npos);
+}
+
+TEST_P(CompileAndInstall, ReplacesAScratchFileLeftByAnInterruptedGeneration) {
+    const auto outcome =
+        f.run({[&](std::string_view) {
+                   f.dir.write("program folder/temp", "left behind\r\nby a crash\r\n");
+                   return f.compile();
+               },
+               [&](std::string_view) {
+                   EXPECT_EQ(f.retimed(), f.expected_retimed());
+                   return f.install();
+               }});
+    EXPECT_EQ(outcome.status, InstallStatus::Installed);
+    EXPECT_EQ(slurp(f.installed()), "second run");
+    EXPECT_FALSE(exists(f.files.scratch));
+}
+
+// Failures of the outside programs: the generation stops with a message, the input files are
+// removed, and the traffic file of the earlier generation stays unless a run replaced it.
+TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
+    const bool fsx = f.edition.is_fsx();
+    struct Case {
+        const char* name;
+        std::function<std::vector<Step>(InstallFolder&)> steps;
+        InstallStatus status;
+        size_t runs;
+        std::string installed_after;
+        std::string message_part;
+    };
+    const Step not_started = [](std::string_view) { return false; };
+    const Step nothing_written = [](std::string_view) { return true; };
+    // FS2004's first run writes into the world scenery folder, FSX's beside its inputs.
+    const std::string after_first_run = fsx ? "earlier" : "first run";
+    std::vector<Case> cases = {
+        {"compiler missing", [&](InstallFolder&) { return std::vector<Step>{not_started}; },
+         InstallStatus::CompilerNotStarted, 1, "earlier", "could not be started"},
+        {"no flight plans left",
+         [](InstallFolder& folder) {
+             return std::vector<Step>{[&folder](std::string_view) {
+                 return platform::remove_file(folder.files.flight_plans);
+             }};
+         },
+         InstallStatus::FlightPlansMissing, 1, "earlier", "left no flight plans"},
+        {"second program missing",
+         [&](InstallFolder& folder) {
+             return std::vector<Step>{[&folder](std::string_view) { return folder.compile(); },
+                                      not_started};
+         },
+         InstallStatus::InstallNotStarted, 2, after_first_run, "could not be started"},
+    };
+    // FS2004's first run already leaves a traffic file in the world scenery folder.
+    if (fsx) {
+        cases.push_back({"nothing installed",
+                         [&](InstallFolder& folder) {
+                             platform::remove_file(folder.installed());
+                             return std::vector<Step>{
+                                 [&folder](std::string_view) { return folder.compile(); },
+                                 nothing_written};
+                         },
+                         InstallStatus::NotInstalled, 2, "<missing>", "was not installed"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallFolder folder(f.edition);
+        const auto outcome = folder.run(c.steps(folder));
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.title, "Break");
+        EXPECT_NE(outcome.message.find(c.message_part), std::string::npos) << outcome.message;
+        EXPECT_EQ(folder.command_lines.size(), c.runs);
+        EXPECT_EQ(slurp(folder.installed()), c.installed_after);
+        folder.expect_generation_files_gone();
+    }
+}
+
+TEST_P(CompileAndInstall, NamesIntermediateFilesThatWereMissing) {
+    const auto outcome = f.run({[&](std::string_view) {
+                                    f.compile();
+                                    return platform::remove_file(f.files.airports);
+                                },
+                                [&](std::string_view) { return f.install(); }});
+    EXPECT_EQ(outcome.status, InstallStatus::Installed);
+    EXPECT_EQ(outcome.missing_intermediates, std::vector<std::string>{f.files.airports});
+    EXPECT_EQ(outcome.title, "Break");
+    EXPECT_NE(outcome.message.find(f.files.airports), std::string::npos);
+    EXPECT_EQ(slurp(f.installed()), "second run");
+    f.expect_generation_files_gone();
+}
+
+TEST_P(CompileAndInstall, StopsBeforeRunningWithoutTheCompilerSettings) {
+    platform::remove_file(f.files.settings);
+    const auto outcome = f.run({[&](std::string_view) { return f.compile(); }});
+    EXPECT_EQ(outcome.status, InstallStatus::SettingsFailed);
+    EXPECT_NE(outcome.message.find("zandor.ini"), std::string::npos);
+    EXPECT_TRUE(f.command_lines.empty());
+    EXPECT_EQ(slurp(f.installed()), "earlier");
+    EXPECT_TRUE(exists(f.installed() + ".bak"));
+    f.expect_generation_files_gone();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, CompileAndInstall,
+                         ::testing::Values(&generator::fsx_edition(), &generator::fs2004_edition()),
+                         [](const auto& info) {
+                             return std::string(info.param->is_fsx() ? "Fsx" : "Fs2004");
+                         });
+
+}  // namespace
