@@ -67,8 +67,7 @@ size_t read_four_files(const std::string& folder) {
     for (const char* name : {"airports_FS2004.txt", "airports_used.ini", "aircrafts_FS2004.txt",
                              "aircrafts_used.ini"}) {
         auto reader = platform::LineReader::open(folder + name);
-        while (reader && reader->next(line))
-            ++lines;
+        while (reader && reader->next(line)) ++lines;
     }
     return lines;
 }
@@ -174,8 +173,7 @@ void BM_AirportSearchKeystroke(benchmark::State& state) {
             keys.emplace_back(Qt::Key_A + (c - 'A'), QString(QChar(c + ('a' - 'A'))));
         }
         keys.emplace_back(Qt::Key_Q, QStringLiteral("q"));
-        for (int k = 0; k < 4; ++k)
-            keys.emplace_back(Qt::Key_Backspace, QString());
+        for (int k = 0; k < 4; ++k) keys.emplace_back(Qt::Key_Backspace, QString());
     }
     std::vector<double> times;
     size_t next = 0;
@@ -197,8 +195,7 @@ BENCHMARK(BM_AirportSearchKeystroke)->UseManualTime()->Unit(benchmark::kMillisec
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

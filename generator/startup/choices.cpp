@@ -9,10 +9,8 @@ namespace {
 
 std::string clamp_time(std::string_view text, double low, double high) {
     const double value = leading_number(text);
-    if (value < low)
-        return std::to_string(static_cast<int>(low));
-    if (value > high)
-        return std::to_string(static_cast<int>(high));
+    if (value < low) return std::to_string(static_cast<int>(low));
+    if (value > high) return std::to_string(static_cast<int>(high));
     return std::string(text);
 }
 
@@ -28,11 +26,9 @@ std::string clamp_time_on_ground(std::string_view text) {
 
 std::string planes_on_ground(std::string_view time_on_ground, std::string_view time_between) {
     const double between = leading_number(time_between);
-    if (!(between > 0))
-        return "0";
+    if (!(between > 0)) return "0";
     const double planes = std::floor(leading_number(time_on_ground) / between / 2);
-    if (!std::isfinite(planes))
-        return "0";
+    if (!std::isfinite(planes)) return "0";
     char text[400];
     std::snprintf(text, sizeof text, "%.0f", planes);
     return text;
@@ -60,29 +56,25 @@ bool contains_ignore_case(std::string_view text, std::string_view part) {
 
 int first_entry_beginning_with(const TextList& entries, std::string_view prefix) {
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].starts_with(prefix))
-            return static_cast<int>(i);
+        if (entries[i].starts_with(prefix)) return static_cast<int>(i);
     }
     return kNoEntry;
 }
 
 int first_entry_containing(const TextList& entries, std::string_view part) {
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (contains(entries[i], part))
-            return static_cast<int>(i);
+        if (contains(entries[i], part)) return static_cast<int>(i);
     }
     return kNoEntry;
 }
 
 void mark_matching(const TextList& entries, std::vector<char>& checked, std::string_view filter,
                    bool mark) {
-    if (trim_blanks(filter).empty())
-        return;
+    if (trim_blanks(filter).empty()) return;
     checked.resize(entries.size(), 0);
     const std::string needle = upper_case(filter);
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (contains(upper_case(entries[i]), needle))
-            checked[i] = mark ? 1 : 0;
+        if (contains(upper_case(entries[i]), needle)) checked[i] = mark ? 1 : 0;
     }
 }
 

@@ -17,8 +17,7 @@ std::string choose_folder(platform::UserInteraction& ui, std::string_view prompt
 }
 
 Flow refuse_running_simulator(ProgramContext& context, const SimulatorProbe& probe) {
-    if (!probe || probe().empty())
-        return Flow::Continue;
+    if (!probe || probe().empty()) return Flow::Continue;
     context.ui.message("Break", context.edition.simulator_running);
     return Flow::EndNow;
 }
@@ -27,8 +26,7 @@ void prepare_program_folder(ProgramContext& context, std::string_view folder) {
     context.switch_open = false;
     context.program_folder = platform::with_trailing_separator(std::string(folder));
     const std::string log = context.file(kErrorLog);
-    if (file_exists(log))
-        platform::remove_file(log);
+    if (file_exists(log)) platform::remove_file(log);
 }
 
 std::optional<platform::SingleInstance> claim_single_instance(const Edition& edition) {
@@ -38,17 +36,14 @@ std::optional<platform::SingleInstance> claim_single_instance(const Edition& edi
 Flow locate_simulator(ProgramContext& context, const FirstStartSetup& setup) {
     if (auto location = read_fspath(context.file(kFspathIni))) {
         context.simulator_folder = location->simulator_folder;
-        if (context.edition.is_fsx())
-            context.aircraft_folder = location->aircraft_folder;
+        if (context.edition.is_fsx()) context.aircraft_folder = location->aircraft_folder;
         return Flow::Continue;
     }
     if (!context.edition.is_fsx()) {
         const std::string old_list = context.file(context.edition.airport_list);
-        if (file_exists(old_list))
-            platform::remove_file(old_list);
+        if (file_exists(old_list)) platform::remove_file(old_list);
     }
-    if (setup)
-        return setup(context);
+    if (setup) return setup(context);
     context.ui.message("Break", context.file(kFspathIni) + " not found !");
     return Flow::EndNow;
 }
@@ -65,8 +60,7 @@ StartValues load_start_values(const ProgramContext& context, std::string main_ai
 
     const std::string airport_list = context.file(context.edition.airport_list);
     values.airports = load_list(airport_list, context.file(kAirportsUsedIni), ListKind::WholeLines);
-    if (!values.airports.list_found)
-        values.missing_lists.push_back(airport_list);
+    if (!values.airports.list_found) values.missing_lists.push_back(airport_list);
     const int main_entry = first_entry_containing(values.airports.entries, values.main_airport);
     if (main_entry != kNoEntry) {
         values.airports.checked[static_cast<size_t>(main_entry)] = 1;
@@ -76,8 +70,7 @@ StartValues load_start_values(const ProgramContext& context, std::string main_ai
     const std::string catalogue = context.file(context.edition.aircraft_catalogue);
     values.aircraft =
         load_list(catalogue, context.file(kAircraftsUsedIni), ListKind::AircraftTitles);
-    if (!values.aircraft.list_found)
-        values.missing_lists.push_back(catalogue);
+    if (!values.aircraft.list_found) values.missing_lists.push_back(catalogue);
     const auto& checked = values.aircraft.checked;
     const auto first_checked = std::find(checked.begin(), checked.end(), 1);
     if (first_checked != checked.end()) {

@@ -16,7 +16,7 @@ class TextList {
   public:
     TextList() = default;
     TextList(std::initializer_list<std::string_view> texts);
-    explicit TextList(const std::vector<std::string>& texts);
+    TextList(const std::vector<std::string>& texts);
 
     void push_back(std::string_view text);
     void reserve(size_t count, size_t bytes);

@@ -11,34 +11,28 @@ namespace generator {
 
 std::optional<std::string> read_first_line(std::string_view path) {
     auto reader = platform::LineReader::open(path);
-    if (!reader)
-        return std::nullopt;
+    if (!reader) return std::nullopt;
     std::string line;
-    if (!reader->next(line))
-        line.clear();
+    if (!reader->next(line)) line.clear();
     return line;
 }
 
 std::optional<SimulatorLocation> read_fspath(std::string_view path) {
     auto reader = platform::LineReader::open(path);
-    if (!reader)
-        return std::nullopt;
+    if (!reader) return std::nullopt;
     SimulatorLocation location;
-    if (reader->next(location.simulator_folder))
-        reader->next(location.aircraft_folder);
+    if (reader->next(location.simulator_folder)) reader->next(location.aircraft_folder);
     return location;
 }
 
 Times read_times(std::string_view path) {
     Times times;
     auto reader = platform::LineReader::open(path);
-    if (!reader)
-        return times;
+    if (!reader) return times;
     std::string line;
     if (reader->next(line)) {
         times.between = line;
-        if (reader->next(line))
-            times.on_ground = line;
+        if (reader->next(line)) times.on_ground = line;
     }
     return times;
 }
@@ -63,8 +57,7 @@ std::string_view aircraft_title(std::string_view catalogue_line) {
 LoadedList load_list(std::string_view list_path, std::string_view selection_path, ListKind kind) {
     LoadedList list;
     auto entries = platform::LineReader::open(list_path);
-    if (!entries)
-        return list;
+    if (!entries) return list;
     list.list_found = true;
     // Room for the whole file up front: a list of 30,000 lines fills without regrowing.
     std::error_code error;
@@ -80,8 +73,7 @@ LoadedList load_list(std::string_view list_path, std::string_view selection_path
     while (entries->next(line)) {
         list.entries.push_back(kind == ListKind::AircraftTitles ? aircraft_title(line) : line);
         const bool has_mark = selection && selection->next(mark);
-        if (!has_mark)
-            selection.reset();
+        if (!has_mark) selection.reset();
         list.checked.push_back(has_mark && is_checked_line(mark) ? 1 : 0);
     }
     return list;
@@ -90,11 +82,9 @@ LoadedList load_list(std::string_view list_path, std::string_view selection_path
 SelectionWrite write_selection(std::string_view list_path, std::string_view selection_path,
                                const std::vector<char>& checked) {
     auto entries = platform::LineReader::open(list_path);
-    if (!entries)
-        return SelectionWrite::ListUnreadable;
+    if (!entries) return SelectionWrite::ListUnreadable;
     auto out = platform::AtomicFile::create(selection_path);
-    if (!out)
-        return SelectionWrite::WriteFailed;
+    if (!out) return SelectionWrite::WriteFailed;
     std::string line;
     for (size_t i = 0; entries->next(line); ++i) {
         out->line(i < checked.size() && checked[i] ? "1" : "0");

@@ -7,33 +7,33 @@
 
 namespace generator {
 
+bool focus_moves_to_another_control(const QFocusEvent& event) {
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
 int CheckListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }
 
 QVariant CheckListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
+    if (!index.isValid() || index.row() >= rowCount()) return {};
     const auto row = static_cast<size_t>(index.row());
     if (role == Qt::DisplayRole) {
         const std::string_view text = entries_[row];
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     }
-    if (role == Qt::CheckStateRole)
-        return checked_[row] ? Qt::Checked : Qt::Unchecked;
+    if (role == Qt::CheckStateRole) return checked_[row] ? Qt::Checked : Qt::Unchecked;
     return {};
 }
 
 bool CheckListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || index.row() >= rowCount() || role != Qt::CheckStateRole)
-        return false;
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::CheckStateRole) return false;
     set_checked(index.row(), value.toInt() == Qt::Checked);
     return true;
 }
 
 Qt::ItemFlags CheckListModel::flags(const QModelIndex& index) const {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
+    if (!index.isValid()) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
            Qt::ItemNeverHasChildren;
 }
@@ -48,8 +48,7 @@ void CheckListModel::reset(TextList entries, std::vector<char> checked) {
 
 void CheckListModel::set_checked(int row, bool checked) {
     const auto r = static_cast<size_t>(row);
-    if (r >= checked_.size() || (checked_[r] != 0) == checked)
-        return;
+    if (r >= checked_.size() || (checked_[r] != 0) == checked) return;
     checked_[r] = checked ? 1 : 0;
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::CheckStateRole});
@@ -58,8 +57,7 @@ void CheckListModel::set_checked(int row, bool checked) {
 void CheckListModel::set_all_checked(std::vector<char> checked) {
     checked.resize(entries_.size(), 0);
     checked_ = std::move(checked);
-    if (!entries_.empty())
-        emit dataChanged(index(0), index(rowCount() - 1), {Qt::CheckStateRole});
+    if (!entries_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {Qt::CheckStateRole});
 }
 
 CheckList::CheckList(QWidget* parent) : QListView(parent), model_(new CheckListModel(this)) {
@@ -94,8 +92,7 @@ void CheckList::set_current(int row) {
 }
 
 int CheckList::top_entry() const {
-    if (pending_top_ >= 0)
-        return std::min(pending_top_, std::max(count() - 1, 0));
+    if (pending_top_ >= 0) return std::min(pending_top_, std::max(count() - 1, 0));
     return verticalScrollBar()->value();
 }
 
@@ -121,12 +118,7 @@ void CheckList::updateGeometries() {
 
 void CheckList::focusOutEvent(QFocusEvent* event) {
     QListView::focusOutEvent(event);
-    // Another window or a menu taking the focus is not leaving the list.
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-        return;
-    if (on_lost_focus)
-        on_lost_focus();
+    if (focus_moves_to_another_control(*event) && on_lost_focus) on_lost_focus();
 }
 
 }  // namespace generator

@@ -13,6 +13,10 @@
 
 namespace generator {
 
+// True when the focus moves to another control of the program, false when another window or a
+// menu takes it (which is not leaving the control).
+bool focus_moves_to_another_control(const QFocusEvent& event);
+
 class CheckListModel : public QAbstractListModel {
   public:
     using QAbstractListModel::QAbstractListModel;

@@ -12,8 +12,7 @@ Launched launch(ProgramContext& context, const LaunchServices& services) {
     Launched launched;
     launched.blind = std::make_unique<QWidget>();
     launched.blind->setObjectName("blind");
-    if (services.own_dialogs)
-        services.own_dialogs(launched.blind.get());
+    if (services.own_dialogs) services.own_dialogs(launched.blind.get());
 
     if (refuse_running_simulator(context, services.find_simulator) == Flow::EndNow) {
         launched.outcome = LaunchOutcome::SimulatorRunning;
@@ -42,8 +41,7 @@ Launched launch(ProgramContext& context, const LaunchServices& services) {
     launched.window->fill(std::move(values));
     launched.window->show();
     launched.window->findChild<QWidget*>("Picture1")->setFocus(Qt::OtherFocusReason);
-    if (services.own_dialogs)
-        services.own_dialogs(launched.window.get());
+    if (services.own_dialogs) services.own_dialogs(launched.window.get());
     return launched;
 }
 

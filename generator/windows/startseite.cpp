@@ -86,8 +86,7 @@ QGroupBox* make_frame(QWidget* parent, const char* name, int left, int top) {
 }
 
 void set_text_if_changed(QLineEdit* box, const QString& text) {
-    if (box->text() != text)
-        box->setText(text);
+    if (box->text() != text) box->setText(text);
 }
 
 }  // namespace
@@ -108,7 +107,7 @@ Startseite::Startseite(ProgramContext& context, QWidget* parent)
 }
 
 void Startseite::build() {
-    // Created in the order of the table, which is also the tab order.
+    // The creation order is also the tab order.
     refreshen_ = make_button(this, "refreshen", "Refresh lists", 255, 240, 1800, 375);
     command1_ = make_button(this, "Command1", "Traffic Switch", 2280, 240, 3255, 375);
     picture1_ = make<QLabel>(this, "Picture1", 5760, 240, 4095, 4230);
@@ -151,8 +150,7 @@ void Startseite::build() {
     for (QLineEdit* box : {min_1_, time_ground_, flieger_onground_, hauptflughafen_}) {
         box->setAlignment(Qt::AlignCenter);
     }
-    for (QLineEdit* box : {hauptflughafen_, min_1_, time_ground_})
-        box->installEventFilter(this);
+    for (QLineEdit* box : {hauptflughafen_, min_1_, time_ground_}) box->installEventFilter(this);
 
     connect(airport_search_, &QLineEdit::textChanged, this, [this] { airport_search_changed(); });
     connect(none_1_, &QPushButton::clicked, this, [this] { none_1_clicked(); });
@@ -163,12 +161,10 @@ void Startseite::build() {
     connect(command1_, &QPushButton::clicked, this, [this] { open_traffic_switch(); });
     connect(command2_, &QPushButton::clicked, this, [this] { close(); });
     connect(flugplan_, &QPushButton::clicked, this, [this] {
-        if (hooks_.generate)
-            hooks_.generate();
+        if (hooks_.generate) hooks_.generate();
     });
     connect(refreshen_, &QPushButton::clicked, this, [this] {
-        if (hooks_.refresh_lists)
-            hooks_.refresh_lists();
+        if (hooks_.refresh_lists) hooks_.refresh_lists();
     });
     flughaefen_->on_lost_focus = [this] { leave_list(*flughaefen_); };
     flugzeuge_->on_lost_focus = [this] { leave_list(*flugzeuge_); };
@@ -199,8 +195,7 @@ namespace {
 std::vector<std::string> checked_entries(const CheckList& list) {
     std::vector<std::string> out;
     for (int i = 0; i < list.count(); ++i) {
-        if (list.is_checked(i))
-            out.push_back(list.text(i));
+        if (list.is_checked(i)) out.push_back(list.text(i));
     }
     return out;
 }
@@ -225,36 +220,37 @@ std::string Startseite::time_on_ground() const {
     return to_local(time_ground_->text());
 }
 
+std::array<QPushButton*, kBusyButtons.size()> Startseite::busy_buttons() const {
+    std::array<QPushButton*, kBusyButtons.size()> buttons{};
+    for (size_t i = 0; i < kBusyButtons.size(); ++i) {
+        buttons[i] =
+            findChild<QPushButton*>(from_local(kBusyButtons[i]), Qt::FindDirectChildrenOnly);
+    }
+    return buttons;
+}
+
 void Startseite::set_busy() {
     busy_ = true;
     flugplan_->setText(from_local(kBusyCaption));
-    for (QPushButton* button : {flugplan_, refreshen_, none_1_, none_2_, all_aircraft_, command1_,
-                                command2_, filter_minus_, filter_plus_}) {
-        button->setEnabled(false);
-    }
+    for (QPushButton* button : busy_buttons()) button->setEnabled(false);
 }
 
 void Startseite::set_idle() {
     flugplan_->setText(from_local(kIdleCaption));
-    for (QPushButton* button : {flugplan_, refreshen_, none_1_, none_2_, all_aircraft_, command1_,
-                                command2_, filter_minus_, filter_plus_}) {
-        button->setEnabled(true);
-    }
+    for (QPushButton* button : busy_buttons()) button->setEnabled(true);
     busy_ = false;
 }
 
 void Startseite::end_at_once() {
     ended_ = true;
     hide();
-    if (hooks_.end_program)
-        hooks_.end_program();
+    if (hooks_.end_program) hooks_.end_program();
 }
 
 bool Startseite::save_working_files() {
     std::vector<std::string> failed;
     const std::string airport_ini = context_.file(kAirportIni);
-    if (!write_main_airport(airport_ini, main_airport()))
-        failed.push_back(airport_ini);
+    if (!write_main_airport(airport_ini, main_airport())) failed.push_back(airport_ini);
     const struct {
         std::string list;
         std::string selection;
@@ -272,10 +268,8 @@ bool Startseite::save_working_files() {
         }
     }
     const std::string times_ini = context_.file(kTimesIni);
-    if (!write_times(times_ini, {time_between(), time_on_ground()}))
-        failed.push_back(times_ini);
-    for (const auto& path : failed)
-        context_.ui.message("Break", path + " could not be written ! ");
+    if (!write_times(times_ini, {time_between(), time_on_ground()})) failed.push_back(times_ini);
+    for (const auto& path : failed) context_.ui.message("Break", path + " could not be written ! ");
     return failed.empty();
 }
 
@@ -294,8 +288,7 @@ void Startseite::airport_search_changed() {
         airport_search_->setText(shown);
     }
     airport_search_->setCursorPosition(static_cast<int>(shown.size()));
-    if (row != kNoEntry)
-        flughaefen_->set_top_entry(row);
+    if (row != kNoEntry) flughaefen_->set_top_entry(row);
 }
 
 void Startseite::none_1_clicked() {
@@ -407,8 +400,7 @@ void Startseite::open_traffic_switch() {
 }
 
 void Startseite::bring_traffic_switch_to_front() {
-    if (!context_.switch_open || traffic_switch_ == nullptr)
-        return;
+    if (!context_.switch_open || traffic_switch_ == nullptr) return;
     traffic_switch_->show();
     traffic_switch_->raise();
     traffic_switch_->activateWindow();
@@ -417,27 +409,17 @@ void Startseite::bring_traffic_switch_to_front() {
 bool Startseite::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            return false;
-        if (watched == hauptflughafen_)
-            enter_in_main_airport();
-        if (watched == min_1_)
-            enter_in_time_between();
-        if (watched == time_ground_)
-            enter_in_time_on_ground();
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (watched == hauptflughafen_) enter_in_main_airport();
+        if (watched == min_1_) enter_in_time_between();
+        if (watched == time_ground_) enter_in_time_on_ground();
         return true;
     }
     if (event->type() == QEvent::FocusOut) {
-        // Another window or a menu taking the focus is not leaving the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            return false;
-        if (watched == hauptflughafen_)
-            check_main_airport();
-        if (watched == min_1_)
-            leave_time_between();
-        if (watched == time_ground_)
-            leave_time_on_ground();
+        if (!focus_moves_to_another_control(*static_cast<QFocusEvent*>(event))) return false;
+        if (watched == hauptflughafen_) check_main_airport();
+        if (watched == min_1_) leave_time_between();
+        if (watched == time_ground_) leave_time_on_ground();
     }
     return false;
 }
@@ -454,8 +436,7 @@ void Startseite::closeEvent(QCloseEvent* event) {
     }
     save_working_files();
     event->accept();
-    if (hooks_.end_program)
-        hooks_.end_program();
+    if (hooks_.end_program) hooks_.end_program();
 }
 
 void Startseite::showEvent(QShowEvent* event) {

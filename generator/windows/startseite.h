@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,6 +96,8 @@ class Startseite : public QWidget {
 
   private:
     void build();
+    // The buttons of the busy state, in the order in which they change.
+    std::array<QPushButton*, kBusyButtons.size()> busy_buttons() const;
     // After Enter: the focus goes to the generate button, which runs the box's leaving
     // handler; while that button is disabled (busy) the handler runs in place.
     void enter_moves_to_generate(const std::function<void()>& leave);

@@ -91,8 +91,7 @@ TEST(TextSearch, UpperCaseAndContains) {
 }
 
 TEST(MarkMatching, CaseIgnoredTextAsTypedBlanksOnlyChangeNothing) {
-    const TextList entries = {"Boeing 737-800", "BOEING 747", "Airbus A320",
-                                              "My Boeing"};
+    const TextList entries = {"Boeing 737-800", "BOEING 747", "Airbus A320", "My Boeing"};
     struct Case {
         std::string filter;
         bool mark;

@@ -215,8 +215,7 @@ TEST(LoadStartValues, TimesAndAirplanesAtTheGround) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.times_ini == nullptr ? "no times.ini" : c.times_ini);
         StartFolder folder;
-        if (c.times_ini != nullptr)
-            folder.write("times.ini", c.times_ini);
+        if (c.times_ini != nullptr) folder.write("times.ini", c.times_ini);
         const StartValues values = load_start_values(folder.context, "EDDF");
         EXPECT_EQ(values.times, c.times);
         EXPECT_EQ(values.planes_on_ground, c.planes);

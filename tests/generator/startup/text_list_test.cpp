@@ -24,8 +24,7 @@ TEST(TextList, KeepsEveryTextWholeIncludingEmptyOnes) {
     EXPECT_EQ(list.at(2), "A");
     EXPECT_THROW(list.at(5), std::out_of_range);
     size_t n = 0;
-    for (std::string_view text : list)
-        n += text.size();
+    for (std::string_view text : list) n += text.size();
     EXPECT_EQ(n, 8u + 0 + 1 + 14 + 4);
     list.clear();
     EXPECT_TRUE(list.empty());

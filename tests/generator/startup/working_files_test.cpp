@@ -32,7 +32,8 @@ TEST(LoadList, ReadsListAndSelectionTogether) {
     const LoadedList list =
         load_list(dir.path() + "list.txt", dir.path() + "sel.ini", ListKind::WholeLines);
     EXPECT_TRUE(list.list_found);
-    EXPECT_EQ(list.entries.to_vector(), (std::vector<std::string>{"EDDF,a", "EDDK,b", "EDDM,c", "EDDH,d"}));
+    EXPECT_EQ(list.entries.to_vector(),
+              (std::vector<std::string>{"EDDF,a", "EDDK,b", "EDDM,c", "EDDH,d"}));
     EXPECT_EQ(list.checked, (std::vector<char>{1, 0, 1, 0}));
 }
 
@@ -42,7 +43,8 @@ TEST(LoadList, AircraftEntriesAreTheTitlesBeforeTheFirstComma) {
               "Boeing 737,450,RAMP\r\nA320, Lufthansa,480,GATE\r\nNoComma\r\n");
     const LoadedList list = load_list(dir.path() + "AIRCRAFTS_fsx.TXT", dir.path() + "missing.ini",
                                       ListKind::AircraftTitles);
-    EXPECT_EQ(list.entries.to_vector(), (std::vector<std::string>{"Boeing 737", "A320", "NoComma"}));
+    EXPECT_EQ(list.entries.to_vector(),
+              (std::vector<std::string>{"Boeing 737", "A320", "NoComma"}));
     EXPECT_EQ(list.checked, (std::vector<char>{0, 0, 0}));
 }
 
@@ -109,8 +111,7 @@ TEST(Times, ReadAsWrittenWithDefaultsForMissingLines) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::remove_file(dir.path() + "times.ini");
-        if (c.content != nullptr)
-            dir.write("times.ini", c.content);
+        if (c.content != nullptr) dir.write("times.ini", c.content);
         EXPECT_EQ(read_times(dir.path() + "times.ini"), c.times);
     }
     ASSERT_TRUE(write_times(dir.path() + "times.ini", {"  5 ", " 60"}));

@@ -31,8 +31,7 @@ struct PreviousRun : WindowFixture {
         write("times.ini", {"5", "60"});
         // 34 airports, of which only the first four have a selection line.
         std::vector<std::string> airports = {"EDDK,a", "EDDF,b", "EDDM,c", "EDDF,d"};
-        for (int i = 0; i < 30; ++i)
-            airports.push_back("Z" + std::to_string(100 + i) + ",z");
+        for (int i = 0; i < 30; ++i) airports.push_back("Z" + std::to_string(100 + i) + ",z");
         write(airport_list(), airports);
         write("airports_used.ini", {"0", "0", " 1 ", "1"});
         std::vector<std::string> aircraft;
@@ -173,8 +172,7 @@ void LaunchTest::first_start_runs_set_up_after_window_is_made() {
         ++setups;
         // The set-up runs before any window of the program is visible.
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible())
-                return generator::Flow::EndNow;
+            if (window->isVisible()) return generator::Flow::EndNow;
         }
         context.simulator_folder = "/chosen/fsx/";
         return generator::Flow::Continue;

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 
@@ -44,8 +45,7 @@ std::vector<std::string> airport_lines() {
 std::vector<std::string> aircraft_lines() {
     std::vector<std::string> lines = {"Boeing 737-800,450", "BOEING 747,490", "Airbus A320,450",
                                       "My Boeing,300"};
-    for (int i = 4; i < 40; ++i)
-        lines.push_back("Filler " + std::to_string(i) + ",200");
+    for (int i = 4; i < 40; ++i) lines.push_back("Filler " + std::to_string(i) + ",200");
     return lines;
 }
 
@@ -67,8 +67,7 @@ std::vector<char> marks(const generator::CheckList& list) {
 // The marks of a list with exactly the given rows checked.
 std::vector<char> only(int count, std::initializer_list<int> rows) {
     std::vector<char> checked(static_cast<size_t>(count), 0);
-    for (int row : rows)
-        checked[static_cast<size_t>(row)] = 1;
+    for (int row : rows) checked[static_cast<size_t>(row)] = 1;
     return checked;
 }
 
@@ -96,6 +95,7 @@ class StartseiteTest : public QObject {
     void none_airports_keeps_main_airport_only_data();
     void none_airports_keeps_main_airport_only();
     void leaving_a_list_clears_current_keeps_top();
+    void user_toggles_check_marks();
 
     void main_airport_check();
     void main_airport_not_found_falls_back_to_airport_ini();
@@ -167,12 +167,9 @@ void StartseiteTest::layout() {
     QCOMPARE(control->geometry(), QRect(twips(twips_rect.left()), twips(twips_rect.top()),
                                         twips(twips_rect.width()), twips(twips_rect.height())));
     QString text;
-    if (auto* button = qobject_cast<QPushButton*>(control))
-        text = button->text();
-    if (auto* label = qobject_cast<QLabel*>(control))
-        text = label->text();
-    if (auto* frame = qobject_cast<QGroupBox*>(control))
-        text = frame->title();
+    if (auto* button = qobject_cast<QPushButton*>(control)) text = button->text();
+    if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(control)) text = frame->title();
     QCOMPARE(text, caption);
     QCOMPARE(control->toolTip(), tool_tip);
     const bool in_frame = name == "Label3" || name == "min_1" || name == "Label5" ||
@@ -214,8 +211,7 @@ void StartseiteTest::captions_fit() {
                  qPrintable(button->objectName()));
     }
     for (QLabel* label : f.window->findChildren<QLabel*>()) {
-        if (label->text().isEmpty())
-            continue;
+        if (label->text().isEmpty()) continue;
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                  qPrintable(label->objectName()));
     }
@@ -228,8 +224,7 @@ void StartseiteTest::busy_and_idle() {
     f.window->set_busy();
     QVERIFY(f.window->is_busy());
     QCOMPARE(f.button("flugplan")->text(), QString("Please wait ..."));
-    for (const char* name : buttons)
-        QVERIFY2(!f.button(name)->isEnabled(), name);
+    for (const char* name : buttons) QVERIFY2(!f.button(name)->isEnabled(), name);
     for (const char* name : {"airport_search", "min_1", "time_ground", "hauptflughafen",
                              "filter_text", "flughaefen", "flugzeuge"}) {
         QVERIFY2(f.child(name)->isEnabled(), name);
@@ -237,8 +232,7 @@ void StartseiteTest::busy_and_idle() {
     f.window->set_idle();
     QVERIFY(!f.window->is_busy());
     QCOMPARE(f.button("flugplan")->text(), QString("Generate Flightplan for "));
-    for (const char* name : buttons)
-        QVERIFY2(f.button(name)->isEnabled(), name);
+    for (const char* name : buttons) QVERIFY2(f.button(name)->isEnabled(), name);
 }
 
 void StartseiteTest::choices_for_generation() {
@@ -429,6 +423,28 @@ void StartseiteTest::leaving_a_list_clears_current_keeps_top() {
         QCOMPARE(list.current(), -1);
         QCOMPARE(list.top_entry(), 9);
     }
+}
+
+void StartseiteTest::user_toggles_check_marks() {
+    Filled f;
+    auto& aircraft = f.list("flugzeuge");
+    aircraft.setFocus(Qt::MouseFocusReason);
+    aircraft.set_current(2);
+    QTest::keyClick(&aircraft, Qt::Key_Space);
+    QVERIFY(aircraft.is_checked(2));
+    // A click on the check box of the entry at the top of the list.
+    aircraft.set_top_entry(5);
+    QStyleOptionViewItem option;
+    option.initFrom(&aircraft);
+    option.rect = aircraft.visualRect(aircraft.model()->index(5, 0));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box =
+        aircraft.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &aircraft);
+    QTest::mouseClick(aircraft.viewport(), Qt::LeftButton, {}, box.center());
+    QVERIFY(aircraft.is_checked(5));
+    QTest::mouseClick(aircraft.viewport(), Qt::LeftButton, {}, box.center());
+    QVERIFY(!aircraft.is_checked(5));
+    QCOMPARE(aircraft.checked(), only(40, {2}));
 }
 
 void StartseiteTest::main_airport_check() {

@@ -21,8 +21,7 @@ namespace window_tests {
 // Lines joined with CR LF, each ended by one.
 inline std::string crlf_lines(const std::vector<std::string>& lines) {
     std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
+    for (const auto& line : lines) text += line + "\r\n";
     return text;
 }
 
@@ -45,8 +44,7 @@ struct WindowFixture {
             generator::load_start_values(context, generator::read_stored_main_airport(context)));
         window->show();
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("main window not active");
+        if (!QTest::qWaitForWindowActive(window.get())) qWarning("main window not active");
         return *window;
     }
 
