@@ -14,6 +14,7 @@
 #include "generator/windows/check_list.h"
 #include "generator/windows/launch.h"
 #include "generator/windows/startseite.h"
+#include "platform/paths.h"
 #include "platform/qt/qt_interaction.h"
 #include "tests/support/installed_program.h"
 #include "tools/aircraft_writer.h"
@@ -80,7 +81,7 @@ struct Program {
 
     void set_hooks(generator::Startseite& shown) {
         generator::StartseiteHooks hooks;
-        hooks.refresh_lists = [this, &shown] { generator::refresh_lists(shown, context); };
+        hooks.refresh_lists = [this, &shown] { generator::refresh_lists(shown, context, run); };
         hooks.end_program = [this] { ++ends; };
         shown.set_hooks(std::move(hooks));
     }
@@ -107,6 +108,7 @@ struct Program {
     platform::ScriptedInteraction ui;
     generator::ProgramContext context;
     std::unique_ptr<generator::Startseite> window;
+    generator::ProgramRunner run;  // empty: the program's own runner
     int ends = 0;
 };
 
@@ -179,14 +181,30 @@ void RefreshTest::fs2004_renews_the_airport_list_with_the_builder() {
     p.earlier_choices("EDDF", {"OLD1,N1* 0.00',E1* 0.00',1", "EDDF,old line"});
     p.write("fspath.ini", {simulator + "/"});
     generator::Startseite& window = p.open();
+    bool visible_while_building = true;
+    int shown_while_building = -1;
+    p.run = [&](std::string_view line) {
+        visible_while_building = window.isVisible();
+        shown_while_building = window.flughaefen().count();
+        return generator::program_runner(p.context)(line);
+    };
 
     Program::click_refresh(window);
 
+    QVERIFY(!visible_while_building);
+    QCOMPARE(shown_while_building, 0);
     QCOMPARE(p.ui.messages, std::vector<Message>{});
     QVERIFY(window.isVisible());
     const Lines airports = lines_of(p.airport_list());
     QCOMPARE(airports.size(), size_t{20});
     QCOMPARE(window.flughaefen().entries().to_vector(), airports);
+    // The builder's "Airports_FS2004.txt" replaced the list in place, not beside it.
+    int lists = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(p.installed.program)) {
+        if (platform::equals_ignore_case(entry.path().filename().string(), "airports_fs2004.txt"))
+            ++lists;
+    }
+    QCOMPARE(lists, 1);
     const int eddf = row_beginning_with(airports, "EDDF,");
     QVERIFY(eddf >= 0);
     QCOMPARE(checked_rows(window.flughaefen()), std::vector<int>{eddf});
