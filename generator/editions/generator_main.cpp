@@ -5,8 +5,10 @@
 #include <exception>
 
 #include "generator/startup/finde_fs.h"
+#include "generator/startup/shellw.h"
 #include "generator/windows/generate.h"
 #include "generator/windows/launch.h"
+#include "generator/windows/refresh.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_interaction.h"
 
@@ -28,6 +30,9 @@ int generator_main(int argc, char** argv, const Edition& edition) {
         LaunchServices services;
         services.program_folder = platform::executable_folder();
         services.find_simulator = [] { return find_simulator_window(); };
+        services.first_start_setup = [](ProgramContext& c) {
+            return first_start_setup(c, program_runner(c));
+        };
         services.own_dialogs = [&ui](QWidget* owner) { ui.set_owner(owner); };
 
         Launched launched = launch(context, services);
@@ -42,6 +47,7 @@ int generator_main(int argc, char** argv, const Edition& edition) {
         }
         StartseiteHooks hooks;
         hooks.generate = [&] { generate_traffic(*launched.window, context); };
+        hooks.refresh_lists = [&] { refresh_lists(*launched.window, context); };
         hooks.end_program = [] { QCoreApplication::quit(); };
         launched.window->set_hooks(std::move(hooks));
         app.exec();

@@ -48,10 +48,7 @@ void generate_traffic(Startseite& window, ProgramContext& context, const Generat
     install.simulator_folder = context.simulator_folder;
     install.main_airport = choices.main_airport;
     install.time_on_ground = choices.time_on_ground;
-    const ProgramRunner run = tools.run ? tools.run : [&context](std::string_view command_line) {
-        return run_and_wait(command_line, context.ui, context.edition.app_title,
-                            context.dispatch_events);
-    };
+    const ProgramRunner run = tools.run ? tools.run : program_runner(context);
     const InstallOutcome outcome = compile_and_install(install, random, run);
     if (!outcome.message.empty()) context.ui.message(outcome.title, outcome.message);
 }
