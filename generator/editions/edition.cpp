@@ -11,6 +11,8 @@ const Edition& fsx_edition() {
         "FSX is running, please finish the Simulator ! ",
         "airports_FSX.txt",
         "aircrafts_FSX.txt",
+        "Select FSX-Path",
+        "FSX not found ! ",
     };
     return kFsx;
 }
@@ -24,6 +26,8 @@ const Edition& fs2004_edition() {
         "FS2004 is running, please finish the Simulator ! ",
         "airports_FS2004.txt",
         "aircrafts_FS2004.txt",
+        "Select FS2004-Path",
+        "FS2004 not found ! ",
     };
     return kFs2004;
 }

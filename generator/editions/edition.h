@@ -17,6 +17,8 @@ struct Edition {
     std::string_view simulator_running; // message when the simulator runs at start
     std::string_view airport_list;      // airport list file in the program folder
     std::string_view aircraft_catalogue;
+    std::string_view simulator_prompt;     // the first-start question for the simulator folder
+    std::string_view simulator_not_found;  // its rejection, titled "Break"
 
     bool is_fsx() const { return kind == EditionKind::Fsx; }
 };

@@ -9,8 +9,10 @@
 
 #include "generator/editions/batch_mode.h"
 #include "generator/startup/finde_fs.h"
+#include "generator/startup/shellw.h"
 #include "generator/windows/generate.h"
 #include "generator/windows/launch.h"
+#include "generator/windows/refresh.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_interaction.h"
 
@@ -23,6 +25,9 @@ StartServices start_services() {
     StartServices services;
     services.program_folder = platform::executable_folder();
     services.find_simulator = [] { return find_simulator_window(); };
+    services.first_start_setup = [](ProgramContext& c) {
+        return first_start_setup(c, program_runner(c));
+    };
     return services;
 }
 
@@ -60,6 +65,7 @@ int generator_main(int argc, char** argv, const Edition& edition) {
         }
         StartseiteHooks hooks;
         hooks.generate = [&] { generate_traffic(*launched.window, context); };
+        hooks.refresh_lists = [&] { refresh_lists(*launched.window, context); };
         hooks.end_program = [] { QCoreApplication::quit(); };
         launched.window->set_hooks(std::move(hooks));
         app.exec();

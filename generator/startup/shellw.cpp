@@ -19,4 +19,11 @@ bool run_and_wait(std::string_view command_line, platform::UserInteraction& ui,
     return process->close();
 }
 
+std::function<bool(std::string_view command_line)> program_runner(ProgramContext& context) {
+    return [&context](std::string_view command_line) {
+        return run_and_wait(command_line, context.ui, context.edition.app_title,
+                            context.dispatch_events);
+    };
+}
+
 }  // namespace generator

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "generator/startup/program_context.h"
 #include "platform/interaction.h"
 
 namespace generator {
@@ -15,5 +16,9 @@ inline constexpr int kWaitStepMs = 10;
 // `app_title`) when it could not be started. Never returns before the program has ended.
 bool run_and_wait(std::string_view command_line, platform::UserInteraction& ui,
                   std::string_view app_title, const std::function<void()>& dispatch_events);
+
+// run_and_wait bound to the context: the warning through its user seam, titled with the
+// edition's application title, its window events dispatched between the wait steps.
+std::function<bool(std::string_view command_line)> program_runner(ProgramContext& context);
 
 }  // namespace generator

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "generator/startup/choices.h"
+#include "generator/startup/list_renewal.h"
+#include "generator/traffic/compiler_settings.h"
+#include "generator/traffic/input_files.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
+#include "platform/text_file.h"
 
 namespace generator {
 
@@ -14,6 +18,69 @@ bool file_exists(std::string_view path) {
 
 std::string choose_folder(platform::UserInteraction& ui, std::string_view prompt) {
     return ui.choose_folder(prompt);
+}
+
+namespace {
+
+constexpr std::string_view kAircraftPrompt =
+    "Select AI-Aircraft-Path (<FSX>\\Simobjects\\Airplanes)";
+constexpr std::string_view kAircraftNotFound = "AI-Aircraft-Folder not found ! ";
+
+Flow reject(ProgramContext& context, std::string_view message) {
+    context.ui.message("Break", message);
+    return Flow::EndNow;
+}
+
+}  // namespace
+
+Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
+    const Edition& edition = context.edition;
+    const std::string simulator = choose_folder(context.ui, edition.simulator_prompt);
+    // A folder or a file named scenery marks a simulator folder.
+    if (simulator.empty() || !file_exists(platform::join_path(simulator, "scenery"))) {
+        return reject(context, edition.simulator_not_found);
+    }
+    std::string aircraft;
+    if (edition.is_fsx()) {
+        aircraft = choose_folder(context.ui, kAircraftPrompt);
+        // A text test only: the folder need not exist (the catalogue is then empty).
+        if (aircraft.empty() ||
+            platform::to_upper(aircraft).find("SIMOBJECTS") == std::string::npos) {
+            return reject(context, kAircraftNotFound);
+        }
+    }
+
+    context.simulator_folder = platform::with_trailing_separator(simulator);
+    if (edition.is_fsx()) context.aircraft_folder = platform::with_trailing_separator(aircraft);
+    const auto write = [&context](const std::string& path, const std::vector<std::string>& lines) {
+        if (!platform::write_lines(path, lines)) {
+            context.ui.message("Break", path + " could not be written ! ");
+        }
+    };
+    std::vector<std::string> fspath = {context.simulator_folder};
+    if (edition.is_fsx()) fspath.push_back(context.aircraft_folder);
+    write(context.file(kFspathIni), fspath);
+
+    const CompilerFiles files = compiler_files(edition, context.program_folder, {});
+    if (!edition.is_fsx()) {
+        write(platform::join_path(files.compiler_folder, "Quarnel.ini"),
+              {"[General]", "FS2004Folder=" + context.simulator_folder});
+    }
+    switch (
+        point_compiler_at_simulator(edition, context.program_folder, context.simulator_folder)) {
+        case SettingsUpdateStatus::Updated:
+            break;
+        case SettingsUpdateStatus::CannotRead:
+            context.ui.message("Break", files.settings + " not found ! ");
+            break;
+        case SettingsUpdateStatus::CannotWrite:
+            context.ui.message("Break", files.settings + " could not be written ! ");
+            break;
+    }
+
+    const RenewedLists lists = renew_lists(context, run);
+    for (const std::string& problem : lists.problems) context.ui.message("Break", problem);
+    return Flow::Continue;
 }
 
 Flow refuse_running_simulator(ProgramContext& context, const SimulatorProbe& probe) {

@@ -11,6 +11,7 @@
 
 #include "generator/startup/program_context.h"
 #include "generator/startup/working_files.h"
+#include "generator/traffic/install.h"
 #include "platform/interaction.h"
 #include "platform/single_instance.h"
 
@@ -26,6 +27,13 @@ std::string choose_folder(platform::UserInteraction& ui, std::string_view prompt
 using SimulatorProbe = std::function<std::string()>;
 // Locates the simulator when fspath.ini is missing; EndNow when the user's answer was rejected.
 using FirstStartSetup = std::function<Flow(ProgramContext&)>;
+
+// The first start: asks for the simulator folder (and, FSX edition, the AI aircraft folder),
+// writes fspath.ini, points the traffic compiler (and, FS2004 edition, the airport list
+// builder) at the simulator, renews both lists and writes their selection files unselected.
+// A rejected answer shows its message titled "Break" and gives EndNow with nothing written.
+// Files that cannot be read or written are named in messages; the set-up goes on.
+Flow first_start_setup(ProgramContext& context, const ProgramRunner& run);
 
 // A running simulator: its edition's message, titled "Break", and EndNow.
 Flow refuse_running_simulator(ProgramContext& context, const SimulatorProbe& probe);

@@ -54,24 +54,31 @@ std::string_view aircraft_title(std::string_view catalogue_line) {
     return catalogue_line.substr(0, catalogue_line.find(','));
 }
 
-LoadedList load_list(std::string_view list_path, std::string_view selection_path, ListKind kind) {
-    LoadedList list;
-    auto entries = platform::LineReader::open(list_path);
-    if (!entries) return list;
-    list.list_found = true;
+std::optional<TextList> read_list(std::string_view list_path, ListKind kind) {
+    auto reader = platform::LineReader::open(list_path);
+    if (!reader) return std::nullopt;
+    TextList entries;
     // Room for the whole file up front: a list of 30,000 lines fills without regrowing.
     std::error_code error;
     const auto bytes = std::filesystem::file_size(platform::resolve_path(list_path), error);
-    if (!error) {
-        const size_t lines = static_cast<size_t>(bytes / 16);
-        list.entries.reserve(lines, static_cast<size_t>(bytes));
-        list.checked.reserve(lines);
-    }
-    auto selection = platform::LineReader::open(selection_path);
+    if (!error) entries.reserve(static_cast<size_t>(bytes / 16), static_cast<size_t>(bytes));
     std::string line;
+    while (reader->next(line)) {
+        entries.push_back(kind == ListKind::AircraftTitles ? aircraft_title(line) : line);
+    }
+    return entries;
+}
+
+LoadedList load_list(std::string_view list_path, std::string_view selection_path, ListKind kind) {
+    LoadedList list;
+    auto entries = read_list(list_path, kind);
+    if (!entries) return list;
+    list.list_found = true;
+    list.entries = std::move(*entries);
+    list.checked.reserve(list.entries.size());
+    auto selection = platform::LineReader::open(selection_path);
     std::string mark;
-    while (entries->next(line)) {
-        list.entries.push_back(kind == ListKind::AircraftTitles ? aircraft_title(line) : line);
+    for (size_t i = 0; i < list.entries.size(); ++i) {
         const bool has_mark = selection && selection->next(mark);
         if (!has_mark) selection.reset();
         list.checked.push_back(has_mark && is_checked_line(mark) ? 1 : 0);
@@ -90,6 +97,13 @@ SelectionWrite write_selection(std::string_view list_path, std::string_view sele
         out->line(i < checked.size() && checked[i] ? "1" : "0");
     }
     return out->commit() ? SelectionWrite::Written : SelectionWrite::WriteFailed;
+}
+
+bool write_unselected(std::string_view selection_path, size_t count) {
+    auto out = platform::AtomicFile::create(selection_path);
+    if (!out) return false;
+    for (size_t i = 0; i < count; ++i) out->line("0");
+    return out->commit();
 }
 
 }  // namespace generator

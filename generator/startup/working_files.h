@@ -61,6 +61,8 @@ struct LoadedList {
     bool list_found = false;
 };
 enum class ListKind { WholeLines, AircraftTitles };
+// The entries of a list file; nothing when it cannot be read.
+std::optional<TextList> read_list(std::string_view list_path, ListKind kind);
 // An unreadable selection file leaves every entry unchecked; an unreadable list file gives an
 // empty list with list_found false.
 LoadedList load_list(std::string_view list_path, std::string_view selection_path, ListKind kind);
@@ -71,5 +73,8 @@ enum class SelectionWrite { Written, ListUnreadable, WriteFailed };
 // step; when the list file cannot be read the selection file is left as it was.
 SelectionWrite write_selection(std::string_view list_path, std::string_view selection_path,
                                const std::vector<char>& checked);
+
+// Writes a selection file with `count` lines that mark nothing, replaced in one step.
+bool write_unselected(std::string_view selection_path, size_t count);
 
 }  // namespace generator

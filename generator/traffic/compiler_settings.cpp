@@ -10,6 +10,32 @@
 
 namespace generator {
 
+namespace {
+
+// The key that names the simulator folder; the FSX edition's compiler reads it too.
+const std::string kSimulatorFolderKey = "FS2004Folder=";
+
+// Writes the transformed lines of the settings file to the scratch file `temp`, then puts it in
+// the settings file's place.
+template <typename Transform>
+SettingsUpdateStatus rewrite_settings(const CompilerFiles& files, const Transform& transform) {
+    // The compiler reads the file as a profile file, for which a lone line feed ends a line too;
+    // taken as part of a line it would merge keys and lose them on the rewrite.
+    const auto lines = platform::read_lines(files.settings, platform::LineBreaks::CrOrLf);
+    if (!lines) return SettingsUpdateStatus::CannotRead;
+    if (!platform::write_lines(files.scratch, transform(*lines))) {
+        return SettingsUpdateStatus::CannotWrite;
+    }
+    // Renaming over the old file replaces it in one step, so no moment is left without it.
+    if (!platform::replace_file(files.scratch, files.settings)) {
+        platform::remove_file(files.scratch);
+        return SettingsUpdateStatus::CannotWrite;
+    }
+    return SettingsUpdateStatus::Updated;
+}
+
+}  // namespace
+
 std::vector<std::string> updated_settings_lines(const Edition& edition,
                                                 const std::vector<std::string>& lines,
                                                 std::string_view main_airport) {
@@ -39,22 +65,61 @@ std::vector<std::string> updated_settings_lines(const Edition& edition,
 SettingsUpdateStatus update_compiler_settings(const Edition& edition,
                                               std::string_view program_folder,
                                               std::string_view main_airport) {
-    const CompilerFiles files = compiler_files(edition, program_folder, main_airport);
-    // The compiler reads the file as a profile file, for which a lone line feed ends a line too;
-    // taken as part of a line it would merge keys and lose them on the rewrite.
-    const auto lines = platform::read_lines(files.settings, platform::LineBreaks::CrOrLf);
-    if (!lines)
-        return SettingsUpdateStatus::CannotRead;
-    if (!platform::write_lines(files.scratch,
-                               updated_settings_lines(edition, *lines, main_airport))) {
-        return SettingsUpdateStatus::CannotWrite;
+    return rewrite_settings(compiler_files(edition, program_folder, main_airport),
+                            [&](const std::vector<std::string>& lines) {
+                                return updated_settings_lines(edition, lines, main_airport);
+                            });
+}
+
+std::vector<std::string> fsx_compiler_settings(std::string_view program_folder,
+                                               std::string_view simulator_folder) {
+    const std::string compiler_folder =
+        platform::with_trailing_separator(std::string(program_folder)) +
+        platform::native_separators("Zandor\\");
+    return {
+        "[General]",
+        "UserDefinedSourceFolder=" + compiler_folder,
+        "ActiveSourceFolder = USER_DEFINED",
+        "UserDefinedTrafficFolder=" + compiler_folder,
+        "ActiveTrafficFolder = USER_DEFINED",
+        "SelectedAirportsFile = Airports_Temp.txt",
+        "SelectedAircraftFile = Aircraft_Temp.txt",
+        "SelectedFlightPlansFile = FlightPlans_Temp.txt",
+        kSimulatorFolderKey + std::string(simulator_folder),
+    };
+}
+
+std::vector<std::string> with_simulator_folder(const std::vector<std::string>& lines,
+                                               std::string_view simulator_folder) {
+    const std::string written = kSimulatorFolderKey + std::string(simulator_folder);
+    std::vector<std::string> out;
+    out.reserve(lines.size() + 1);
+    bool replaced = false;
+    for (const std::string& line : lines) {
+        if (platform::to_upper(line).find("FS2004FOLDER") != std::string::npos) {
+            out.push_back(written);
+            replaced = true;
+        } else {
+            out.push_back(line);
+        }
     }
-    // Renaming over the old file replaces it in one step, so no moment is left without it.
-    if (!platform::replace_file(files.scratch, files.settings)) {
-        platform::remove_file(files.scratch);
-        return SettingsUpdateStatus::CannotWrite;
+    if (!replaced) out.push_back(written);
+    return out;
+}
+
+SettingsUpdateStatus point_compiler_at_simulator(const Edition& edition,
+                                                 std::string_view program_folder,
+                                                 std::string_view simulator_folder) {
+    const CompilerFiles files = compiler_files(edition, program_folder, {});
+    if (edition.is_fsx()) {
+        return platform::write_lines(files.settings,
+                                     fsx_compiler_settings(program_folder, simulator_folder))
+                   ? SettingsUpdateStatus::Updated
+                   : SettingsUpdateStatus::CannotWrite;
     }
-    return SettingsUpdateStatus::Updated;
+    return rewrite_settings(files, [&](const std::vector<std::string>& lines) {
+        return with_simulator_folder(lines, simulator_folder);
+    });
 }
 
 }  // namespace generator

@@ -1,5 +1,6 @@
-// The three file keys of the traffic compiler's settings file "zandor.ini". The rest of the file
-// belongs to the compiler and the set-up and is copied as it is.
+// The traffic compiler's settings file "zandor.ini": the three file keys set before every
+// compilation, and the simulator folder set at the first start. Lines this code does not set
+// are copied as they are.
 #pragma once
 
 #include <string>
@@ -24,5 +25,22 @@ enum class SettingsUpdateStatus { Updated, CannotRead, CannotWrite };
 SettingsUpdateStatus update_compiler_settings(const Edition& edition,
                                               std::string_view program_folder,
                                               std::string_view main_airport);
+
+// The nine lines the FSX edition's first start writes: the compiler folder (spelt "Zandor") as
+// source and traffic folder, the three file keys naming the "Temp" files and the simulator
+// folder. Both folders end in a separator.
+std::vector<std::string> fsx_compiler_settings(std::string_view program_folder,
+                                               std::string_view simulator_folder);
+
+// Every line that contains (upper-cased) FS2004FOLDER is replaced by "FS2004Folder=" and the
+// simulator folder; without such a line, that line is appended at the end.
+std::vector<std::string> with_simulator_folder(const std::vector<std::string>& lines,
+                                               std::string_view simulator_folder);
+
+// Points the compiler at the simulator: the FSX edition writes the file anew with its nine
+// lines, the FS2004 edition sets the simulator folder in the existing file through `temp`.
+SettingsUpdateStatus point_compiler_at_simulator(const Edition& edition,
+                                                 std::string_view program_folder,
+                                                 std::string_view simulator_folder);
 
 }  // namespace generator

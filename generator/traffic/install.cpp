@@ -90,6 +90,11 @@ std::string database_builder_command_line(std::string_view program_folder,
            " /log=" + in_folder("logfile.txt");
 }
 
+std::string airport_list_builder_command_line(std::string_view program_folder) {
+    return quoted(in_program_folder(program_folder, "zandor\\Quarnel.exe")) + " /c4 /df" +
+           quoted(platform::with_trailing_separator(std::string(program_folder)));
+}
+
 InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& random,
                                    const ProgramRunner& run) {
     const Edition& edition = *request.edition;

@@ -39,6 +39,8 @@ std::string compiler_command_line(std::string_view program_folder, std::string_v
                                   bool keep_arrivals);
 std::string database_builder_command_line(std::string_view program_folder,
                                           std::string_view installed_file);
+// The airport list builder's automatic FS2004 run, writing its list into the program folder.
+std::string airport_list_builder_command_line(std::string_view program_folder);
 
 enum class InstallStatus {
     Installed,           // every step ran; the traffic file lies in the world scenery folder

@@ -43,10 +43,7 @@ GenerationRun run_generation(const MainWindowChoices& choices, ProgramContext& c
     install.simulator_folder = context.simulator_folder;
     install.main_airport = choices.main_airport;
     install.time_on_ground = choices.time_on_ground;
-    const ProgramRunner runner = tools.run ? tools.run : [&context](std::string_view command_line) {
-        return run_and_wait(command_line, context.ui, context.edition.app_title,
-                            context.dispatch_events);
-    };
+    const ProgramRunner runner = tools.run ? tools.run : program_runner(context);
     run.install = compile_and_install(install, random, runner);
     return run;
 }

@@ -1,0 +1,65 @@
+#include "generator/startup/list_renewal.h"
+
+#include "generator/startup/working_files.h"
+#include "generator/windows/aircrafts.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+namespace generator {
+
+std::string missing_airport_list_message(std::string_view airport_list) {
+    return "The airport list builder has written no airport list:\n" + std::string(airport_list) +
+           "\nThe list of airports stays empty until \"Refresh lists\" builds it.";
+}
+
+RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run) {
+    RenewedLists lists;
+    const Edition& edition = context.edition;
+    const std::string airport_list = context.file(edition.airport_list);
+    // The exit code says nothing the list does not: whether the list is there is what counts.
+    if (!edition.is_fsx()) run(airport_list_builder_command_line(context.program_folder));
+
+    const std::string catalogue = context.file(edition.aircraft_catalogue);
+    const bool scanned =
+        scan_aircraft_folder(edition, context.aircraft_folder_in_use(), catalogue).error ==
+        CatalogueError::None;
+    if (!scanned) lists.problems.push_back(catalogue + " could not be written ! ");
+
+    if (auto airports = read_list(airport_list, ListKind::WholeLines)) {
+        lists.airports = std::move(*airports);
+    } else if (!edition.is_fsx() && !platform::path_exists(airport_list)) {
+        lists.problems.push_back(missing_airport_list_message(airport_list));
+        if (!platform::write_lines(airport_list, {})) {
+            lists.problems.push_back(airport_list + " could not be written ! ");
+        }
+    }
+    const std::string airports_used = context.file(kAirportsUsedIni);
+    if (!write_unselected(airports_used, lists.airports.size())) {
+        lists.problems.push_back(airports_used + " could not be written ! ");
+    }
+
+    if (auto aircraft = read_list(catalogue, ListKind::AircraftTitles)) {
+        lists.aircraft = std::move(*aircraft);
+    }
+    const std::string aircrafts_used = context.file(kAircraftsUsedIni);
+    if (!write_unselected(aircrafts_used, lists.aircraft.size())) {
+        lists.problems.push_back(aircrafts_used + " could not be written ! ");
+    }
+    return lists;
+}
+
+std::optional<std::string> first_missing_working_file(const ProgramContext& context) {
+    const std::string_view names[] = {kFspathIni, context.edition.aircraft_catalogue,
+                                      kAircraftsUsedIni, context.edition.airport_list,
+                                      kAirportsUsedIni};
+    for (const std::string_view name : names) {
+        if (!platform::path_exists(context.file(name))) return std::string(name);
+    }
+    return std::nullopt;
+}
+
+std::string missing_working_file_message(const ProgramContext& context, std::string_view name) {
+    return context.file(name) + (name == kFspathIni ? " not found !" : " not found ! ");
+}
+
+}  // namespace generator

@@ -1,0 +1,270 @@
+// The first-start set-up with the real airport list builder and the real aircraft scan, run in a
+// program folder whose path holds a blank against sample simulators; the folder chooser answers
+// from a script.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "generator/startup/list_renewal.h"
+#include "generator/startup/shellw.h"
+#include "generator/startup/start.h"
+#include "tests/support/installed_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using generator::Flow;
+using platform::MessageIcon;
+using Message = platform::ScriptedInteraction::Message;
+using Lines = std::vector<std::string>;
+using testing_support::InstalledProgram;
+using testing_support::lines_of;
+using testing_support::slurp;
+
+// Every file below a folder with its bytes.
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        files[entry.path().string()] = entry.is_regular_file() ? slurp(entry.path().string()) : "";
+    }
+    return files;
+}
+
+Lines zeros(std::size_t count) {
+    return Lines(count, "0");
+}
+
+struct FirstStart {
+    explicit FirstStart(const generator::Edition& edition,
+                        InstalledProgram::Builder builder = InstalledProgram::Builder::Copied)
+        : installed(builder), context(edition, ui) {
+        context.program_folder = installed.program;
+    }
+
+    // Runs the set-up with the real runner, recording the command lines it was given.
+    Flow run(Lines answers) {
+        ui.folder_answers.assign(answers.begin(), answers.end());
+        const auto runner = generator::program_runner(context);
+        return generator::first_start_setup(context, [&](std::string_view line) {
+            command_lines.emplace_back(line);
+            return runner(line);
+        });
+    }
+    std::string file(const std::string& name) const { return installed.program + name; }
+
+    InstalledProgram installed;
+    platform::ScriptedInteraction ui;
+    generator::ProgramContext context;
+    Lines command_lines;
+};
+
+const char* const kFsxPrompts[] = {"Select FSX-Path",
+                                   "Select AI-Aircraft-Path (<FSX>\\Simobjects\\Airplanes)"};
+
+TEST(FirstStartSetUp, RejectedAnswersEndWithTheirMessageAndWriteNothing) {
+    enum Answer { Cancel, NoScenery, Simulator, AircraftFolder, WindowsAircraft };
+    const struct Case {
+        const char* name;
+        bool fsx;
+        std::vector<Answer> answers;
+        const char* message;
+    } cases[] = {
+        {"FSX: the first question cancelled", true, {Cancel}, "FSX not found ! "},
+        {"FSX: a folder without scenery", true, {NoScenery}, "FSX not found ! "},
+        {"FSX: the aircraft question cancelled",
+         true,
+         {Simulator, Cancel},
+         "AI-Aircraft-Folder not found ! "},
+        {"FSX: an aircraft folder outside SimObjects",
+         true,
+         {Simulator, AircraftFolder},
+         "AI-Aircraft-Folder not found ! "},
+        {"FSX: D:\\Sim\\Aircraft",
+         true,
+         {Simulator, WindowsAircraft},
+         "AI-Aircraft-Folder not found ! "},
+        {"FS2004: the question cancelled", false, {Cancel}, "FS2004 not found ! "},
+        {"FS2004: a folder without scenery", false, {NoScenery}, "FS2004 not found ! "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FirstStart setup(c.fsx ? generator::fsx_edition() : generator::fs2004_edition());
+        const std::string simulator =
+            c.fsx ? setup.installed.fsx_simulator() : setup.installed.fs2004_simulator(5);
+        Lines answers;
+        for (const Answer answer : c.answers) {
+            switch (answer) {
+                case Cancel:
+                    answers.emplace_back();
+                    break;
+                case NoScenery:
+                    answers.push_back(setup.installed.dir.mkdir("Empty"));
+                    break;
+                case Simulator:
+                    answers.push_back(simulator);
+                    break;
+                case AircraftFolder:
+                    answers.push_back(simulator + "/Aircraft");
+                    break;
+                case WindowsAircraft:
+                    answers.emplace_back("D:\\Sim\\Aircraft");
+                    break;
+            }
+        }
+        const auto before = snapshot(setup.installed.dir.path());
+
+        EXPECT_EQ(setup.run(answers), Flow::EndNow);
+        EXPECT_EQ(setup.ui.messages, (std::vector<Message>{{"Break", c.message}}));
+        EXPECT_EQ(setup.ui.prompts.size(), c.answers.size()) << "no question after a rejection";
+        EXPECT_EQ(setup.ui.prompts.front(), c.fsx ? kFsxPrompts[0] : "Select FS2004-Path");
+        EXPECT_EQ(snapshot(setup.installed.dir.path()), before) << "nothing is written";
+        EXPECT_TRUE(setup.command_lines.empty());
+        EXPECT_EQ(setup.context.simulator_folder, "");
+    }
+}
+
+TEST(FirstStartSetUp, FsxWritesEveryFileForTheChosenFolders) {
+    FirstStart setup(generator::fsx_edition());
+    const std::string simulator = setup.installed.fsx_simulator();
+    const std::string aircraft = simulator + "/SimObjects/Airplanes";
+    const Lines airports = {"EDDF,N50* 2.19',E8* 33.67',364", "EDDK,N50* 51.96',E7* 8.58',302",
+                            "EGLL,N51* 28.23',W0* 27.71',83"};
+    ASSERT_TRUE(platform::write_lines(setup.file("airports_FSX.txt"), airports));
+    setup.installed.dir.write("Runvale Program/airports_used.ini", "1\r\n1\r\n1\r\n1\r\n");
+    setup.installed.dir.write("Runvale Program/aircrafts_used.ini", "1\r\n");
+
+    ASSERT_EQ(setup.run({simulator, aircraft}), Flow::Continue);
+    EXPECT_TRUE(setup.ui.messages.empty());
+    EXPECT_EQ(setup.ui.prompts, Lines(std::begin(kFsxPrompts), std::end(kFsxPrompts)));
+    EXPECT_TRUE(setup.command_lines.empty()) << "the FSX edition runs no builder";
+    EXPECT_EQ(setup.context.simulator_folder, simulator + "/");
+    EXPECT_EQ(setup.context.aircraft_folder, aircraft + "/");
+    EXPECT_EQ(slurp(setup.file("fspath.ini")), simulator + "/\r\n" + aircraft + "/\r\n");
+    // The shipped settings file is replaced by exactly the nine lines.
+    const std::string compiler = setup.installed.program + "Zandor/";
+    EXPECT_EQ(
+        lines_of(setup.file("zandor/zandor.ini")),
+        (Lines{
+            "[General]", "UserDefinedSourceFolder=" + compiler, "ActiveSourceFolder = USER_DEFINED",
+            "UserDefinedTrafficFolder=" + compiler, "ActiveTrafficFolder = USER_DEFINED",
+            "SelectedAirportsFile = Airports_Temp.txt", "SelectedAircraftFile = Aircraft_Temp.txt",
+            "SelectedFlightPlansFile = FlightPlans_Temp.txt", "FS2004Folder=" + simulator + "/"}));
+    EXPECT_EQ(slurp(setup.file("zandor/Quarnel.ini")), "<missing>");
+    EXPECT_EQ(lines_of(setup.file("airports_FSX.txt")), airports) << "the shipped list is kept";
+    EXPECT_EQ(lines_of(setup.file("airports_used.ini")), zeros(airports.size()));
+    const Lines catalogue = lines_of(setup.file("aircrafts_FSX.txt"));
+    ASSERT_NE(catalogue, Lines{"<missing>"});
+    EXPECT_GE(catalogue.size(), tools::fsx_sample_aircraft().size());
+    EXPECT_EQ(lines_of(setup.file("aircrafts_used.ini")), zeros(catalogue.size()));
+}
+
+TEST(FirstStartSetUp, FsxAircraftAnswerIsATextTestForSimObjects) {
+    const struct Case {
+        const char* name;
+        const char* aircraft;  // below the simulator folder
+        bool has_aircraft;
+    } cases[] = {
+        {"SimObjects\\Airplanes style", "/SimObjects/Airplanes", true},
+        {"upper case", "/SIMOBJECTS/AIRPLANES", true},
+        {"simobjects-old, which need not exist", "/simobjects-old", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FirstStart setup(generator::fsx_edition());
+        const std::string simulator = setup.installed.fsx_simulator();
+        ASSERT_TRUE(platform::write_lines(setup.file("airports_FSX.txt"), {"EDDF,x"}));
+        ASSERT_EQ(setup.run({simulator, simulator + c.aircraft}), Flow::Continue);
+        EXPECT_TRUE(setup.ui.messages.empty());
+        EXPECT_EQ(lines_of(setup.file("fspath.ini")),
+                  (Lines{simulator + "/", simulator + c.aircraft + "/"}));
+        const auto catalogue = platform::read_lines(setup.file("aircrafts_FSX.txt"));
+        ASSERT_TRUE(catalogue.has_value());
+        EXPECT_EQ(catalogue->empty(), !c.has_aircraft);
+        EXPECT_EQ(lines_of(setup.file("aircrafts_used.ini")), zeros(catalogue->size()));
+    }
+}
+
+TEST(FirstStartSetUp, SimulatorFolderWithAFileNamedSceneryIsAccepted) {
+    FirstStart setup(generator::fs2004_edition(), InstalledProgram::Builder::Missing);
+    const std::string simulator = setup.installed.dir.mkdir("Odd Sim") + "sub";
+    setup.installed.dir.write("Odd Sim/sub/SCENERY", "a file");
+    EXPECT_EQ(setup.run({simulator}), Flow::Continue);
+    EXPECT_EQ(setup.context.simulator_folder, simulator + "/");
+}
+
+// The builder used to be started with its program path unquoted, so from a program folder with
+// a blank it took a piece of its own path as an argument and never wrote the list.
+TEST(FirstStartSetUp, Fs2004RunsTheBuilderFromAProgramFolderWithABlank) {
+    FirstStart setup(generator::fs2004_edition());
+    const std::string simulator = setup.installed.fs2004_simulator(20);
+    const std::string program = setup.installed.program;
+    ASSERT_NE(program.find(' '), std::string::npos);
+
+    ASSERT_EQ(setup.run({simulator}), Flow::Continue);
+    EXPECT_TRUE(setup.ui.messages.empty());
+    EXPECT_EQ(setup.ui.prompts, Lines{"Select FS2004-Path"});
+    EXPECT_EQ(setup.command_lines,
+              Lines{"\"" + program + "zandor/Quarnel.exe\" /c4 /df\"" + program + "\""});
+    EXPECT_EQ(setup.context.simulator_folder, simulator + "/");
+    EXPECT_EQ(slurp(setup.file("fspath.ini")), simulator + "/\r\n");
+    EXPECT_EQ(slurp(setup.file("zandor/Quarnel.ini")),
+              "[General]\r\nFS2004Folder=" + simulator + "/\r\n");
+    // The shipped file's empty key is filled in, every other line kept; the scratch file is gone.
+    EXPECT_EQ(lines_of(setup.file("zandor/zandor.ini")),
+              (Lines{"[General]", "SelectedAirportsFile = Airports_Temp.txt",
+                     "SelectedAircraftFile = Aircraft_Temp.txt",
+                     "SelectedFlightPlansFile = FlightPlans_Temp.txt",
+                     "FS2004Folder=" + simulator + "/"}));
+    EXPECT_EQ(slurp(setup.file("temp")), "<missing>");
+
+    // The builder's list, read under the generator's spelling of its name.
+    const Lines airports = lines_of(setup.file("airports_FS2004.txt"));
+    ASSERT_EQ(airports.size(), 20u);
+    EXPECT_TRUE(std::any_of(airports.begin(), airports.end(),
+                            [](const std::string& line) { return line.starts_with("EDDF,"); }));
+    EXPECT_EQ(lines_of(setup.file("airports_used.ini")), zeros(airports.size()));
+    const Lines catalogue = lines_of(setup.file("aircrafts_FS2004.txt"));
+    ASSERT_NE(catalogue, Lines{"<missing>"});
+    EXPECT_FALSE(catalogue.empty());
+    EXPECT_EQ(lines_of(setup.file("aircrafts_used.ini")), zeros(catalogue.size()));
+}
+
+TEST(FirstStartSetUp, Fs2004WithoutTheBuilderGoesOnWithAnEmptyAirportList) {
+    FirstStart setup(generator::fs2004_edition(), InstalledProgram::Builder::Missing);
+    const std::string simulator = setup.installed.fs2004_simulator(5);
+
+    ASSERT_EQ(setup.run({simulator}), Flow::Continue);
+    const std::string list = setup.file("airports_FS2004.txt");
+    EXPECT_EQ(setup.ui.messages,
+              (std::vector<Message>{
+                  {"Runvale", "Starten der Anwendung ist fehlgeschlagen!", MessageIcon::Warning},
+                  {"Break", generator::missing_airport_list_message(list)},
+              }));
+    EXPECT_NE(setup.ui.messages[1].text.find(list), std::string::npos);
+    // The settings are written, and the empty list agrees with its selection file.
+    EXPECT_EQ(slurp(setup.file("fspath.ini")), simulator + "/\r\n");
+    EXPECT_EQ(slurp(setup.file("zandor/Quarnel.ini")),
+              "[General]\r\nFS2004Folder=" + simulator + "/\r\n");
+    EXPECT_EQ(lines_of(setup.file("zandor/zandor.ini")).back(), "FS2004Folder=" + simulator + "/");
+    EXPECT_EQ(slurp(list), "");
+    EXPECT_EQ(slurp(setup.file("airports_used.ini")), "");
+    const Lines catalogue = lines_of(setup.file("aircrafts_FS2004.txt"));
+    EXPECT_FALSE(catalogue.empty());
+    EXPECT_EQ(lines_of(setup.file("aircrafts_used.ini")), zeros(catalogue.size()));
+}
+
+TEST(FirstStartSetUp, Fs2004WithoutCompilerSettingsNamesThemAndGoesOn) {
+    FirstStart setup(generator::fs2004_edition());
+    fs::remove(setup.file("zandor/zandor.ini"));
+    const std::string simulator = setup.installed.fs2004_simulator(5);
+
+    ASSERT_EQ(setup.run({simulator}), Flow::Continue);
+    EXPECT_EQ(setup.ui.messages,
+              (std::vector<Message>{{"Break", setup.file("zandor/zandor.ini") + " not found ! "}}));
+    EXPECT_EQ(slurp(setup.file("zandor/zandor.ini")), "<missing>") << "not made up";
+    EXPECT_EQ(lines_of(setup.file("airports_FS2004.txt")).size(), 5u) << "the builder still ran";
+}
+
+}  // namespace
