@@ -1,5 +1,6 @@
-// The start module: the file probe, the folder question and the steps of the start-up that
-// need no window. The start-up procedure over the windows calls these in their order.
+// The start module: the file probe, the folder question, the first-start set-up and the steps
+// of the start-up that need no window. The start-up procedure over the windows calls these in
+// their order.
 #pragma once
 
 #include <functional>
