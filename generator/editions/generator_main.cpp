@@ -1,9 +1,13 @@
 #include "generator/editions/generator_main.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
+#include "generator/editions/batch_mode.h"
 #include "generator/startup/finde_fs.h"
 #include "generator/startup/shellw.h"
 #include "generator/windows/generate.h"
@@ -16,23 +20,37 @@ namespace generator {
 
 namespace {
 
-int code(ExitCode exit_code) {
-    return static_cast<int>(exit_code);
+// What both modes take from the program around them.
+StartServices start_services() {
+    StartServices services;
+    services.program_folder = platform::executable_folder();
+    services.find_simulator = [] { return find_simulator_window(); };
+    services.first_start_setup = [](ProgramContext& c) {
+        return first_start_setup(c, program_runner(c));
+    };
+    return services;
+}
+
+std::string program_name(const char* argv0) {
+    const std::string path = argv0 != nullptr ? argv0 : "";
+    return platform::file_name_of(path);
 }
 
 }  // namespace
 
 int generator_main(int argc, char** argv, const Edition& edition) {
     try {
+        const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+        if (is_batch_command_line(arguments)) {
+            BatchServices batch;
+            batch.start = start_services();
+            return batch_main(arguments, program_name(argv[0]), edition, batch);
+        }
         QApplication app(argc, argv);
         platform::QtInteraction ui;
         ProgramContext context{edition, ui, platform::dispatch_pending_events};
         LaunchServices services;
-        services.program_folder = platform::executable_folder();
-        services.find_simulator = [] { return find_simulator_window(); };
-        services.first_start_setup = [](ProgramContext& c) {
-            return first_start_setup(c, program_runner(c));
-        };
+        static_cast<StartServices&>(services) = start_services();
         services.own_dialogs = [&ui](QWidget* owner) { ui.set_owner(owner); };
 
         Launched launched = launch(context, services);

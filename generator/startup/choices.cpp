@@ -78,6 +78,13 @@ void mark_matching(const TextList& entries, std::vector<char>& checked, std::str
     }
 }
 
+MainAirportCheck check_main_airport_text(const TextList& entries, std::string_view text) {
+    MainAirportCheck check;
+    check.code = upper_case(text);
+    check.entry = first_entry_containing(entries, check.code);
+    return check;
+}
+
 int check_only_main_airport(const TextList& entries, std::vector<char>& checked,
                             std::string_view main_airport) {
     checked.assign(entries.size(), 0);

@@ -57,6 +57,17 @@ int first_entry_containing(const TextList& entries, std::string_view part);
 void mark_matching(const TextList& entries, std::vector<char>& checked, std::string_view filter,
                    bool mark);
 
+inline constexpr std::string_view kAirportNotFound = "Airport not found ! ";
+
+// The main airport check: the code is the main airport's text in upper case, and its entry the
+// first entry that contains the code (exact case), or kNoEntry when none does.
+struct MainAirportCheck {
+    std::string code;
+    int entry = kNoEntry;
+    bool found() const { return entry != kNoEntry; }
+};
+MainAirportCheck check_main_airport_text(const TextList& entries, std::string_view text);
+
 // Checks exactly the entries that contain the main airport (exact case) and answers the last
 // of them, or 0 when none does.
 int check_only_main_airport(const TextList& entries, std::vector<char>& checked,

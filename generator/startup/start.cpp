@@ -115,6 +115,34 @@ Flow locate_simulator(ProgramContext& context, const FirstStartSetup& setup) {
     return Flow::EndNow;
 }
 
+StartUp start_up(ProgramContext& context, const StartServices& services,
+                 const std::function<void()>& load_main_window) {
+    StartUp start;
+    if (refuse_running_simulator(context, services.find_simulator) == Flow::EndNow) {
+        start.outcome = StartOutcome::SimulatorRunning;
+        return start;
+    }
+    prepare_program_folder(context, services.program_folder);
+    auto lock = claim_single_instance(context.edition);
+    if (!lock) {
+        start.outcome = StartOutcome::SecondCopy;
+        return start;
+    }
+    start.lock = std::make_unique<platform::SingleInstance>(std::move(*lock));
+    start.main_airport = read_stored_main_airport(context);
+    if (load_main_window) load_main_window();
+    if (locate_simulator(context, services.first_start_setup) == Flow::EndNow) {
+        start.outcome = StartOutcome::EndedInSetup;
+    }
+    return start;
+}
+
+void report_missing_lists(ProgramContext& context, const StartValues& values) {
+    for (const auto& missing : values.missing_lists) {
+        context.ui.message("Break", missing + " not found ! ");
+    }
+}
+
 std::string read_stored_main_airport(const ProgramContext& context) {
     return read_first_line(context.file(kAirportIni)).value_or(std::string());
 }

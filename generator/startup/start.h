@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,28 @@ std::optional<platform::SingleInstance> claim_single_instance(const Edition& edi
 // a message naming the file.
 Flow locate_simulator(ProgramContext& context, const FirstStartSetup& setup);
 
+// What the start-up takes from the program around it.
+struct StartServices {
+    std::string program_folder;  // the folder of the running program
+    SimulatorProbe find_simulator;
+    FirstStartSetup first_start_setup;
+};
+
+enum class StartOutcome : std::uint8_t { Ready, SimulatorRunning, SecondCopy, EndedInSetup };
+
+struct StartUp {
+    StartOutcome outcome = StartOutcome::Ready;
+    std::unique_ptr<platform::SingleInstance> lock;  // held while the program runs
+    std::string main_airport;                        // line 1 of airport.ini
+};
+
+// The start-up steps up to the located simulator, in their order: the refusal beside a running
+// simulator, the program folder, the single instance, the stored main airport, then
+// `load_main_window` (may be empty), then the simulator's location, with the set-up when
+// fspath.ini is missing. Ready when the program goes on.
+StartUp start_up(ProgramContext& context, const StartServices& services,
+                 const std::function<void()>& load_main_window);
+
 // What the start-up puts into the main window, read from the working files.
 struct StartValues {
     std::string main_airport;
@@ -65,6 +88,9 @@ struct StartValues {
 // Reads times.ini and both lists with their selection files, checks the main airport's first
 // entry and finds the top entries. `main_airport` is line 1 of airport.ini.
 StartValues load_start_values(const ProgramContext& context, std::string main_airport);
+
+// One message, titled "Break", for each list file that could not be read.
+void report_missing_lists(ProgramContext& context, const StartValues& values);
 
 // Line 1 of airport.ini, or empty text when it cannot be read.
 std::string read_stored_main_airport(const ProgramContext& context);

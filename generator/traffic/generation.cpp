@@ -179,7 +179,7 @@ GenerationResult generate_input_files(const GenerationRequest& request, RandomSo
         remove_files({&files.flight_plans});
         return stop(result, GenerationStatus::Failed, cannot_write(files.flight_plans));
     }
-    result.slots = static_cast<int>(plans.size());
+    result.flight_plans = static_cast<int>(plans.size());
     result.status = GenerationStatus::Written;
     return result;
 }

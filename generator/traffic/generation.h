@@ -54,7 +54,7 @@ struct GenerationResult {
     CompilerFiles files;
     int partners = 0;
     int aircraft = 0;                           // aircraft numbers used
-    int slots = 0;                              // flight plans written
+    int flight_plans = 0;                       // one per arrival slot
     std::vector<std::string> missing_aircraft;  // checked titles the catalogue no longer holds
 
     bool written() const { return status == GenerationStatus::Written; }

@@ -2,7 +2,6 @@
 
 #include "generator/startup/shellw.h"
 #include "generator/traffic/busy_state.h"
-#include "generator/traffic/generation.h"
 #include "generator/windows/startseite.h"
 
 namespace generator {
@@ -19,10 +18,8 @@ std::vector<ListEntry> entries(const TextList& texts, const std::vector<char>& c
 
 }  // namespace
 
-void generate_traffic(Startseite& window, ProgramContext& context, const GenerateTools& tools) {
-    const BusyScope busy([&] { window.set_busy(); }, [&] { window.set_idle(); });
-    const MainWindowChoices choices = window.choices();
-
+GenerationRun run_generation(const MainWindowChoices& choices, ProgramContext& context,
+                             const GenerateTools& tools) {
     GenerationRequest request;
     request.edition = &context.edition;
     request.program_folder = context.program_folder;
@@ -36,11 +33,9 @@ void generate_traffic(Startseite& window, ProgramContext& context, const Generat
 
     SeededRandom own_random;
     RandomSource& random = tools.random != nullptr ? *tools.random : own_random;
-    const GenerationResult written = generate_input_files(request, random);
-    if (!written.written()) {
-        context.ui.message(written.title, written.message);
-        return;
-    }
+    GenerationRun run;
+    run.input = generate_input_files(request, random);
+    if (!run.input.written()) return run;
 
     InstallRequest install;
     install.edition = &context.edition;
@@ -48,9 +43,15 @@ void generate_traffic(Startseite& window, ProgramContext& context, const Generat
     install.simulator_folder = context.simulator_folder;
     install.main_airport = choices.main_airport;
     install.time_on_ground = choices.time_on_ground;
-    const ProgramRunner run = tools.run ? tools.run : program_runner(context);
-    const InstallOutcome outcome = compile_and_install(install, random, run);
-    if (!outcome.message.empty()) context.ui.message(outcome.title, outcome.message);
+    const ProgramRunner runner = tools.run ? tools.run : program_runner(context);
+    run.install = compile_and_install(install, random, runner);
+    return run;
+}
+
+void generate_traffic(Startseite& window, ProgramContext& context, const GenerateTools& tools) {
+    const BusyScope busy([&] { window.set_busy(); }, [&] { window.set_idle(); });
+    const GenerationRun run = run_generation(window.choices(), context, tools);
+    if (!run.message().empty()) context.ui.message(run.title(), run.message());
 }
 
 }  // namespace generator

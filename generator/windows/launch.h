@@ -15,10 +15,7 @@
 
 namespace generator {
 
-struct LaunchServices {
-    std::string program_folder;  // the folder of the running program
-    SimulatorProbe find_simulator;
-    FirstStartSetup first_start_setup;
+struct LaunchServices : StartServices {
     // Makes message boxes and the folder chooser owned by this window from now on.
     std::function<void(QWidget* owner)> own_dialogs;
 };

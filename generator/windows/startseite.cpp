@@ -331,14 +331,13 @@ void Startseite::leave_list(CheckList& list) {
 }
 
 void Startseite::check_main_airport() {
-    const std::string code = upper_case(main_airport());
-    const int row = first_entry_containing(flughaefen_->entries(), code);
-    if (row != kNoEntry) {
-        flughaefen_->set_checked(row, true);
-        set_text_if_changed(hauptflughafen_, from_local(code));
+    const MainAirportCheck check = check_main_airport_text(flughaefen_->entries(), main_airport());
+    if (check.found()) {
+        flughaefen_->set_checked(check.entry, true);
+        set_text_if_changed(hauptflughafen_, from_local(check.code));
         return;
     }
-    context_.ui.message("Break", "Airport not found ! ");
+    context_.ui.message("Break", kAirportNotFound);
     hauptflughafen_->setText(from_local(read_stored_main_airport(context_)));
 }
 

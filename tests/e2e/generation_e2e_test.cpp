@@ -2,18 +2,13 @@
 // compiler and database builder started as processes from a program folder whose path holds a
 // blank, and the installed traffic file read back with `zandor --dump`.
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
-#include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 
-#include "compiler/flight_time.h"
 #include "generator/startup/start.h"
 #include "generator/traffic/busy_state.h"
 #include "generator/traffic/install.h"
@@ -24,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/qt/qt_interaction.h"
 #include "platform/text_file.h"
+#include "tests/e2e/traffic_dump.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -181,110 +177,6 @@ struct MainWindow {
     std::unique_ptr<generator::Startseite> window;
 };
 
-int minutes(const std::string& clock) {
-    const size_t colon = clock.find(':');
-    return std::stoi(clock.substr(0, colon)) * 60 + std::stoi(clock.substr(colon + 1));
-}
-
-std::int32_t millionths(const std::string& hemisphere, const std::string& whole,
-                        const std::string& fraction) {
-    const std::int32_t value = std::stoi(whole) * 1'000'000 + std::stoi(fraction);
-    return hemisphere == "S" || hemisphere == "W" ? -value : value;
-}
-
-struct DumpLeg {
-    std::string from, to;
-    int departure = 0, arrival = 0;
-};
-struct DumpPlan {
-    std::string aircraft;
-    std::vector<DumpLeg> legs;
-};
-struct Dump {
-    std::map<std::string, int> knots;  // by aircraft id
-    std::map<std::string, compiler::Airport> airports;
-    std::vector<DumpPlan> plans;
-};
-
-// The listing of `zandor --dump`, section by section.
-Dump parse_dump(const std::string& text) {
-    static const std::regex aircraft(R"(^  (\S+)  (\d+) kn  ".*"$)");
-    static const std::regex airport(
-        R"(^  (\S+)  ([NS])(\d+)\.(\d{6}) ([EW])(\d+)\.(\d{6})  -?\d+ ft$)");
-    static const std::regex plan(R"(^  (\S+) \S+  \d+%  (IFR|VFR)  ".*"$)");
-    static const std::regex leg(R"(^    (\S+) -> (\S+)  .*dep (\d+:\d\d)  arr (\d+:\d\d).*$)");
-    Dump dump;
-    std::string section;
-    std::istringstream lines(text);
-    std::smatch m;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] != ' ') {
-            section = line.substr(0, line.find(':'));
-        } else if (section == "Aircraft" && std::regex_match(line, m, aircraft)) {
-            dump.knots[m[1]] = std::stoi(m[2]);
-        } else if (section == "Airports" && std::regex_match(line, m, airport)) {
-            dump.airports[m[1]] = {m[1], millionths(m[2], m[3], m[4]), millionths(m[5], m[6], m[7]),
-                                   0};
-        } else if (section == "Flight plans" && std::regex_match(line, m, plan)) {
-            dump.plans.push_back({m[1], {}});
-        } else if (section == "Flight plans" && std::regex_match(line, m, leg) &&
-                   !dump.plans.empty()) {
-            dump.plans.back().legs.push_back({m[1], m[2], minutes(m[3]), minutes(m[4])});
-        }
-    }
-    return dump;
-}
-
-std::string run_dump(const std::string& zandor, const std::string& file) {
-    QProcess process;
-    process.start(QString::fromStdString(zandor), {"--dump", QString::fromStdString(file)});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return "dump failed: " + process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput().toStdString();
-}
-
-int day(int m) {
-    return ((m % 1440) + 1440) % 1440;
-}
-
-// Every aircraft lands at EDDF at its slot after the flight time worked out from distance and
-// speed, stays the time on ground and flies back in the same time; the landings are one every two
-// times the time between actions from a first slot between 2 and 12.
-void check_day_of_traffic(const Dump& dump) {
-    QVERIFY(!dump.plans.empty());
-    QCOMPARE(dump.knots.size(), size_t{3});  // the three checked aircraft
-    std::vector<int> landings;
-    std::set<std::string> partners;
-    for (const DumpPlan& plan : dump.plans) {
-        QCOMPARE(plan.legs.size(), size_t{2});
-        const DumpLeg& in = plan.legs[0];
-        const DumpLeg& out = plan.legs[1];
-        QCOMPARE(in.to, std::string("EDDF"));
-        QCOMPARE(out.from, std::string("EDDF"));
-        QCOMPARE(out.to, in.from);
-        partners.insert(in.from);
-        QVERIFY(dump.knots.count(plan.aircraft) == 1);
-        QVERIFY(dump.airports.count(in.from) == 1 && dump.airports.count("EDDF") == 1);
-
-        const auto flight = compiler::flight_minutes(
-            compiler::great_circle_nm(dump.airports.at(in.from), dump.airports.at("EDDF")),
-            dump.knots.at(plan.aircraft));
-        QVERIFY(flight.has_value());
-        QCOMPARE(day(in.arrival - in.departure), *flight);
-        QCOMPARE(out.departure, day(in.arrival + kTimeOnGround));
-        QCOMPARE(day(out.arrival - out.departure), *flight);
-        landings.push_back(in.arrival);
-    }
-    QCOMPARE(partners, (std::set<std::string>{"EGLL", "LEMD", "LFPG"}));
-    std::sort(landings.begin(), landings.end());
-    const int first = landings.front();
-    QVERIFY2(first >= 2 && first <= 12, std::to_string(first).c_str());
-    const int step = 2 * kTimeBetween;
-    QCOMPARE(landings.size(), size_t((1440 - first + step - 1) / step));
-    for (size_t i = 0; i < landings.size(); ++i)
-        QCOMPARE(landings[i], first + static_cast<int>(i) * step);
-}
-
 // The compiler folder holds the programs, the settings and the compiler's log, nothing else.
 void check_compiler_folder_clean(const Installation& installation) {
     const std::set<std::string> allowed = {"zandor", "zandor.real", "TrafficDatabaseBuilder",
@@ -342,11 +234,13 @@ class GenerationE2eTest : public QObject {
         QVERIFY(!platform::path_exists(installation.installed() + ".bak"));
         check_compiler_folder_clean(installation);
 
-        const std::string listing = run_dump(ZANDOR_PATH, installation.installed());
+        const std::string listing = e2e::run_dump(ZANDOR_PATH, installation.installed());
         QVERIFY2(listing.rfind("Traffic file version 1, written by ", 0) == 0, listing.c_str());
         QVERIFY(listing.find(e.is_fsx() ? "written by TrafficDatabaseBuilder"
                                         : "written by zandor") != std::string::npos);
-        check_day_of_traffic(parse_dump(listing));
+        e2e::check_day_of_traffic(
+            e2e::parse_dump(listing),
+            {"EDDF", {"EGLL", "LEMD", "LFPG"}, 3, kTimeBetween, kTimeOnGround});
     }
 
     void missingCompilerKeepsTheEarlierTraffic_data() {

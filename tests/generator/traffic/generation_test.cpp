@@ -135,7 +135,7 @@ TEST_F(Generation, CompleteDayFs2004) {
     EXPECT_EQ(random.seeds, std::vector<std::uint32_t>{43210});
     EXPECT_TRUE(random.fractions.empty());
     EXPECT_EQ(random.draws, 61);
-    EXPECT_EQ(result.slots, 12);
+    EXPECT_EQ(result.flight_plans, 12);
     EXPECT_EQ(result.partners, 3);
     EXPECT_EQ(result.aircraft, 3);
     EXPECT_EQ(result.missing_aircraft, std::vector<std::string>{"Gone Away"});

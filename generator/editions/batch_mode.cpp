@@ -1,0 +1,247 @@
+#include "generator/editions/batch_mode.h"
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "generator/startup/choices.h"
+#include "generator/startup/working_files.h"
+
+namespace generator {
+
+namespace {
+
+struct GenerateOption {
+    std::string_view name;
+    std::optional<std::string> BatchCommand::*value;
+};
+constexpr GenerateOption kGenerateOptions[] = {
+    {"--airport", &BatchCommand::airport},
+    {"--between", &BatchCommand::time_between},
+    {"--ground", &BatchCommand::time_on_ground},
+};
+
+ParsedBatchCommand refuse(std::string error) {
+    return {std::nullopt, std::move(error)};
+}
+
+ParsedBatchCommand parse_setup(const std::vector<std::string>& arguments, const Edition& edition) {
+    const size_t wanted = edition.is_fsx() ? 2 : 1;
+    if (arguments.size() - 1 != wanted) {
+        return refuse(edition.is_fsx() ? "--setup takes the FSX folder and the AI aircraft folder"
+                                       : "--setup takes the FS2004 folder");
+    }
+    BatchCommand command;
+    command.kind = BatchCommand::Kind::Setup;
+    command.folders.assign(arguments.begin() + 1, arguments.end());
+    for (const auto& folder : command.folders) {
+        if (folder.empty()) return refuse("--setup takes no empty folder");
+    }
+    return {command, {}};
+}
+
+ParsedBatchCommand parse_generate(const std::vector<std::string>& arguments) {
+    BatchCommand command;
+    command.kind = BatchCommand::Kind::Generate;
+    for (size_t i = 1; i < arguments.size(); i += 2) {
+        const GenerateOption* option = nullptr;
+        for (const auto& candidate : kGenerateOptions) {
+            if (arguments[i] == candidate.name) option = &candidate;
+        }
+        if (option == nullptr) return refuse("unknown argument " + arguments[i]);
+        const std::string name(option->name);
+        if (i + 1 >= arguments.size()) return refuse(name + " needs a value");
+        if (command.*(option->value)) return refuse(name + " is given twice");
+        command.*(option->value) = arguments[i + 1];
+    }
+    return {command, {}};
+}
+
+// The folder questions of the set-up expect a full path without a closing separator, as a
+// folder chooser gives it.
+std::string full_folder_path(const std::string& folder) {
+    std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
+    if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+    return path.string();
+}
+
+MainWindowChoices choices_from(StartValues values) {
+    MainWindowChoices choices;
+    choices.main_airport = std::move(values.main_airport);
+    choices.airports = std::move(values.airports.entries);
+    choices.airport_checked = std::move(values.airports.checked);
+    choices.aircraft = std::move(values.aircraft.entries);
+    choices.aircraft_checked = std::move(values.aircraft.checked);
+    choices.time_between = std::move(values.times.between);
+    choices.time_on_ground = std::move(values.times.on_ground);
+    return choices;
+}
+
+// The command's values over the working files' ones, with the window's check of the main
+// airport and its clamps of both times. False when the main airport is not found.
+bool apply_command(const BatchCommand& command, ProgramContext& context,
+                   MainWindowChoices& choices) {
+    if (command.airport) {
+        const MainAirportCheck check = check_main_airport_text(choices.airports, *command.airport);
+        if (!check.found()) {
+            context.ui.message("Break", kAirportNotFound);
+            return false;
+        }
+        choices.airport_checked.resize(choices.airports.size(), 0);
+        choices.airport_checked[static_cast<size_t>(check.entry)] = 1;
+        choices.main_airport = check.code;
+    }
+    if (command.time_between) choices.time_between = *command.time_between;
+    if (command.time_on_ground) choices.time_on_ground = *command.time_on_ground;
+    choices.time_between = clamp_time_between(choices.time_between);
+    choices.time_on_ground = clamp_time_on_ground(choices.time_on_ground);
+    return true;
+}
+
+ExitCode generate_day(const BatchCommand& command, ProgramContext& context, StartValues values,
+                      const GenerateTools& tools, std::ostream& out) {
+    MainWindowChoices choices = choices_from(std::move(values));
+    if (!apply_command(command, context, choices)) return ExitCode::Refused;
+    const GenerationRun run = run_generation(choices, context, tools);
+    if (!run.message().empty()) context.ui.message(run.title(), run.message());
+    if (!run.installed()) return run.refused() ? ExitCode::Refused : ExitCode::Failure;
+
+    out << "Installed " << run.install.installed_file << "\n"
+        << "Main airport " << trim_blanks(choices.main_airport) << ": " << run.input.flight_plans
+        << " flight plans, " << run.input.aircraft << " aircraft, " << run.input.partners
+        << " partner airports, time between actions " << choices.time_between << ", time on ground "
+        << choices.time_on_ground << "\n";
+    for (const auto& title : run.input.missing_aircraft) {
+        out << "Left out, not in the aircraft catalogue: " << title << "\n";
+    }
+    return ExitCode::Ok;
+}
+
+ExitCode report_setup(ProgramContext& context, const StartValues& values, std::ostream& out) {
+    report_missing_lists(context, values);
+    if (!values.missing_lists.empty()) return ExitCode::Failure;
+    out << "Set up for " << context.simulator_folder << "\n"
+        << values.airports.entries.size() << " airports in " << context.edition.airport_list << ", "
+        << values.aircraft.entries.size() << " aircraft in " << context.edition.aircraft_catalogue
+        << ", none selected\n";
+    return ExitCode::Ok;
+}
+
+}  // namespace
+
+bool is_batch_command_line(const std::vector<std::string>& arguments) {
+    return !arguments.empty() && arguments[0].starts_with("--");
+}
+
+ParsedBatchCommand parse_batch_command_line(const std::vector<std::string>& arguments,
+                                            const Edition& edition) {
+    if (arguments.empty()) return refuse("no command");
+    const std::string& first = arguments[0];
+    if (first == "--help") {
+        if (arguments.size() > 1) return refuse("--help takes no arguments");
+        return {BatchCommand{}, {}};
+    }
+    if (first == "--setup") return parse_setup(arguments, edition);
+    if (first == "--generate") return parse_generate(arguments);
+    return refuse("unknown command " + first);
+}
+
+std::string batch_usage(const Edition& edition, std::string_view program_name) {
+    const std::string name(program_name);
+    const std::string folders =
+        edition.is_fsx() ? "FSX_FOLDER AI_AIRCRAFT_FOLDER" : "FS2004_FOLDER";
+    std::ostringstream usage;
+    usage << "Usage:\n"
+          << "  " << name << "    opens the window\n"
+          << "  " << name << " --setup " << folders << "\n"
+          << "  " << name << " --generate [--airport ICAO] [--between MIN] [--ground MIN]\n"
+          << "--setup     runs the first-start set-up with the given folder"
+          << (edition.is_fsx() ? "s as the answers" : " as the answer") << "\n"
+          << "            (only while fspath.ini is missing from the program folder)\n"
+          << "--generate  installs one day of traffic with the choices of the working files;\n"
+          << "            --airport, --between and --ground replace the main airport and the\n"
+          << "            two times for this run (1 to 60, 60 to 720 minutes)\n";
+    return usage.str();
+}
+
+ConsoleInteraction::ConsoleInteraction(std::ostream& err, std::vector<std::string> folder_answers)
+    : err_(err), answers_(folder_answers.begin(), folder_answers.end()) {}
+
+void ConsoleInteraction::message(std::string_view title, std::string_view text,
+                                 platform::MessageIcon /*icon*/) {
+    err_ << title << ": " << text << std::endl;
+}
+
+std::string ConsoleInteraction::choose_folder(std::string_view prompt) {
+    std::string answer;
+    if (!answers_.empty()) {
+        answer = std::move(answers_.front());
+        answers_.pop_front();
+    }
+    err_ << prompt << ": " << (answer.empty() ? "(no answer)" : answer) << std::endl;
+    return answer;
+}
+
+ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
+                   const BatchServices& services, std::ostream& out) {
+    bool setup_ran = false;
+    StartServices start = services.start;
+    if (command.kind == BatchCommand::Kind::Setup) {
+        if (services.start.first_start_setup) {
+            start.first_start_setup = [&](ProgramContext& c) {
+                setup_ran = true;
+                return services.start.first_start_setup(c);
+            };
+        }
+    } else {
+        start.first_start_setup = [](ProgramContext& c) {
+            c.ui.message("Break", c.file(kFspathIni) + " not found: run --setup first ! ");
+            return Flow::EndNow;
+        };
+    }
+
+    StartUp started = start_up(context, start, {});
+    switch (started.outcome) {
+        case StartOutcome::Ready:
+            break;
+        case StartOutcome::SecondCopy:
+            context.ui.message("Break", std::string(context.edition.app_title) +
+                                            " is running already; try again when it has ended ! ");
+            return ExitCode::EndedAtOnce;
+        case StartOutcome::SimulatorRunning:
+        case StartOutcome::EndedInSetup:
+            return ExitCode::EndedAtOnce;
+    }
+    StartValues values = load_start_values(context, std::move(started.main_airport));
+    if (command.kind == BatchCommand::Kind::Generate) {
+        report_missing_lists(context, values);
+        return generate_day(command, context, std::move(values), services.generate, out);
+    }
+    if (!setup_ran) {
+        context.ui.message("Break", "Already set up: " + context.file(kFspathIni) +
+                                        " exists; delete it to run the set-up again ! ");
+        return ExitCode::Refused;
+    }
+    return report_setup(context, values, out);
+}
+
+int batch_main(const std::vector<std::string>& arguments, std::string_view program_name,
+               const Edition& edition, const BatchServices& services) {
+    ParsedBatchCommand parsed = parse_batch_command_line(arguments, edition);
+    if (!parsed.command) {
+        std::cerr << program_name << ": " << parsed.error << "\n"
+                  << batch_usage(edition, program_name);
+        return code(ExitCode::BadCommandLine);
+    }
+    if (parsed.command->kind == BatchCommand::Kind::Help) {
+        std::cout << batch_usage(edition, program_name);
+        return code(ExitCode::Ok);
+    }
+    std::vector<std::string> answers;
+    for (const auto& folder : parsed.command->folders) answers.push_back(full_folder_path(folder));
+    ConsoleInteraction ui(std::cerr, std::move(answers));
+    ProgramContext context(edition, ui);
+    return code(run_batch(*parsed.command, context, services, std::cout));
+}
+
+}  // namespace generator

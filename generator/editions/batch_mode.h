@@ -1,0 +1,76 @@
+// The batch mode: the set-up and a generation run from the command line, without a window and
+// without a display, through the same start-up steps and the same generation as the window.
+// Messages the window would show in a box go to the error output.
+#pragma once
+
+#include <deque>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generator/editions/edition.h"
+#include "generator/editions/exit_code.h"
+#include "generator/startup/start.h"
+#include "generator/windows/generate.h"
+#include "platform/interaction.h"
+
+namespace generator {
+
+struct BatchCommand {
+    enum class Kind { Help, Setup, Generate };
+    Kind kind = Kind::Help;
+    // --setup: the answers to the folder questions, in the order they are asked.
+    std::vector<std::string> folders;
+    // --generate: what replaces the working files' values for this run only.
+    std::optional<std::string> airport;
+    std::optional<std::string> time_between;
+    std::optional<std::string> time_on_ground;
+    bool operator==(const BatchCommand&) const = default;
+};
+
+struct ParsedBatchCommand {
+    std::optional<BatchCommand> command;
+    std::string error;  // what is wrong when there is no command
+};
+
+// True when the arguments (the program name left out) ask for the batch mode: the first one
+// begins with "--".
+bool is_batch_command_line(const std::vector<std::string>& arguments);
+
+// The FSX edition's --setup takes the simulator folder and the AI aircraft folder, the FS2004
+// edition's the simulator folder only.
+ParsedBatchCommand parse_batch_command_line(const std::vector<std::string>& arguments,
+                                            const Edition& edition);
+
+std::string batch_usage(const Edition& edition, std::string_view program_name);
+
+// Answers the folder questions from a queue (an empty answer once it is used up) and writes
+// every message and question with its answer to the error output.
+class ConsoleInteraction : public platform::UserInteraction {
+  public:
+    ConsoleInteraction(std::ostream& err, std::vector<std::string> folder_answers);
+    void message(std::string_view title, std::string_view text,
+                 platform::MessageIcon icon) override;
+    std::string choose_folder(std::string_view prompt) override;
+
+  private:
+    std::ostream& err_;
+    std::deque<std::string> answers_;
+};
+
+struct BatchServices {
+    StartServices start;
+    GenerateTools generate;
+};
+
+// Runs the command in the program folder of `services`; `context.ui` shows the messages and
+// answers the folder questions, `out` gets what was done.
+ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
+                   const BatchServices& services, std::ostream& out);
+
+// The whole batch mode of a program: parses, runs with a ConsoleInteraction, reports.
+int batch_main(const std::vector<std::string>& arguments, std::string_view program_name,
+               const Edition& edition, const BatchServices& services);
+
+}  // namespace generator

@@ -1,0 +1,309 @@
+// The batch mode: its command line, and set-up and generation run as the window runs them, with
+// a scripted user and a traffic compiler that only records what it was given.
+#include "generator/editions/batch_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+
+#include "generator/startup/working_files.h"
+#include "platform/directory.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using generator::BatchCommand;
+using generator::ExitCode;
+using Args = std::vector<std::string>;
+using testing_support::slurp;
+
+const generator::Edition& edition(bool fsx) {
+    return fsx ? generator::fsx_edition() : generator::fs2004_edition();
+}
+
+TEST(BatchCommandLine, ParsesTheCommandsOfEachEdition) {
+    const struct Case {
+        const char* name;
+        bool fsx;
+        Args args;
+        std::optional<BatchCommand> expected;
+    } cases[] = {
+        {"help", false, {"--help"}, BatchCommand{}},
+        {"FS2004 set-up",
+         false,
+         {"--setup", "/sim"},
+         BatchCommand{BatchCommand::Kind::Setup, {"/sim"}, {}, {}, {}}},
+        {"FSX set-up",
+         true,
+         {"--setup", "/sim", "/sim/SimObjects/Airplanes"},
+         BatchCommand{
+             BatchCommand::Kind::Setup, {"/sim", "/sim/SimObjects/Airplanes"}, {}, {}, {}}},
+        {"generation as saved",
+         false,
+         {"--generate"},
+         BatchCommand{BatchCommand::Kind::Generate, {}, {}, {}, {}}},
+        {"generation with every value, any order",
+         true,
+         {"--generate", "--ground", "90", "--airport", "eddf", "--between", "30"},
+         BatchCommand{BatchCommand::Kind::Generate, {}, "eddf", "30", "90"}},
+        {"values as typed",
+         false,
+         {"--generate", "--between", "5x"},
+         BatchCommand{BatchCommand::Kind::Generate, {}, {}, "5x", {}}},
+        {"FS2004 set-up with two folders", false, {"--setup", "/sim", "/other"}, std::nullopt},
+        {"FSX set-up with one folder", true, {"--setup", "/sim"}, std::nullopt},
+        {"set-up without a folder", false, {"--setup"}, std::nullopt},
+        {"set-up with an empty folder", false, {"--setup", ""}, std::nullopt},
+        {"value missing", false, {"--generate", "--airport"}, std::nullopt},
+        {"value given twice",
+         false,
+         {"--generate", "--ground", "90", "--ground", "60"},
+         std::nullopt},
+        {"unknown option", false, {"--generate", "--airports", "EDDF"}, std::nullopt},
+        {"unknown command", false, {"--refresh"}, std::nullopt},
+        {"help with more", false, {"--help", "me"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parsed = generator::parse_batch_command_line(c.args, edition(c.fsx));
+        EXPECT_EQ(parsed.command, c.expected);
+        EXPECT_EQ(parsed.error.empty(), c.expected.has_value()) << parsed.error;
+    }
+    EXPECT_TRUE(generator::is_batch_command_line({"--generate"}));
+    EXPECT_FALSE(generator::is_batch_command_line({}));
+    EXPECT_FALSE(generator::is_batch_command_line({"-platform", "offscreen"}));
+}
+
+TEST(BatchConsole, AnswersTheQuestionsInTurnAndWritesEveryMessage) {
+    std::ostringstream err;
+    generator::ConsoleInteraction ui(err, {"/sim", "/planes"});
+    EXPECT_EQ(ui.choose_folder("Select FSX-Path"), "/sim");
+    EXPECT_EQ(ui.choose_folder("Second"), "/planes");
+    EXPECT_EQ(ui.choose_folder("Third"), "");  // as a cancelled chooser
+    ui.message("Break", "Airport not found ! ", platform::MessageIcon::None);
+    EXPECT_EQ(err.str(),
+              "Select FSX-Path: /sim\nSecond: /planes\nThird: (no answer)\n"
+              "Break: Airport not found ! \n");
+}
+
+// A program folder after a set-up: fspath.ini, the lists with EGLL and two aircraft checked,
+// EDDF stored as the main airport, times 30 and 90.
+struct ProgramFolder {
+    explicit ProgramFolder(const generator::Edition& e) : context(e, ui) {
+        static const testing_support::TempDir locks("runvale batch locks");
+        ::setenv("RUNVALE_LOCK_DIR", locks.path().c_str(), 1);
+        write("fspath.ini", {dir.path() + "sim/", dir.path() + "sim/SimObjects/Airplanes/"});
+        write(std::string(e.airport_list),
+              {"EDDF,N50* 2.19',E8* 33.67',364", "EDDM,N48* 21.22',E11* 47.17',1487",
+               "EGLL,N51* 28.23',W0* 27.71',83", "LFPG,N49* 0.77',E2* 33.00',392"});
+        write("airports_used.ini", {"0", "0", "1", "0"});
+        write("airports_tdbb.dat", {"EDDF,\"Frankfurt\",DE,DE-HE,N50* 2.19',E8* 33.67',364"});
+        const std::string speeds = e.is_fsx() ? ",GATE" : "";
+        write(std::string(e.aircraft_catalogue),
+              {"Airliner One,450" + speeds, "Commuter Two,280" + speeds, "Freighter,480" + speeds});
+        write("aircrafts_used.ini", {"1", "0", "1"});
+        write("airport.ini", {"EDDF"});
+        write("times.ini", {"30", "90"});
+        dir.mkdir("zandor");
+        write("zandor/zandor.ini", {"[General]", "FS2004Folder=" + dir.path() + "sim/"});
+        dir.mkdir("sim/Scenery/World/Scenery");
+    }
+
+    void write(const std::string& name, const Args& lines) const {
+        ASSERT_TRUE(platform::write_lines(dir.path() + name, lines)) << name;
+    }
+
+    // Runs the command; the traffic compiler records the flight plans it is given first and
+    // writes nothing unless `install_on_second_run`, so a generation that reaches it ends
+    // without an installed file.
+    ExitCode run(const Args& args) {
+        const auto parsed = generator::parse_batch_command_line(args, context.edition);
+        EXPECT_TRUE(parsed.command.has_value()) << parsed.error;
+        generator::BatchServices services;
+        services.start.program_folder = dir.path();
+        services.start.first_start_setup = [this](generator::ProgramContext& c) {
+            return generator::first_start_setup(c, [this](std::string_view line) {
+                runs.emplace_back(line);
+                return true;
+            });
+        };
+        services.generate.time_of_day = [] { return 3600u; };
+        services.generate.run = [this](std::string_view line) {
+            runs.emplace_back(line);
+            if (runs.size() == 1) first_plans = read_flight_plans();
+            if (install_on_second_run && runs.size() == 1 && context.edition.is_fsx()) {
+                platform::write_file(dir.path() + "zandor/Traffic_Temp.bgl", "times only");
+            }
+            if (install_on_second_run && runs.size() == 2) {
+                platform::write_file(world() + "Traffic_EDDF.bgl", "traffic");
+            }
+            return true;
+        };
+        return generator::run_batch(*parsed.command, context, services, out);
+    }
+
+    // The flight-plan file the compiler gets first, whichever name the edition gives it.
+    std::optional<Args> read_flight_plans() const {
+        for (const auto& entry : platform::list_directory(dir.path() + "zandor")) {
+            if (entry.name.starts_with("Flightplans_"))
+                return platform::read_lines(dir.path() + "zandor/" + entry.name);
+        }
+        return std::nullopt;
+    }
+    std::string world() const { return dir.path() + "sim/Scenery/World/Scenery/"; }
+
+    testing_support::TempDir dir{"runvale batch"};
+    platform::ScriptedInteraction ui;
+    generator::ProgramContext context;
+    std::ostringstream out;
+    bool install_on_second_run = false;
+    Args runs;
+    std::optional<Args> first_plans;
+};
+
+// Field `index` (from 0) of a comma-separated line.
+std::string field(const std::string& line, int index) {
+    std::istringstream fields(line);
+    std::string value;
+    for (int i = 0; i <= index; ++i) std::getline(fields, value, ',');
+    return value;
+}
+
+TEST(BatchGeneration, AppliesTheWindowsCheckAndClampsBeforeCompiling) {
+    const struct Case {
+        const char* name;
+        Args args;
+        const char* main_airport;  // as written into the flight plans' first legs
+        size_t min_plans, max_plans;
+    } cases[] = {
+        {"as saved", {"--generate"}, "EDDF", 24, 24},
+        {"main airport in upper case", {"--generate", "--airport", "eddm"}, "EDDM", 24, 24},
+        {"part of a code passes", {"--generate", "--airport", "ddm"}, "DDM", 24, 24},
+        {"time between below 1", {"--generate", "--between", "0"}, "EDDF", 715, 719},
+        {"time between above 60", {"--generate", "--between", "75"}, "EDDF", 12, 12},
+        {"time between as text", {"--generate", "--between", "abc"}, "EDDF", 715, 719},
+    };
+    for (bool fsx : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(fsx ? "FSX: " : "FS2004: ") + c.name);
+            ProgramFolder folder(edition(fsx));
+            // The compiler wrote nothing, so nothing is installed: a failure.
+            EXPECT_EQ(folder.run(c.args), ExitCode::Failure);
+            ASSERT_TRUE(folder.first_plans.has_value());
+            const Args& plans = *folder.first_plans;
+            EXPECT_GE(plans.size(), c.min_plans);
+            EXPECT_LE(plans.size(), c.max_plans);
+            EXPECT_EQ(field(plans.front(), 10), c.main_airport) << plans.front();
+            ASSERT_FALSE(folder.ui.messages.empty());
+            EXPECT_EQ(folder.out.str(), "");
+        }
+    }
+}
+
+TEST(BatchGeneration, ReportsWhatItInstalled) {
+    for (bool fsx : {false, true}) {
+        SCOPED_TRACE(fsx ? "FSX" : "FS2004");
+        ProgramFolder folder(edition(fsx));
+        folder.install_on_second_run = true;
+        EXPECT_EQ(folder.run({"--generate", "--ground", "800"}), ExitCode::Ok);
+        EXPECT_TRUE(folder.ui.messages.empty());
+        EXPECT_EQ(folder.runs.size(), 2u);
+        EXPECT_EQ(folder.out.str(),
+                  "Installed " + folder.world() + "Traffic_EDDF.bgl\n" +
+                      "Main airport EDDF: 24 flight plans, 2 aircraft, 1 partner airports, "
+                      "time between actions 30, time on ground 720\n");
+        // The values of the command are for this run only.
+        EXPECT_EQ(slurp(folder.dir.path() + "times.ini"), "30\r\n90\r\n");
+    }
+}
+
+TEST(BatchGeneration, RefusalsEndWithTheWindowsMessageBeforeAnyCompilerRun) {
+    const struct Case {
+        const char* name;
+        Args args;
+        Args airports_used, aircrafts_used;
+        std::string message;
+    } cases[] = {
+        {"airport not found", {"--generate", "--airport", "ZZZZ"}, {}, {}, "Airport not found ! "},
+        {"no partner airport",
+         {"--generate"},
+         {"0", "0", "0", "0"},
+         {},
+         "You must select minimal 2 airports ! "},
+        {"no aircraft",
+         {"--generate"},
+         {},
+         {"0", "0", "0"},
+         "You must select minimal 1 aircraft ! "},
+    };
+    for (bool fsx : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(fsx ? "FSX: " : "FS2004: ") + c.name);
+            ProgramFolder folder(edition(fsx));
+            if (!c.airports_used.empty()) folder.write("airports_used.ini", c.airports_used);
+            if (!c.aircrafts_used.empty()) folder.write("aircrafts_used.ini", c.aircrafts_used);
+            EXPECT_EQ(folder.run(c.args), ExitCode::Refused);
+            ASSERT_EQ(folder.ui.messages.size(), 1u);
+            EXPECT_EQ(folder.ui.messages[0].title, "Break");
+            EXPECT_EQ(folder.ui.messages[0].text, c.message);
+            EXPECT_TRUE(folder.runs.empty());
+            EXPECT_EQ(platform::list_directory(folder.dir.path() + "zandor").size(), 1u);
+            EXPECT_EQ(folder.out.str(), "");
+        }
+    }
+}
+
+TEST(BatchStart, EndsWhenTheCommandDoesNotApply) {
+    for (bool fsx : {false, true}) {
+        SCOPED_TRACE(fsx ? "FSX" : "FS2004");
+        const std::string simulator_not_found = fsx ? "FSX not found ! " : "FS2004 not found ! ";
+        {
+            // Not set up yet: a generation is refused.
+            ProgramFolder folder(edition(fsx));
+            platform::remove_file(folder.dir.path() + "fspath.ini");
+            EXPECT_EQ(folder.run({"--generate"}), ExitCode::EndedAtOnce);
+            ASSERT_EQ(folder.ui.messages.size(), 1u);
+            EXPECT_NE(folder.ui.messages[0].text.find("run --setup first"), std::string::npos);
+            EXPECT_TRUE(folder.runs.empty());
+        }
+        {
+            // Set up already: the set-up does not run again and nothing changes.
+            ProgramFolder folder(edition(fsx));
+            const std::string before = slurp(folder.dir.path() + "airports_used.ini");
+            const Args args = fsx ? Args{"--setup", "/elsewhere", "/elsewhere/SimObjects"}
+                                  : Args{"--setup", "/elsewhere"};
+            EXPECT_EQ(folder.run(args), ExitCode::Refused);
+            ASSERT_EQ(folder.ui.messages.size(), 1u);
+            EXPECT_NE(folder.ui.messages[0].text.find("Already set up"), std::string::npos);
+            EXPECT_TRUE(folder.ui.prompts.empty());
+            EXPECT_EQ(slurp(folder.dir.path() + "airports_used.ini"), before);
+        }
+        {
+            // A folder without scenery: the set-up's own refusal, nothing written.
+            ProgramFolder folder(edition(fsx));
+            platform::remove_file(folder.dir.path() + "fspath.ini");
+            const std::string nowhere = folder.dir.mkdir("empty");
+            const Args args = fsx ? Args{"--setup", nowhere, nowhere} : Args{"--setup", nowhere};
+            EXPECT_EQ(folder.run(args), ExitCode::EndedAtOnce);
+            ASSERT_EQ(folder.ui.messages.size(), 1u);
+            EXPECT_EQ(folder.ui.messages[0].text, simulator_not_found);
+            EXPECT_FALSE(platform::path_exists(folder.dir.path() + "fspath.ini"));
+        }
+        {
+            // Another copy holds the program's lock.
+            ProgramFolder folder(edition(fsx));
+            auto other = generator::claim_single_instance(edition(fsx));
+            ASSERT_TRUE(other.has_value());
+            EXPECT_EQ(folder.run({"--generate"}), ExitCode::EndedAtOnce);
+            ASSERT_EQ(folder.ui.messages.size(), 1u);
+            EXPECT_NE(folder.ui.messages[0].text.find("is running already"), std::string::npos);
+            EXPECT_TRUE(folder.runs.empty());
+        }
+    }
+}
+
+}  // namespace
