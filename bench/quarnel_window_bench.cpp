@@ -17,15 +17,7 @@
 
 namespace {
 
-class QuietObserver : public quarnel::CollectionObserver {
-  public:
-    void begin_run() override {}
-    void end_run() override {}
-    void set_status(std::string_view) override {}
-    void set_progress(unsigned) override {}
-    void append_log(quarnel::LogColour, std::string_view) override {}
-    void clear_log() override {}
-};
+using quarnel::QuietObserver;
 
 struct Scenery {
     Scenery() { scenery_fixture::WriteSyntheticFs2004Scenery(sim.path(), {}); }

@@ -38,4 +38,15 @@ class CollectionObserver {
     std::atomic<bool> cancel{false};
 };
 
+// An observer that shows nothing: for runs nobody watches (benchmarks, scripted use).
+class QuietObserver : public CollectionObserver {
+  public:
+    void begin_run() override {}
+    void end_run() override {}
+    void set_status(std::string_view) override {}
+    void set_progress(unsigned) override {}
+    void append_log(LogColour, std::string_view) override {}
+    void clear_log() override {}
+};
+
 }  // namespace quarnel
