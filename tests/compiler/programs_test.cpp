@@ -2,8 +2,6 @@
 // them, from a program folder whose path holds a blank.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 
@@ -11,6 +9,7 @@
 #include "compiler/traffic_file.h"
 #include "platform/process.h"
 #include "tests/compiler/compiler_fixture.h"
+#include "tests/support/shell.h"
 
 namespace {
 
@@ -35,21 +34,8 @@ void run(const std::string& command_line) {
     process->close();
 }
 
-// Exit code and standard output of a shell command.
-std::pair<int, std::string> shell(const std::string& command) {
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string quoted(const std::string& path) {
-    return "'" + path + "'";
-}
+using testing_support::shell;
+std::string quoted(const std::string& path) { return testing_support::shell_quoted(path); }
 
 TEST(ZandorProgram, CompilesFromAFolderWithABlankAndDumpsTheResult) {
     CompilerFolder f;

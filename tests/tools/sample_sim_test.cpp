@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,30 +16,22 @@
 #include "generator/windows/aircrafts.h"
 #include "platform/text_file.h"
 #include "tests/builder/recording_observer.h"
+#include "tests/support/shell.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using testing_support::slurp;
+
+std::string quoted(const std::string& text) { return testing_support::shell_quoted(text); }
 using testing_support::TempDir;
 
 const std::string kData = RUNVALE_DATA_DIR;
 
-std::string quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
 // Runs make_sample_sim with the arguments (already quoted for the shell); its exit code and
 // everything it printed.
 std::pair<int, std::string> make_sample(const std::string& arguments) {
-    const std::string command = quoted(MAKE_SAMPLE_SIM_PATH) + " " + arguments + " 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return testing_support::shell(quoted(MAKE_SAMPLE_SIM_PATH) + " " + arguments + " 2>&1");
 }
 
 std::vector<std::string> lines_of(const std::string& path) {
