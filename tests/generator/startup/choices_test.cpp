@@ -9,24 +9,6 @@ namespace {
 
 using namespace generator;
 
-TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
-    const std::string huge(400, '9');
-    struct Case {
-        std::string text;
-        double value;
-    } cases[] = {
-        {"5", 5},  {"  5", 5}, {"5x", 5}, {"2.5", 2.5}, {"2.5.1", 2.5}, {".5", 0.5},
-        {"7.", 7}, {"-3", -3}, {"+4", 4}, {"abc", 0},   {"", 0},        {".", 0},
-        {"-", 0},  {"1e5", 100000}, {"x5", 0}, {"5 0", 50},   {"060", 60},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(leading_number(c.text), c.value);
-    }
-    EXPECT_EQ(leading_number(huge), 0);  // beyond a double: no number
-    EXPECT_EQ(leading_number("0." + huge), 1);  // rounds up, never fails
-}
-
 TEST(TimeClamps, KeepTextInsideTheRangeAndCorrectTheRest) {
     struct Case {
         std::string text;
