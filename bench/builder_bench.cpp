@@ -45,11 +45,9 @@ std::size_t read_every_file(const Scenery& s) {
     char buffer[65536];
     for (const auto& path : s.files) {
         std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (f == nullptr)
-            continue;
+        if (f == nullptr) continue;
         std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            total += n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) total += n;
         std::fclose(f);
     }
     return total;
@@ -89,8 +87,7 @@ void BM_ReadEveryFileOnce(benchmark::State& state) {
     const Scenery& s = scenery(scale);
     read_every_file(s);  // warm the cache
     const Stopwatch watch;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(read_every_file(s));
+    for (auto _ : state) benchmark::DoNotOptimize(read_every_file(s));
     baseline[scale] = watch.per_iteration(state.iterations());
     state.counters["files"] = static_cast<double>(s.files.size());
 }
@@ -103,14 +100,11 @@ void BM_CollectionRun(benchmark::State& state) {
     for (auto _ : state) {
         const auto code = quarnel::RunCollection(quarnel::SimVersion::Fs2004, s.sim.path(),
                                                  s.out.path(), observer);
-        if (code != quarnel::ResultCode::Success)
-            state.SkipWithError("run failed");
+        if (code != quarnel::ResultCode::Success) state.SkipWithError("run failed");
     }
     runs[scale] = watch.per_iteration(state.iterations());
-    if (baseline.count(scale))
-        set_ratio(state, "vs_read_once", runs[scale], baseline[scale]);
-    if (scale != 1 && runs.count(1))
-        set_ratio(state, "vs_x1_run", runs[scale], runs[1]);
+    if (baseline.count(scale)) set_ratio(state, "vs_read_once", runs[scale], baseline[scale]);
+    if (scale != 1 && runs.count(1)) set_ratio(state, "vs_x1_run", runs[scale], runs[1]);
 }
 
 // Each run of the baseline precedes the runs it is compared with.

@@ -29,8 +29,7 @@ struct Fixture {
 // Written on first use; the folder goes when the program ends.
 const Fixture& fixture() {
     static Fixture f;
-    if (!f.files.empty())
-        return f;
+    if (!f.files.empty()) return f;
     f.aircraft_folder = f.dir.mkdir("SimObjects/Airplanes");
     for (int i = 0; i < kAircraft; ++i) {
         tools::AircraftModel model;
@@ -85,8 +84,7 @@ void scan(benchmark::State& state, const generator::Edition& edition) {
     }
     const double seconds = seconds_per_iteration(start, state);
     state.counters["lines"] = static_cast<double>(result.lines);
-    if (read_once_seconds > 0)
-        state.counters["x_read_once"] = seconds / read_once_seconds;
+    if (read_once_seconds > 0) state.counters["x_read_once"] = seconds / read_once_seconds;
 }
 
 void BM_ScanFsx(benchmark::State& state) {

@@ -129,8 +129,7 @@ void BM_ZandorCompile(benchmark::State& state) {
         f.dir.write("zandor/Flightplans_BIG.txt", f.plans);
         state.ResumeTiming();
         const auto outcome = compiler::run_zandor(f.program, o);
-        if (outcome.code != compiler::ExitCode::Success)
-            state.SkipWithError("zandor failed");
+        if (outcome.code != compiler::ExitCode::Success) state.SkipWithError("zandor failed");
     }
 }
 BENCHMARK(BM_ZandorCompile)->Unit(benchmark::kMillisecond);
@@ -153,8 +152,7 @@ void BM_TdbbBuild(benchmark::State& state) {
     o.log = f.dir.path() + "logfile.txt";
     for (auto _ : state) {
         const auto outcome = compiler::run_tdbb(o);
-        if (outcome.code != compiler::ExitCode::Success)
-            state.SkipWithError("builder failed");
+        if (outcome.code != compiler::ExitCode::Success) state.SkipWithError("builder failed");
     }
 }
 BENCHMARK(BM_TdbbBuild)->Unit(benchmark::kMillisecond);

@@ -98,8 +98,7 @@ void BM_FsxGenerationVsWrite(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const auto result = generator::generate_input_files(f.request, random);
         const auto middle = std::chrono::steady_clock::now();
-        if (!result.written())
-            state.SkipWithError(result.message.c_str());
+        if (!result.written()) state.SkipWithError(result.message.c_str());
         state.PauseTiming();
         bytes = written_bytes(result.files);
         const auto base_start = std::chrono::steady_clock::now();

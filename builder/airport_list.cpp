@@ -66,8 +66,7 @@ ResultCode WriteAirportList(const AirportTable& table, std::string_view output_f
     observer.set_status("Creating " + std::string(list_file_name) + " ...\n");
     observer.set_progress(0);
     std::optional<platform::AtomicFile> file;
-    if (path.size() < kMaxPath)
-        file = platform::AtomicFile::create(path);
+    if (path.size() < kMaxPath) file = platform::AtomicFile::create(path);
     if (!file) {
         ReportFailure(observer, path, ResultCode::CannotCreateList);
         return ResultCode::CannotCreateList;

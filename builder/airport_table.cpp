@@ -15,13 +15,11 @@ namespace {
 // that begins a longer one first. Identifiers of more than 8 characters, or holding a zero
 // byte, have none (the scenery layouts give at most 5 characters, cut at the first zero).
 std::optional<std::uint64_t> key_of(std::string_view identifier) {
-    if (identifier.size() > 8)
-        return std::nullopt;
+    if (identifier.size() > 8) return std::nullopt;
     std::uint64_t key = 0;
     for (std::size_t i = 0; i < identifier.size(); ++i) {
         const auto c = static_cast<unsigned char>(platform::fold_case(identifier[i]));
-        if (c == 0)
-            return std::nullopt;
+        if (c == 0) return std::nullopt;
         key |= static_cast<std::uint64_t>(c) << (8 * (7 - i));
     }
     return key;
@@ -37,13 +35,10 @@ std::size_t AirportTable::Index::slot_of(std::uint64_t key) const {
 }
 
 std::uint32_t* AirportTable::Index::find(std::uint64_t key) {
-    if (slots_.empty())
-        return nullptr;
+    if (slots_.empty()) return nullptr;
     for (std::size_t i = slot_of(key);; i = (i + 1) & (slots_.size() - 1)) {
-        if (!slots_[i].used)
-            return nullptr;
-        if (slots_[i].key == key)
-            return &slots_[i].position;
+        if (!slots_[i].used) return nullptr;
+        if (slots_[i].key == key) return &slots_[i].position;
     }
 }
 
@@ -58,13 +53,11 @@ void AirportTable::Index::set(std::uint64_t key, std::uint32_t position) {
         old.swap(slots_);
         used_ = 0;
         for (const Slot& slot : old) {
-            if (slot.used)
-                set(slot.key, slot.position);
+            if (slot.used) set(slot.key, slot.position);
         }
     }
     std::size_t i = slot_of(key);
-    while (slots_[i].used)
-        i = (i + 1) & (slots_.size() - 1);
+    while (slots_[i].used) i = (i + 1) & (slots_.size() - 1);
     slots_[i] = {key, position, true};
     ++used_;
 }
@@ -89,8 +82,7 @@ AirportEntry& AirportTable::add(std::string_view identifier) {
 
 AirportEntry& AirportTable::find_or_add(std::string_view identifier, bool& added) {
     if (index_stale_) {
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            index(i);
+        for (std::size_t i = 0; i < entries_.size(); ++i) index(i);
         index_stale_ = false;
     }
     if (const auto key = key_of(identifier)) {
@@ -142,8 +134,7 @@ void AirportTable::sort() {
     }
     entries_.swap(sorted);
     index_.clear();
-    for (std::size_t i = 0; i < n; ++i)
-        index(i);
+    for (std::size_t i = 0; i < n; ++i) index(i);
 }
 
 void AirportTable::clear() {

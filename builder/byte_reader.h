@@ -21,21 +21,18 @@ class ByteReader {
 
     // Moves to an absolute position; false (and no move) beyond the end.
     bool seek(std::size_t pos) {
-        if (pos > bytes_.size())
-            return false;
+        if (pos > bytes_.size()) return false;
         pos_ = pos;
         return true;
     }
     bool skip(std::size_t n) {
-        if (n > remaining())
-            return false;
+        if (n > remaining()) return false;
         pos_ += n;
         return true;
     }
 
     std::optional<std::span<const std::byte>> bytes(std::size_t n) {
-        if (n > remaining())
-            return std::nullopt;
+        if (n > remaining()) return std::nullopt;
         const auto out = bytes_.subspan(pos_, n);
         pos_ += n;
         return out;
@@ -46,22 +43,19 @@ class ByteReader {
     std::optional<std::uint64_t> u64le() { return unsigned_le<std::uint64_t>(); }
     std::optional<std::int32_t> i32le() {
         const auto v = u32le();
-        if (!v)
-            return std::nullopt;
+        if (!v) return std::nullopt;
         return static_cast<std::int32_t>(*v);
     }
     std::optional<std::int64_t> i64le() {
         const auto v = u64le();
-        if (!v)
-            return std::nullopt;
+        if (!v) return std::nullopt;
         return static_cast<std::int64_t>(*v);
     }
 
   private:
     template <typename T>
     std::optional<T> unsigned_le() {
-        if (sizeof(T) > remaining())
-            return std::nullopt;
+        if (sizeof(T) > remaining()) return std::nullopt;
         T value = 0;
         for (std::size_t i = 0; i < sizeof(T); ++i) {
             value |= static_cast<T>(static_cast<T>(bytes_[pos_ + i]) << (8 * i));

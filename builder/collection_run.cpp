@@ -35,12 +35,10 @@ class SceneryReader {
     // The number of entries the file added, or nothing when it is not of the version's layout.
     std::optional<std::uint32_t> read(SceneryFile& file, AirportTable& table) {
         if (version_ == SimVersion::Fs2002) {
-            if (!IsFs2002SceneryFile(file, fs2002_))
-                return std::nullopt;
+            if (!IsFs2002SceneryFile(file, fs2002_)) return std::nullopt;
             return ReadFs2002Airports(file, fs2002_, table);
         }
-        if (!IsFs2004SceneryFile(file, fs2004_))
-            return std::nullopt;
+        if (!IsFs2004SceneryFile(file, fs2004_)) return std::nullopt;
         return ReadFs2004Airports(file, fs2004_, table);
     }
 
@@ -51,8 +49,7 @@ class SceneryReader {
 };
 
 std::string folded(std::string name) {
-    for (char& c : name)
-        c = platform::fold_case(c);
+    for (char& c : name) c = platform::fold_case(c);
     return name;
 }
 
@@ -99,8 +96,7 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
             observer.set_progress(counters.scanned_files * 100U / traits.files_for_full_bar);
         }
     }
-    if (result != ResultCode::Success)
-        ReportFailure(observer, "", result);
+    if (result != ResultCode::Success) ReportFailure(observer, "", result);
     return result;
 }
 
@@ -123,22 +119,17 @@ ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
                                                   : platform::ProfileFile{};
     // Only the sections the file has are looked up: a look-up walks the whole file.
     std::set<std::string> present;
-    for (const std::string& name : scenery_cfg.sections())
-        present.insert(folded(name));
+    for (const std::string& name : scenery_cfg.sections()) present.insert(folded(name));
     for (unsigned area = 1; area <= kLastArea; ++area) {
         const std::string section = area_section(area);
-        if (!present.contains(folded(section)))
-            continue;
+        if (!present.contains(folded(section))) continue;
         const std::string local = scenery_cfg.get(section, "Local", "", kLocalValueSize);
-        if (local.empty())
-            continue;
+        if (local.empty()) continue;
         // The value is appended to the simulator folder as it stands.
         const std::string folder = std::string(simulator_folder) + local + "\\scenery\\";
-        if (folder.size() >= kMaxPath)
-            continue;
+        if (folder.size() >= kMaxPath) continue;
         result = ScanSceneryFolder(version, folder, table, counters, observer);
-        if (result != ResultCode::Success)
-            break;
+        if (result != ResultCode::Success) break;
     }
     if (result == ResultCode::Success) {
         SortAirports(table);

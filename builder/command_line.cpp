@@ -6,7 +6,8 @@ namespace quarnel {
 
 namespace {
 
-constexpr std::string_view kUnknown = "Unknown command line argument\nor argument in bad format :\n' ";
+constexpr std::string_view kUnknown =
+    "Unknown command line argument\nor argument in bad format :\n' ";
 constexpr std::string_view kNoClosingQuote =
     "Closing quote ( \" ) missing from command line argument :\n' ";
 

@@ -20,8 +20,8 @@ struct CommandLineOptions {
 };
 
 struct CommandLineResult {
-    CommandLineOptions options;       // the switches read before any error
-    std::optional<std::string> error; // the message box text when parsing stopped at a token
+    CommandLineOptions options;        // the switches read before any error
+    std::optional<std::string> error;  // the message box text when parsing stopped at a token
 };
 
 // The longest output folder, separator included, that the program accepts.

@@ -9,12 +9,9 @@ std::int32_t TruncateToInt32(double x) {
     // Only a corrupt FS2002 elevation gets near the limits; converting beyond them is undefined.
     constexpr double kMax = std::numeric_limits<std::int32_t>::max();
     constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-    if (std::isnan(x))
-        return 0;
-    if (x >= kMax)
-        return std::numeric_limits<std::int32_t>::max();
-    if (x <= kMin)
-        return std::numeric_limits<std::int32_t>::min();
+    if (std::isnan(x)) return 0;
+    if (x >= kMax) return std::numeric_limits<std::int32_t>::max();
+    if (x <= kMin) return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(x);
 }
 

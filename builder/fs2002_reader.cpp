@@ -42,29 +42,24 @@ bool read_airport_block(SceneryFile& file, std::uint64_t pos, AirportTable& tabl
     while (file.take_step()) {
         auto head = file.read_exact(pos, kSubRecordHeaderSize);
         // A block that the file cuts off before its end record yields nothing more.
-        if (!head)
-            return false;
+        if (!head) return false;
         const std::uint32_t type = *head->u32le();
         const std::uint32_t length = *head->u32le();
         const std::uint64_t content = pos + kSubRecordHeaderSize;
-        if (type == kEndOfBlock)
-            return false;
+        if (type == kEndOfBlock) return false;
         if (type == kIdentifierRecord) {
             auto r = file.read_exact(content, kIdentifierSize);
-            if (!r)
-                return false;
+            if (!r) return false;
             identifier.clear();
             const auto text = *r->bytes(4);
             for (std::byte b : text) {
-                if (b == std::byte{0})
-                    break;
+                if (b == std::byte{0}) break;
                 identifier.push_back(static_cast<char>(b));
             }
             have_identifier = true;
         } else if (type == kPositionRecord) {
             auto r = file.read_exact(content, kPositionSize);
-            if (!r)
-                return false;
+            if (!r) return false;
             latitude = *r->i64le();
             longitude = *r->i64le();
             elevation = *r->i64le();
@@ -91,8 +86,7 @@ bool read_airport_block(SceneryFile& file, std::uint64_t pos, AirportTable& tabl
 
 bool IsFs2002SceneryFile(SceneryFile& file, Fs2002Header& header) {
     auto r = file.read_exact(0, kFs2002HeaderSize);
-    if (!r)
-        return false;
+    if (!r) return false;
     const auto bytes = *r->bytes(kFs2002HeaderSize);
     std::copy(bytes.begin(), bytes.end(), header.begin());
     ByteReader h(header);
@@ -107,21 +101,18 @@ std::uint32_t ReadFs2002Airports(SceneryFile& file, const Fs2002Header& header,
     std::uint32_t block = header_u32(header, 0xA4);
     while (file.take_step()) {
         auto head = file.read_exact(block, kBlockHeaderSize);
-        if (!head)
-            break;
+        if (!head) break;
         const std::uint32_t marker = *head->u32le();
         const std::uint32_t length = *head->u32le();
         const std::uint32_t type = *head->u32le();
-        if (marker != 1)
-            break;
+        if (marker != 1) break;
         if (type == kAirportBlock && read_airport_block(file, block + kBlockHeaderSize, table)) {
             ++added;
         }
         // Offsets are 32-bit: a length that wraps the next offset back to this block or an
         // earlier one ends the chain instead of walking it again.
         const std::uint32_t next = block + 8U + length;
-        if (next <= block)
-            break;
+        if (next <= block) break;
         block = next;
     }
     return added;

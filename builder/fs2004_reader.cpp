@@ -33,8 +33,7 @@ void merge_airport(ByteReader record, AirportTable& table, std::uint32_t& added)
     const std::string identifier = DecodeIdent(ident >> 5);
     bool is_new = false;
     AirportEntry& entry = table.find_or_add(identifier, is_new);
-    if (is_new)
-        ++added;
+    if (is_new) ++added;
     entry.identifier = identifier;
     const auto lat = SplitDegrees(90.0 - (latitude * kLatitudeUnit) * 90.0);
     const auto lon = SplitDegrees((longitude * kLongitudeFactor) * 180.0 - 180.0);
@@ -49,8 +48,7 @@ void merge_airport(ByteReader record, AirportTable& table, std::uint32_t& added)
 
 bool IsFs2004SceneryFile(SceneryFile& file, Fs2004Header& header) {
     auto r = file.read_exact(0, kFs2004HeaderSize);
-    if (!r)
-        return false;
+    if (!r) return false;
     const auto bytes = *r->bytes(kFs2004HeaderSize);
     std::copy(bytes.begin(), bytes.end(), header.begin());
     return ByteReader(header).u32le() == kMagic;
@@ -65,25 +63,20 @@ std::uint32_t ReadFs2004Airports(SceneryFile& file, const Fs2004Header& header,
     // The section table always follows the 56-byte header, whatever length the header states.
     const std::uint64_t table_start = kFs2004HeaderSize;
     for (std::uint64_t i = 0; i < sections; ++i) {
-        if (!file.take_step())
-            return added;
+        if (!file.take_step()) return added;
         // A table that the file cuts off before its stated count ends the walk.
         auto entry = file.read_exact(table_start + kSectionEntrySize * i, kSectionEntrySize);
-        if (!entry)
-            return added;
+        if (!entry) return added;
         const std::uint32_t type = *entry->u32le();
         const std::uint32_t active = *entry->u32le();
         const std::uint32_t subsections = *entry->u32le();
         const std::uint32_t subsection_table = *entry->u32le();
-        if (type != kAirportSection || active != 1)
-            continue;
+        if (type != kAirportSection || active != 1) continue;
         for (std::uint64_t j = 0; j < subsections; ++j) {
-            if (!file.take_step())
-                return added;
+            if (!file.take_step()) return added;
             auto sub =
                 file.read_exact(subsection_table + kSubsectionEntrySize * j, kSubsectionEntrySize);
-            if (!sub)
-                break;
+            if (!sub) break;
             sub->skip(8);
             const std::uint32_t offset = *sub->u32le();
             const std::uint32_t length = *sub->u32le();
@@ -95,32 +88,26 @@ std::uint32_t ReadFs2004Airports(SceneryFile& file, const Fs2004Header& header,
 
 void ReadFs2004Records(SceneryFile& file, std::uint32_t offset, std::uint32_t length,
                        AirportTable& table, std::uint32_t& added) {
-    if (length == 0)
-        return;
+    if (length == 0) return;
     // The area and the fields of a record that starts just before its end, in one read; the
     // reader stops every record at the end of the file.
     ByteReader area(file.read(offset, std::uint64_t{length} + kAirportFieldsEnd - 1));
     std::uint64_t record = 0;
     while (record < length) {
-        if (!file.take_step())
-            return;
-        if (!area.seek(static_cast<std::size_t>(record)))
-            return;
+        if (!file.take_step()) return;
+        if (!area.seek(static_cast<std::size_t>(record))) return;
         const auto id = area.u16le();
         const auto size = area.u32le();
-        if (!id || !size)
-            return;
+        if (!id || !size) return;
         if (*id == kAirportRecord) {
             area.seek(static_cast<std::size_t>(record));
             const auto fields = area.bytes(kAirportFieldsEnd);
             // An airport record that the file cuts off is not taken.
-            if (!fields)
-                return;
+            if (!fields) return;
             merge_airport(ByteReader(*fields), table, added);
         }
         // A length shorter than the record header would not move the walk on.
-        if (*size < kRecordHeaderSize)
-            return;
+        if (*size < kRecordHeaderSize) return;
         record += *size;
     }
 }
@@ -131,8 +118,7 @@ std::string DecodeIdent(std::uint32_t value) {
     for (int digit = 0; digit < 5; ++digit) {
         const std::uint32_t d = value % 38;
         value /= 38;
-        if (d == 0)
-            break;
+        if (d == 0) break;
         if (d == 1) {
             reversed[n++] = ' ';
         } else if (d <= 11) {

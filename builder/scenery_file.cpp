@@ -10,8 +10,7 @@ SceneryFile::SceneryFile(std::span<const std::byte> bytes)
 SceneryFile::SceneryFile(platform::BinaryFile file, std::vector<std::byte>& buffer)
     : buffer_(&buffer) {
     // Resizing grows the buffer only for the first file; later files reuse its bytes.
-    if (buffer.size() < kWholeFileLimit)
-        buffer.resize(kWholeFileLimit);
+    if (buffer.size() < kWholeFileLimit) buffer.resize(kWholeFileLimit);
     const std::size_t n = file.read_at(0, std::span(buffer).first(kWholeFileLimit));
     if (n < kWholeFileLimit) {
         size_ = n;
@@ -24,12 +23,10 @@ SceneryFile::SceneryFile(platform::BinaryFile file, std::vector<std::byte>& buff
 }
 
 std::span<const std::byte> SceneryFile::read(std::uint64_t offset, std::uint64_t n) {
-    if (offset >= size_)
-        return {};
+    if (offset >= size_) return {};
     const std::uint64_t available = size_ - offset;
     const auto count = static_cast<std::size_t>(n > available ? available : n);
-    if (!file_)
-        return whole_.subspan(static_cast<std::size_t>(offset), count);
+    if (!file_) return whole_.subspan(static_cast<std::size_t>(offset), count);
     buffer_->resize(count);
     buffer_->resize(file_->read_at(offset, *buffer_));
     return *buffer_;
@@ -37,14 +34,12 @@ std::span<const std::byte> SceneryFile::read(std::uint64_t offset, std::uint64_t
 
 std::optional<ByteReader> SceneryFile::read_exact(std::uint64_t offset, std::size_t n) {
     const auto bytes = read(offset, n);
-    if (bytes.size() != n)
-        return std::nullopt;
+    if (bytes.size() != n) return std::nullopt;
     return ByteReader(bytes);
 }
 
 bool SceneryFile::take_step() {
-    if (steps_left_ == 0)
-        return false;
+    if (steps_left_ == 0) return false;
     --steps_left_;
     return true;
 }

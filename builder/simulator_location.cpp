@@ -33,8 +33,7 @@ std::string_view registry_key_of(SimVersion version, bool wow64) {
 // A folder with its closing separator, when it fits the folder's 260 bytes.
 std::optional<std::string> as_folder(std::string folder) {
     folder = platform::with_trailing_separator(std::move(folder));
-    if (folder.size() >= kMaxPath)
-        return std::nullopt;
+    if (folder.size() >= kMaxPath) return std::nullopt;
     return folder;
 }
 
@@ -42,11 +41,9 @@ std::optional<std::string> from_registry(SimVersion version, const WineRegistry&
     // A 64-bit prefix keeps the keys of 32-bit programs below Wow6432Node.
     for (bool wow64 : {false, true}) {
         const auto value = registry.machine_string(registry_key_of(version, wow64), "EXE Path");
-        if (!value || value->empty() || value->size() >= kMaxPath)
-            continue;
+        if (!value || value->empty() || value->size() >= kMaxPath) continue;
         const auto local = registry.local_path(*value);
-        if (local && platform::path_exists(*local))
-            return as_folder(*local);
+        if (local && platform::path_exists(*local)) return as_folder(*local);
         return std::nullopt;
     }
     return std::nullopt;
@@ -59,8 +56,7 @@ void LoadSettings(std::string_view program_folder, SimulatorFolders& folders) {
         platform::ProfileFile::load(std::string(program_folder) + std::string(kSettingsFileName));
     for (SimVersion version : {SimVersion::Fs2002, SimVersion::Fs2004}) {
         std::string value = ini.get(kSection, key_of(version), "", kReadRoom);
-        if (value.empty() || value.size() >= kMaxPath)
-            continue;
+        if (value.empty() || value.size() >= kMaxPath) continue;
         folders.folder(version) = std::move(value);
         folders.keep(version) = true;
     }
@@ -69,28 +65,23 @@ void LoadSettings(std::string_view program_folder, SimulatorFolders& folders) {
 std::string FindSimulatorFolder(SimVersion version, const WineRegistry* registry,
                                 std::string_view current_folder) {
     if (registry != nullptr) {
-        if (auto folder = from_registry(version, *registry))
-            return *folder;
+        if (auto folder = from_registry(version, *registry)) return *folder;
     }
     // A program in a sub-folder of the simulator's main folder finds it as "<folder>/..".
     std::string current(current_folder);
-    while (current.size() > 1 && platform::is_separator(current.back()))
-        current.pop_back();
+    while (current.size() > 1 && platform::is_separator(current.back())) current.pop_back();
     const std::string parent = current + platform::kSeparator + "..";
     if (platform::path_exists(parent + platform::kSeparator + "MODULES")) {
-        if (auto folder = as_folder(parent))
-            return *folder;
+        if (auto folder = as_folder(parent)) return *folder;
     }
     return {};
 }
 
 bool BrowseForSimulator(SimulatorFolders& folders, platform::UserInteraction& interaction) {
     const std::string chosen = interaction.choose_folder(kBrowseTitle);
-    if (chosen.empty())
-        return false;
+    if (chosen.empty()) return false;
     const auto folder = as_folder(chosen);
-    if (!folder)
-        return false;
+    if (!folder) return false;
     for (auto [version, program] :
          {std::pair{SimVersion::Fs2004, "FS9.exe"}, std::pair{SimVersion::Fs2002, "FS2002.exe"}}) {
         if (platform::path_exists(*folder + program)) {
@@ -108,8 +99,7 @@ CollectButtons UpdateCollectButtons(const SimulatorFolders& folders) {
 
 bool SaveSettings(std::string_view program_folder, const SimulatorFolders& folders) {
     const std::string path = std::string(program_folder) + std::string(kSettingsFileName);
-    if (!folders.keep_fs2002 && !folders.keep_fs2004 && !platform::path_exists(path))
-        return true;
+    if (!folders.keep_fs2002 && !folders.keep_fs2004 && !platform::path_exists(path)) return true;
     auto ini = platform::ProfileFile::load(path);
     ini.set(kSection, kFs2002Key,
             folders.keep_fs2002 ? std::optional<std::string_view>(folders.fs2002) : std::nullopt);

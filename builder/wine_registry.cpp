@@ -10,12 +10,9 @@ namespace quarnel {
 namespace {
 
 int hex_digit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -76,16 +73,14 @@ std::optional<std::string> unescape(std::string_view& text, char end) {
                 }
         }
     }
-    if (i >= text.size())
-        return std::nullopt;
+    if (i >= text.size()) return std::nullopt;
     text.remove_prefix(i + 1);
     return out;
 }
 
 // The key of a section line "[key] timestamp", or nothing.
 std::optional<std::string> key_of(std::string_view line) {
-    if (line.empty() || line.front() != '[')
-        return std::nullopt;
+    if (line.empty() || line.front() != '[') return std::nullopt;
     line.remove_prefix(1);
     return unescape(line, ']');
 }
@@ -93,33 +88,27 @@ std::optional<std::string> key_of(std::string_view line) {
 // The name and string value of a line "name"="value" (or "name"=str(2):"value"); the default
 // value's line starts with @.
 bool string_value_of(std::string_view line, std::string& name, std::string& value) {
-    if (line.empty())
-        return false;
+    if (line.empty()) return false;
     if (line.front() == '@') {
         name.clear();
         line.remove_prefix(1);
     } else if (line.front() == '"') {
         line.remove_prefix(1);
         auto n = unescape(line, '"');
-        if (!n)
-            return false;
+        if (!n) return false;
         name = std::move(*n);
     } else {
         return false;
     }
-    if (line.empty() || line.front() != '=')
-        return false;
+    if (line.empty() || line.front() != '=') return false;
     line.remove_prefix(1);
     for (std::string_view prefix : {"str(2):", "str(1):"}) {
-        if (line.starts_with(prefix))
-            line.remove_prefix(prefix.size());
+        if (line.starts_with(prefix)) line.remove_prefix(prefix.size());
     }
-    if (line.empty() || line.front() != '"')
-        return false;
+    if (line.empty() || line.front() != '"') return false;
     line.remove_prefix(1);
     auto v = unescape(line, '"');
-    if (!v)
-        return false;
+    if (!v) return false;
     value = std::move(*v);
     return true;
 }
@@ -127,22 +116,18 @@ bool string_value_of(std::string_view line, std::string& name, std::string& valu
 }  // namespace
 
 std::optional<WineRegistry> WineRegistry::open(std::string_view prefix) {
-    if (prefix.empty())
-        return std::nullopt;
+    if (prefix.empty()) return std::nullopt;
     const std::string folder = platform::with_trailing_separator(std::string(prefix));
     auto text = platform::read_file(folder + "system.reg");
-    if (!text)
-        return std::nullopt;
+    if (!text) return std::nullopt;
     return WineRegistry(folder, std::move(*text));
 }
 
 std::optional<WineRegistry> WineRegistry::from_environment() {
     const char* prefix = std::getenv("WINEPREFIX");
-    if (prefix != nullptr && *prefix != '\0')
-        return open(prefix);
+    if (prefix != nullptr && *prefix != '\0') return open(prefix);
     const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0')
-        return std::nullopt;
+    if (home == nullptr || *home == '\0') return std::nullopt;
     return open(platform::join_path(home, ".wine"));
 }
 
@@ -164,15 +149,12 @@ std::optional<std::string> WineRegistry::machine_string(std::string_view key,
 }
 
 std::optional<std::string> WineRegistry::local_path(std::string_view windows_path) const {
-    if (windows_path.size() < 2 || windows_path[1] != ':')
-        return std::nullopt;
+    if (windows_path.size() < 2 || windows_path[1] != ':') return std::nullopt;
     const char drive = platform::fold_case(windows_path[0]);
-    if (drive < 'a' || drive > 'z')
-        return std::nullopt;
+    if (drive < 'a' || drive > 'z') return std::nullopt;
     std::string path = prefix_ + "dosdevices" + platform::kSeparator + drive + ':';
     std::string_view rest = windows_path.substr(2);
-    if (!rest.empty() && !platform::is_separator(rest.front()))
-        path += platform::kSeparator;
+    if (!rest.empty() && !platform::is_separator(rest.front())) path += platform::kSeparator;
     path += platform::native_separators(rest);
     return platform::resolve_path(path);
 }

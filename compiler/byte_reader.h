@@ -17,14 +17,12 @@ class ByteReader {
     bool u32le(std::uint32_t& out) { return unsigned_le(4, out); }
     bool i32le(std::int32_t& out) {
         std::uint32_t raw = 0;
-        if (!u32le(raw))
-            return false;
+        if (!u32le(raw)) return false;
         out = static_cast<std::int32_t>(raw);
         return true;
     }
     bool bytes(size_t n, std::string_view& out) {
-        if (failed_ || n > bytes_.size() - pos_)
-            return fail();
+        if (failed_ || n > bytes_.size() - pos_) return fail();
         out = bytes_.substr(pos_, n);
         pos_ += n;
         return true;
@@ -42,8 +40,7 @@ class ByteReader {
         return true;
     }
     bool seek(size_t pos) {
-        if (failed_ || pos > bytes_.size())
-            return fail();
+        if (failed_ || pos > bytes_.size()) return fail();
         pos_ = pos;
         return true;
     }
@@ -55,8 +52,7 @@ class ByteReader {
   private:
     template <typename T>
     bool unsigned_le(size_t n, T& out) {
-        if (failed_ || n > bytes_.size() - pos_)
-            return fail();
+        if (failed_ || n > bytes_.size() - pos_) return fail();
         std::uint64_t value = 0;
         for (size_t i = 0; i < n; ++i) {
             value |= std::uint64_t{static_cast<unsigned char>(bytes_[pos_ + i])} << (8 * i);

@@ -17,14 +17,11 @@ double great_circle_nm(const Airport& from, const Airport& to) {
 }
 
 std::optional<int> flight_minutes(double distance_nm, int cruise_knots) {
-    if (cruise_knots <= 0 || !(distance_nm >= 0))
-        return std::nullopt;
+    if (cruise_knots <= 0 || !(distance_nm >= 0)) return std::nullopt;
     const double airborne = 60.0 * distance_nm / cruise_knots;
-    if (airborne >= 1440.0)
-        return std::nullopt;
+    if (airborne >= 1440.0) return std::nullopt;
     const long minutes = kGroundAllowanceMinutes + std::lround(airborne);
-    if (minutes >= 1440)
-        return std::nullopt;
+    if (minutes >= 1440) return std::nullopt;
     return static_cast<int>(minutes);
 }
 

@@ -17,8 +17,7 @@ int guarded_main(const char* program, int argc, char** argv, ProgramBody body) {
 }
 
 void print_log(const RunLog& log) {
-    for (const std::string& line : log.lines())
-        std::printf("%s\n", line.c_str());
+    for (const std::string& line : log.lines()) std::printf("%s\n", line.c_str());
 }
 
 }  // namespace compiler

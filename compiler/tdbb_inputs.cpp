@@ -14,28 +14,23 @@ bool is_blank(std::string_view line) {
 
 std::optional<int> parse_four_digit_time(std::string_view text) {
     text = trim(text);
-    if (text.size() != 4)
-        return std::nullopt;
+    if (text.size() != 4) return std::nullopt;
     auto hours = parse_whole(text.substr(0, 2), 0, 23);
     auto minutes = parse_whole(text.substr(2), 0, 59);
-    if (!hours || !minutes)
-        return std::nullopt;
+    if (!hours || !minutes) return std::nullopt;
     return static_cast<int>(*hours * 60 + *minutes);
 }
 
 Parsed<PlanInput> parse_identity(std::string_view line) {
     using Result = Parsed<PlanInput>;
     const auto f = split_fields(line);
-    if (f.size() != 5)
-        return Result::fail("expected 5 fields, found " + std::to_string(f.size()));
+    if (f.size() != 5) return Result::fail("expected 5 fields, found " + std::to_string(f.size()));
     PlanInput plan;
     plan.aircraft = std::string(trim(f[0]));
     plan.registration = std::string(trim(f[1]));
-    if (plan.aircraft.empty())
-        return Result::fail("no aircraft");
+    if (plan.aircraft.empty()) return Result::fail("no aircraft");
     auto percent = parse_whole(f[2], 0, 100);
-    if (!percent)
-        return Result::fail("bad percentage '" + std::string(f[2]) + "'");
+    if (!percent) return Result::fail("bad percentage '" + std::string(f[2]) + "'");
     plan.percent = static_cast<int>(*percent);
     if (upper(trim(f[3])) != "ONE_DAY") {
         return Result::fail("unsupported period '" + std::string(f[3]) + "'");
@@ -51,23 +46,18 @@ Parsed<PlanInput> parse_identity(std::string_view line) {
 Parsed<LegInput> parse_leg(std::string_view line) {
     using Result = Parsed<LegInput>;
     const auto f = split_fields(line);
-    if (f.size() != 4)
-        return Result::fail("expected 4 fields, found " + std::to_string(f.size()));
+    if (f.size() != 4) return Result::fail("expected 4 fields, found " + std::to_string(f.size()));
     LegInput leg;
     auto departure = parse_four_digit_time(f[0]);
-    if (!departure)
-        return Result::fail("bad departure time '" + std::string(f[0]) + "'");
+    if (!departure) return Result::fail("bad departure time '" + std::string(f[0]) + "'");
     leg.departure = *departure;
     leg.destination = std::string(trim(f[1]));
-    if (leg.destination.empty())
-        return Result::fail("no destination");
+    if (leg.destination.empty()) return Result::fail("no destination");
     auto level = parse_whole(f[2], 0, 999);
-    if (!level)
-        return Result::fail("bad flight level '" + std::string(f[2]) + "'");
+    if (!level) return Result::fail("bad flight level '" + std::string(f[2]) + "'");
     leg.flight_level = static_cast<int>(*level);
     auto number = parse_whole(f[3], 0, 999'999'999);
-    if (!number)
-        return Result::fail("bad flight number '" + std::string(f[3]) + "'");
+    if (!number) return Result::fail("bad flight number '" + std::string(f[3]) + "'");
     leg.flight_number = static_cast<std::uint32_t>(*number);
     return Result::ok(std::move(leg));
 }
@@ -77,19 +67,15 @@ Parsed<LegInput> parse_leg(std::string_view line) {
 Parsed<Airport> parse_airport_record(std::string_view line) {
     using Result = Parsed<Airport>;
     const auto f = split_fields(line);
-    if (f.size() < 4)
-        return Result::fail("expected at least 4 fields");
+    if (f.size() < 4) return Result::fail("expected at least 4 fields");
     Airport a;
     a.code = std::string(trim(f[0]));
-    if (a.code.empty())
-        return Result::fail("no airport code");
+    if (a.code.empty()) return Result::fail("no airport code");
     const size_t n = f.size();
     auto lat = parse_coordinate(f[n - 3], Axis::Latitude);
-    if (!lat)
-        return Result::fail("bad latitude '" + std::string(f[n - 3]) + "'");
+    if (!lat) return Result::fail("bad latitude '" + std::string(f[n - 3]) + "'");
     auto lon = parse_coordinate(f[n - 2], Axis::Longitude);
-    if (!lon)
-        return Result::fail("bad longitude '" + std::string(f[n - 2]) + "'");
+    if (!lon) return Result::fail("bad longitude '" + std::string(f[n - 2]) + "'");
     auto elevation = parse_number(f[n - 1]);
     if (!elevation || std::fabs(*elevation) > 100'000) {
         return Result::fail("bad elevation '" + std::string(f[n - 1]) + "'");
@@ -108,16 +94,14 @@ Parsed<Aircraft> parse_aircraft_type(std::string_view line) {
     }
     Aircraft a;
     a.id = std::string(trim(f[0]));
-    if (a.id.empty())
-        return Result::fail("no aircraft id");
+    if (a.id.empty()) return Result::fail("no aircraft id");
     const size_t speed_at = f.size() - kAircraftTypeFixedFields;
     // The title runs from the second field up to the cruise speed, commas included.
     const size_t title_begin = static_cast<size_t>(f[1].data() - line.data());
     const size_t title_end = static_cast<size_t>(f[speed_at].data() - line.data()) - 1;
     a.title = std::string(line.substr(title_begin, title_end - title_begin));
     auto speed = parse_whole(f[speed_at], 0, 65535);
-    if (!speed)
-        return Result::fail("bad cruise speed '" + std::string(f[speed_at]) + "'");
+    if (!speed) return Result::fail("bad cruise speed '" + std::string(f[speed_at]) + "'");
     a.cruise_knots = static_cast<std::uint16_t>(*speed);
     return Result::ok(std::move(a));
 }
@@ -128,12 +112,10 @@ AirportDatabase parse_airport_database(const std::vector<std::string>& lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = trim(lines[i]);
         if (in_block) {
-            if (line == "}")
-                in_block = false;
+            if (line == "}") in_block = false;
             continue;
         }
-        if (line.empty())
-            continue;
+        if (line.empty()) continue;
         if (line == "{") {
             in_block = true;
         } else if (line == "}") {
@@ -144,8 +126,7 @@ AirportDatabase parse_airport_database(const std::vector<std::string>& lines) {
             out.problems.push_back({i + 1, airport.error});
         }
     }
-    if (in_block)
-        out.problems.push_back({lines.size(), "'{' not closed at the end of the file"});
+    if (in_block) out.problems.push_back({lines.size(), "'{' not closed at the end of the file"});
     return out;
 }
 
@@ -153,20 +134,16 @@ Schedules parse_schedules(const std::vector<std::string>& lines) {
     Schedules out;
     size_t i = 0;
     const auto skip_blank = [&] {
-        while (i < lines.size() && is_blank(lines[i]))
-            ++i;
+        while (i < lines.size() && is_blank(lines[i])) ++i;
     };
     // Drops the rest of a broken schedule: everything up to its closing brace.
     const auto skip_block = [&] {
-        while (i < lines.size() && trim(lines[i]) != "}")
-            ++i;
-        if (i < lines.size())
-            ++i;
+        while (i < lines.size() && trim(lines[i]) != "}") ++i;
+        if (i < lines.size()) ++i;
     };
     for (;;) {
         skip_blank();
-        if (i >= lines.size())
-            break;
+        if (i >= lines.size()) break;
         const size_t header_line = i + 1;
         const std::string_view header = trim(lines[i]);
         if (header == "{" || header == "}") {
@@ -214,8 +191,7 @@ Schedules parse_schedules(const std::vector<std::string>& lines) {
             }
             ++i;
         }
-        if (broken)
-            continue;
+        if (broken) continue;
         if (!closed) {
             out.problems.push_back({header_line, "schedule not closed with '}'"});
         } else if (schedule.plan.legs.empty()) {

@@ -32,11 +32,9 @@ TdbbCommand parse_tdbb_arguments(const std::vector<std::string>& args) {
                 break;
             }
         }
-        if (known)
-            continue;
+        if (known) continue;
         if (auto v = switch_value(token, "/AutoSchedule=")) {
-            if (upper(trim(*v)) == "NO")
-                continue;
+            if (upper(trim(*v)) == "NO") continue;
             cmd.error = "only /AutoSchedule=No is supported";
             return cmd;
         }
@@ -63,14 +61,12 @@ RunOutcome run_tdbb(const TdbbOptions& options) {
     RunLog& log = out.log;
     const auto finish = [&](ExitCode code) {
         out.code = code;
-        if (!options.log.empty())
-            log.write(options.log);
+        if (!options.log.empty()) log.write(options.log);
         return std::move(out);
     };
     const auto read = [&](const std::string& path) {
         auto lines = platform::read_lines(path, platform::LineBreaks::CrOrLf);
-        if (!lines)
-            log.error("cannot read " + path);
+        if (!lines) log.error("cannot read " + path);
         return lines;
     };
 
@@ -87,8 +83,7 @@ RunOutcome run_tdbb(const TdbbOptions& options) {
 
     TrafficBuilder builder(Producer::TrafficDatabaseBuilder);
     const AirportDatabase database = parse_airport_database(*airport_lines);
-    for (const LineProblem& p : database.problems)
-        log.skipped(airports_name, p.line, p.what);
+    for (const LineProblem& p : database.problems) log.skipped(airports_name, p.line, p.what);
     for (const Airport& a : database.airports) {
         if (!builder.add_airport(a)) {
             log.note(airports_name + ": airport " + a.code + " listed before; the first is used");
@@ -102,12 +97,10 @@ RunOutcome run_tdbb(const TdbbOptions& options) {
                      }
                  });
     const Schedules schedules = parse_schedules(*schedule_lines);
-    for (const LineProblem& p : schedules.problems)
-        log.skipped(schedules_name, p.line, p.what);
+    for (const LineProblem& p : schedules.problems) log.skipped(schedules_name, p.line, p.what);
     for (const Schedule& s : schedules.schedules) {
         auto added = builder.add_plan(s.plan);
-        if (!added.error.empty())
-            log.skipped(schedules_name, s.line, added.error);
+        if (!added.error.empty()) log.skipped(schedules_name, s.line, added.error);
     }
 
     const TrafficFile& file = builder.file();

@@ -23,39 +23,34 @@ std::vector<std::string_view> split_fields(std::string_view line) {
 
 std::string_view trim(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     return text;
 }
 
-std::string upper(std::string_view text) { return platform::to_upper(text); }
+std::string upper(std::string_view text) {
+    return platform::to_upper(text);
+}
 
 std::optional<std::int64_t> parse_whole(std::string_view text, std::int64_t min, std::int64_t max) {
     text = trim(text);
-    if (text.empty() || text.size() > 18)
-        return std::nullopt;
+    if (text.empty() || text.size() > 18) return std::nullopt;
     std::int64_t value = 0;
     for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
+        if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + (c - '0');
     }
-    if (value < min || value > max)
-        return std::nullopt;
+    if (value < min || value > max) return std::nullopt;
     return value;
 }
 
 std::optional<double> parse_number(std::string_view text) {
     text = trim(text);
-    if (text.empty())
-        return std::nullopt;
+    if (text.empty()) return std::nullopt;
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value))
-        return std::nullopt;
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -63,10 +58,8 @@ namespace {
 
 // Length of a degree marker at the start of text, or 0.
 size_t degree_marker(std::string_view text) {
-    if (text.starts_with('*') || text.starts_with('\xb0'))
-        return 1;
-    if (text.starts_with("\xc2\xb0"))
-        return 2;
+    if (text.starts_with('*') || text.starts_with('\xb0')) return 1;
+    if (text.starts_with("\xc2\xb0")) return 2;
     return 0;
 }
 
@@ -100,24 +93,18 @@ std::optional<std::int32_t> parse_coordinate(std::string_view text, Axis axis) {
         auto whole = parse_whole(text.substr(0, marker_at), 0, 180);
         std::string_view rest =
             trim(text.substr(marker_at + degree_marker(text.substr(marker_at))));
-        if (rest.ends_with('\''))
-            rest.remove_suffix(1);
+        if (rest.ends_with('\'')) rest.remove_suffix(1);
         auto minutes = parse_number(rest);
-        if (!whole || !minutes || *minutes < 0 || *minutes >= 60)
-            return std::nullopt;
+        if (!whole || !minutes || *minutes < 0 || *minutes >= 60) return std::nullopt;
         degrees = static_cast<double>(*whole) + *minutes / 60.0;
     } else {
         auto value = parse_number(text);
-        if (!value)
-            return std::nullopt;
+        if (!value) return std::nullopt;
         degrees = *value;
-        if (sign != 0 && degrees < 0)
-            return std::nullopt;
+        if (sign != 0 && degrees < 0) return std::nullopt;
     }
-    if (sign < 0)
-        degrees = -degrees;
-    if (std::fabs(degrees) > limit)
-        return std::nullopt;
+    if (sign < 0) degrees = -degrees;
+    if (std::fabs(degrees) > limit) return std::nullopt;
     return static_cast<std::int32_t>(std::lround(degrees * 1'000'000.0));
 }
 
@@ -128,21 +115,18 @@ std::optional<int> parse_clock(std::string_view text) {
         return std::nullopt;
     }
     for (char c : text) {
-        if ((c < '0' || c > '9') && c != ':')
-            return std::nullopt;
+        if ((c < '0' || c > '9') && c != ':') return std::nullopt;
     }
     auto hours = parse_whole(text.substr(0, colon), 0, 23);
     auto minutes = parse_whole(text.substr(colon + 1), 0, 59);
-    if (!hours || !minutes)
-        return std::nullopt;
+    if (!hours || !minutes) return std::nullopt;
     return static_cast<int>(*hours * 60 + *minutes);
 }
 
 std::string strip_quotes(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (c != '"')
-            out += c;
+        if (c != '"') out += c;
     }
     return out;
 }

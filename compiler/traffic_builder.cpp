@@ -11,8 +11,7 @@ namespace {
 template <typename T>
 bool add_unique(std::vector<T>& items, std::unordered_map<std::string, std::uint32_t>& index,
                 const std::string& key, T value) {
-    if (!index.emplace(upper(key), static_cast<std::uint32_t>(items.size())).second)
-        return false;
+    if (!index.emplace(upper(key), static_cast<std::uint32_t>(items.size())).second) return false;
     items.push_back(std::move(value));
     return true;
 }
@@ -31,27 +30,22 @@ bool TrafficBuilder::add_aircraft(Aircraft aircraft) {
 
 std::optional<std::uint32_t> TrafficBuilder::airport_index(const std::string& code) const {
     const auto it = airports_.find(upper(code));
-    if (it == airports_.end())
-        return std::nullopt;
+    if (it == airports_.end()) return std::nullopt;
     return it->second;
 }
 
 TrafficBuilder::PlanResult TrafficBuilder::add_plan(const PlanInput& plan) {
     const auto aircraft = aircraft_.find(upper(plan.aircraft));
-    if (aircraft == aircraft_.end())
-        return {{}, "unknown aircraft " + plan.aircraft};
-    if (plan.legs.empty())
-        return {{}, "no legs"};
+    if (aircraft == aircraft_.end()) return {{}, "unknown aircraft " + plan.aircraft};
+    if (plan.legs.empty()) return {{}, "no legs"};
     // The traffic file counts a plan's legs in 16 bits.
-    if (plan.legs.size() > 0xffff)
-        return {{}, "more than 65535 legs"};
+    if (plan.legs.size() > 0xffff) return {{}, "more than 65535 legs"};
     const int knots = file_.aircraft[aircraft->second].cruise_knots;
 
     std::vector<std::uint32_t> stops;
     for (const LegInput& leg : plan.legs) {
         const auto index = airport_index(leg.destination);
-        if (!index)
-            return {{}, "unknown airport " + leg.destination};
+        if (!index) return {{}, "unknown airport " + leg.destination};
         stops.push_back(*index);
     }
 

@@ -27,8 +27,7 @@ class ByteWriter {
     void i32le(std::int32_t v) { unsigned_le(static_cast<std::uint32_t>(v), 4); }
     // Texts longer than a 16-bit length are cut; no input line holds one.
     void text(std::string_view s) {
-        if (s.size() > 0xffff)
-            s = s.substr(0, 0xffff);
+        if (s.size() > 0xffff) s = s.substr(0, 0xffff);
         u16le(static_cast<std::uint16_t>(s.size()));
         out_.append(s);
     }
@@ -37,8 +36,7 @@ class ByteWriter {
 
   private:
     void unsigned_le(std::uint64_t v, int n) {
-        for (int i = 0; i < n; ++i)
-            out_.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+        for (int i = 0; i < n; ++i) out_.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
     }
     std::string out_;
 };
@@ -126,8 +124,7 @@ DecodedTraffic decode_traffic_file(std::string_view bytes) {
     std::uint32_t aircraft_count = 0;
     std::uint32_t airport_count = 0;
     std::uint32_t plan_count = 0;
-    if (!in.u16le(version))
-        return failure(in, "header cut short");
+    if (!in.u16le(version)) return failure(in, "header cut short");
     if (version != kTrafficVersion) {
         return {std::nullopt, "unsupported version " + std::to_string(version)};
     }
@@ -145,8 +142,7 @@ DecodedTraffic decode_traffic_file(std::string_view bytes) {
         return failure(in, "bad header size " + std::to_string(header_size));
     }
 
-    if (!fits(in, aircraft_count, kMinAircraftSize))
-        return failure(in, "aircraft count too large");
+    if (!fits(in, aircraft_count, kMinAircraftSize)) return failure(in, "aircraft count too large");
     file.aircraft.resize(aircraft_count);
     for (Aircraft& a : file.aircraft) {
         if (!in.text(a.id) || !in.u16le(a.cruise_knots) || !in.text(a.title)) {
@@ -154,8 +150,7 @@ DecodedTraffic decode_traffic_file(std::string_view bytes) {
         }
     }
 
-    if (!fits(in, airport_count, kMinAirportSize))
-        return failure(in, "airport count too large");
+    if (!fits(in, airport_count, kMinAirportSize)) return failure(in, "airport count too large");
     file.airports.resize(airport_count);
     for (Airport& a : file.airports) {
         if (!in.text(a.code) || !in.i32le(a.latitude) || !in.i32le(a.longitude) ||
@@ -167,8 +162,7 @@ DecodedTraffic decode_traffic_file(std::string_view bytes) {
         }
     }
 
-    if (!fits(in, plan_count, kMinPlanSize))
-        return failure(in, "flight-plan count too large");
+    if (!fits(in, plan_count, kMinPlanSize)) return failure(in, "flight-plan count too large");
     file.plans.resize(plan_count);
     for (FlightPlan& p : file.plans) {
         std::uint8_t rules = 0;
@@ -177,28 +171,22 @@ DecodedTraffic decode_traffic_file(std::string_view bytes) {
             !in.u8(rules) || !in.u16le(leg_count)) {
             return failure(in, "flight plan cut short");
         }
-        if (p.aircraft >= aircraft_count)
-            return failure(in, "plan names an unknown aircraft");
-        if (p.percent > 100)
-            return failure(in, "plan percentage above 100");
+        if (p.aircraft >= aircraft_count) return failure(in, "plan names an unknown aircraft");
+        if (p.percent > 100) return failure(in, "plan percentage above 100");
         if (rules != static_cast<std::uint8_t>(FlightRules::Ifr) &&
             rules != static_cast<std::uint8_t>(FlightRules::Vfr)) {
             return failure(in, "unknown flight rules");
         }
         p.rules = static_cast<FlightRules>(rules);
-        if (leg_count == 0)
-            return failure(in, "plan without legs");
-        if (!fits(in, leg_count, kLegSize))
-            return failure(in, "leg count too large");
+        if (leg_count == 0) return failure(in, "plan without legs");
+        if (!fits(in, leg_count, kLegSize)) return failure(in, "leg count too large");
         p.legs.resize(leg_count);
         for (Leg& leg : p.legs) {
             std::string error;
-            if (!read_leg(in, airport_count, leg, error))
-                return failure(in, error);
+            if (!read_leg(in, airport_count, leg, error)) return failure(in, error);
         }
     }
-    if (in.remaining() != 0)
-        return failure(in, "bytes after the last flight plan");
+    if (in.remaining() != 0) return failure(in, "bytes after the last flight plan");
     return {std::move(file), {}};
 }
 
@@ -208,8 +196,7 @@ bool write_traffic_file(std::string_view path, const TrafficFile& file) {
 
 DecodedTraffic read_traffic_file(std::string_view path) {
     auto bytes = platform::read_file(path);
-    if (!bytes)
-        return {std::nullopt, "cannot be opened"};
+    if (!bytes) return {std::nullopt, "cannot be opened"};
     return decode_traffic_file(*bytes);
 }
 
@@ -222,15 +209,12 @@ std::string clock_text(int minutes) {
 namespace {
 
 std::string days_text(std::uint8_t days) {
-    if (days == kEveryDay)
-        return "daily";
+    if (days == kEveryDay) return "daily";
     static constexpr const char* kNames[] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
     std::string out;
     for (int i = 0; i < 7; ++i) {
-        if ((days & (1u << i)) == 0)
-            continue;
-        if (!out.empty())
-            out += ' ';
+        if ((days & (1u << i)) == 0) continue;
+        if (!out.empty()) out += ' ';
         out += kNames[i];
     }
     return out;
@@ -274,10 +258,8 @@ std::string format_traffic_file(const TrafficFile& file) {
         for (const Leg& leg : p.legs) {
             out += "    " + code(leg.from) + " -> " + code(leg.to) + "  " + days_text(leg.days) +
                    "  dep " + clock_text(leg.departure) + "  arr " + clock_text(leg.arrival);
-            if (leg.arrival < leg.departure)
-                out += " (+1)";
-            if ((leg.flags & kArrivalGiven) != 0)
-                out += " given";
+            if (leg.arrival < leg.departure) out += " (+1)";
+            if ((leg.flags & kArrivalGiven) != 0) out += " given";
             out += "  FL" + std::to_string(leg.flight_level) + "  flight " +
                    std::to_string(leg.flight_number) + "\n";
         }

@@ -25,8 +25,7 @@ struct Settings {
 // The folder a key pair names when its Active key says USER_DEFINED.
 std::string user_defined(const platform::ProfileFile& ini, std::string_view active,
                          std::string_view folder) {
-    if (upper(trim(ini.get(kSection, active, "", kValueSize))) != "USER_DEFINED")
-        return {};
+    if (upper(trim(ini.get(kSection, active, "", kValueSize))) != "USER_DEFINED") return {};
     return ini.get(kSection, folder, "", kValueSize);
 }
 
@@ -53,8 +52,7 @@ std::optional<Settings> load_settings(std::string_view program_folder, const Zan
     }
     s.source_folder = options.source_folder.value_or(
         user_defined(ini, "ActiveSourceFolder", "UserDefinedSourceFolder"));
-    if (s.source_folder.empty())
-        s.source_folder = std::string(program_folder);
+    if (s.source_folder.empty()) s.source_folder = std::string(program_folder);
     if (options.target_folder) {
         s.target_folder = *options.target_folder;
     } else {
@@ -71,8 +69,7 @@ std::optional<std::vector<std::string>> read_input(const std::string& folder,
                                                    const std::string& name, RunLog& log) {
     auto lines =
         platform::read_lines(platform::join_path(folder, name), platform::LineBreaks::CrOrLf);
-    if (!lines)
-        log.error("cannot read " + platform::join_path(folder, name));
+    if (!lines) log.error("cannot read " + platform::join_path(folder, name));
     return lines;
 }
 
@@ -136,11 +133,9 @@ std::string zandor_usage() {
 std::string traffic_file_name(std::string_view flight_plans_file) {
     std::string name = platform::file_name_of(platform::native_separators(flight_plans_file));
     const size_t dot = name.rfind('.');
-    if (dot != std::string::npos && dot != 0)
-        name.erase(dot);
+    if (dot != std::string::npos && dot != 0) name.erase(dot);
     const size_t underscore = name.find('_');
-    if (underscore != std::string::npos)
-        name.erase(0, underscore + 1);
+    if (underscore != std::string::npos) name.erase(0, underscore + 1);
     return "Traffic_" + name + ".bgl";
 }
 
@@ -154,8 +149,7 @@ RunOutcome run_zandor(std::string_view program_folder, const ZandorOptions& opti
     };
 
     const auto settings = load_settings(program_folder, options, log);
-    if (!settings)
-        return finish(ExitCode::BadSettings);
+    if (!settings) return finish(ExitCode::BadSettings);
     log.note("Source folder: " + settings->source_folder);
     if (options.compile && settings->target_folder.empty()) {
         log.error("no target folder: give /tf or set the traffic folder in zandor.ini");
@@ -191,8 +185,7 @@ RunOutcome run_zandor(std::string_view program_folder, const ZandorOptions& opti
     size_t plan_count = 0;
     for (size_t i = 0; i < plan_lines->size(); ++i) {
         std::string& line = (*plan_lines)[i];
-        if (blank(line))
-            continue;
+        if (blank(line)) continue;
         ++plan_count;
         auto parsed = parse_flight_plan_line(line, options.keep_arrivals);
         if (!parsed.value) {

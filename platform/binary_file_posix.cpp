@@ -18,10 +18,8 @@ std::optional<BinaryFile> BinaryFile::open(std::string_view path) {
     if (path.find('\\') == std::string_view::npos) {
         fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
     }
-    if (fd < 0)
-        fd = ::open(resolve_path(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
+    if (fd < 0) fd = ::open(resolve_path(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
     return BinaryFile(fd);
 }
 
@@ -30,8 +28,7 @@ BinaryFile::BinaryFile(BinaryFile&& other) noexcept
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         size_ = std::exchange(other.size_, std::nullopt);
     }
@@ -39,8 +36,7 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
 }
 
 BinaryFile::~BinaryFile() {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 std::uint64_t BinaryFile::size() {
@@ -56,14 +52,11 @@ std::size_t BinaryFile::read_at(std::uint64_t offset, std::span<std::byte> out) 
     std::size_t done = 0;
     while (done < out.size() && fd_ >= 0) {
         const std::uint64_t at = offset + done;
-        if (at > static_cast<std::uint64_t>(INT64_MAX))
-            break;
+        if (at > static_cast<std::uint64_t>(INT64_MAX)) break;
         const ssize_t n =
             ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(at));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
     return done;

@@ -38,8 +38,7 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*')
-        ++p;
+    while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
 }
 
@@ -47,8 +46,7 @@ std::vector<DirEntry> list_matching(std::string_view folder, std::string_view pa
                                     EntrySizes sizes) {
     std::vector<DirEntry> out;
     for (auto& e : list_directory(folder, sizes)) {
-        if (wildcard_match(pattern, e.name))
-            out.push_back(std::move(e));
+        if (wildcard_match(pattern, e.name)) out.push_back(std::move(e));
     }
     return out;
 }
@@ -57,10 +55,8 @@ bool rename_file(std::string_view from, std::string_view to) {
     const std::string source = resolve_path(from);
     const std::string target = resolve_path(to);
     std::error_code ec;
-    if (!fs::exists(source, ec))
-        return false;
-    if (fs::exists(target, ec) && !fs::equivalent(source, target, ec))
-        return false;
+    if (!fs::exists(source, ec)) return false;
+    if (fs::exists(target, ec) && !fs::equivalent(source, target, ec)) return false;
     // A change of letter case alone resolves the target to the source: rename to the spelling
     // the caller asked for.
     const std::string final_target =
@@ -78,8 +74,7 @@ bool replace_file(std::string_view from, std::string_view to) {
 bool remove_file(std::string_view path) {
     std::error_code ec;
     const std::string resolved = resolve_path(path);
-    if (fs::is_directory(resolved, ec))
-        return false;
+    if (fs::is_directory(resolved, ec)) return false;
     return fs::remove(resolved, ec) && !ec;
 }
 
@@ -87,10 +82,8 @@ int remove_matching(std::string_view folder, std::string_view pattern) {
     int removed = 0;
     const std::string resolved = resolve_path(folder);
     for (const auto& e : list_matching(resolved, pattern)) {
-        if (e.is_directory)
-            continue;
-        if (remove_file(join_path(resolved, e.name)))
-            ++removed;
+        if (e.is_directory) continue;
+        if (remove_file(join_path(resolved, e.name))) ++removed;
     }
     return removed;
 }

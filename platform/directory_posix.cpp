@@ -14,8 +14,7 @@ namespace {
 struct FolderHandle {
     DIR* dir;
     ~FolderHandle() {
-        if (dir != nullptr)
-            ::closedir(dir);
+        if (dir != nullptr) ::closedir(dir);
     }
 };
 
@@ -24,12 +23,10 @@ struct FolderHandle {
 std::vector<DirEntry> read_folder(const std::string& folder, EntrySizes sizes) {
     std::vector<DirEntry> entries;
     FolderHandle handle{::opendir(folder.empty() ? "." : folder.c_str())};
-    if (handle.dir == nullptr)
-        return entries;
+    if (handle.dir == nullptr) return entries;
     const int fd = ::dirfd(handle.dir);
     while (const dirent* d = ::readdir(handle.dir)) {
-        if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0)
-            continue;
+        if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
         DirEntry e;
         e.name = d->d_name;
         // The kind is in the listing itself unless the file system leaves it out or the entry is

@@ -13,7 +13,7 @@ namespace platform {
 enum class MessageIcon { None, Information, Warning, Critical };
 
 class UserInteraction {
-public:
+  public:
     virtual ~UserInteraction() = default;
     // A message box with an OK button; returns when the user has closed it.
     virtual void message(std::string_view title, std::string_view text,
@@ -23,7 +23,7 @@ public:
 };
 
 class ScriptedInteraction : public UserInteraction {
-public:
+  public:
     struct Message {
         std::string title;
         std::string text;

@@ -10,7 +10,9 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-bool is_separator(char c) { return c == '/' || c == '\\'; }
+bool is_separator(char c) {
+    return c == '/' || c == '\\';
+}
 
 std::string native_separators(std::string_view path) {
     std::string out(path);
@@ -20,9 +22,13 @@ std::string native_separators(std::string_view path) {
     return out;
 }
 
-char fold_case(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char fold_case(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
-char upper_case(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper_case(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string to_upper(std::string_view text) {
     std::string out(text);

@@ -25,7 +25,7 @@ std::optional<ParsedCommand> parse_command_line(std::string_view command_line);
 
 // A started child process; owns it until it has ended and been reaped.
 class Process {
-public:
+  public:
     enum class Wait { Ended, TimedOut, Failed };
 
     static std::optional<Process> start(const ParsedCommand& command);
@@ -40,7 +40,7 @@ public:
     // Releases the process (reaping it when it has ended); true on success.
     bool close();
 
-private:
+  private:
     Process(int pid, int pidfd) : pid_(pid), pidfd_(pidfd) {}
     int pid_ = -1;
     int pidfd_ = -1;

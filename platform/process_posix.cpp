@@ -74,7 +74,8 @@ Process::Wait Process::wait_for(int milliseconds) {
         if (r < 0) return Wait::Failed;
         timespec now{};
         ::clock_gettime(CLOCK_MONOTONIC, &now);
-        const long elapsed = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+        const long elapsed =
+            (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
         if (elapsed >= milliseconds) return Wait::TimedOut;
         ::usleep(1000);
     }

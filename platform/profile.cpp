@@ -10,21 +10,17 @@ namespace {
 constexpr size_t npos = std::string::npos;
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
 }
 
 // The section name of a header line "[name]", or nothing.
 std::optional<std::string_view> section_name(std::string_view line) {
     line = trim(line);
-    if (line.size() < 2 || line.front() != '[')
-        return std::nullopt;
+    if (line.size() < 2 || line.front() != '[') return std::nullopt;
     const size_t close = line.find(']');
-    if (close == npos)
-        return std::nullopt;
+    if (close == npos) return std::nullopt;
     return trim(line.substr(1, close - 1));
 }
 
@@ -49,21 +45,17 @@ ProfileFile ProfileFile::load(std::string_view path) {
 size_t ProfileFile::find_section(std::string_view section) const {
     for (size_t i = 0; i < lines_.size(); ++i) {
         auto name = section_name(lines_[i]);
-        if (name && equals_ignore_case(*name, trim(section)))
-            return i;
+        if (name && equals_ignore_case(*name, trim(section))) return i;
     }
     return npos;
 }
 
 size_t ProfileFile::find_key(size_t header, std::string_view key) const {
     for (size_t i = header + 1; i < lines_.size(); ++i) {
-        if (section_name(lines_[i]))
-            break;
-        if (is_comment(lines_[i]))
-            continue;
+        if (section_name(lines_[i])) break;
+        if (is_comment(lines_[i])) continue;
         const size_t eq = lines_[i].find('=');
-        if (eq == npos)
-            continue;
+        if (eq == npos) continue;
         if (equals_ignore_case(trim(std::string_view(lines_[i]).substr(0, eq)), trim(key)))
             return i;
     }
@@ -73,8 +65,7 @@ size_t ProfileFile::find_key(size_t header, std::string_view key) const {
 std::vector<std::string> ProfileFile::sections() const {
     std::vector<std::string> names;
     for (const auto& line : lines_) {
-        if (auto name = section_name(line))
-            names.emplace_back(*name);
+        if (auto name = section_name(line)) names.emplace_back(*name);
     }
     return names;
 }
@@ -101,10 +92,8 @@ std::string ProfileFile::get(std::string_view section, std::string_view key,
         while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
             value.remove_suffix(1);
     }
-    if (size == 0)
-        return {};
-    if (value.size() > size - 1)
-        value = value.substr(0, size - 1);
+    if (size == 0) return {};
+    if (value.size() > size - 1) value = value.substr(0, size - 1);
     return std::string(value);
 }
 
@@ -114,10 +103,8 @@ void ProfileFile::set(std::string_view section, std::string_view key,
         value ? std::string(trim(key)) + "=" + std::string(*value) : std::string();
     size_t header = find_section(section);
     if (header == npos) {
-        if (!value)
-            return;
-        if (!lines_.empty() && !trim(lines_.back()).empty())
-            lines_.emplace_back();
+        if (!value) return;
+        if (!lines_.empty() && !trim(lines_.back()).empty()) lines_.emplace_back();
         lines_.push_back("[" + std::string(trim(section)) + "]");
         lines_.push_back(entry);
         return;
@@ -131,13 +118,11 @@ void ProfileFile::set(std::string_view section, std::string_view key,
         }
         return;
     }
-    if (!value)
-        return;
+    if (!value) return;
     // After the section's last non-blank line.
     size_t insert = header + 1;
     for (size_t i = header + 1; i < lines_.size() && !section_name(lines_[i]); ++i) {
-        if (!trim(lines_[i]).empty())
-            insert = i + 1;
+        if (!trim(lines_[i]).empty()) insert = i + 1;
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert), entry);
 }

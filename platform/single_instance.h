@@ -9,7 +9,7 @@
 namespace platform {
 
 class SingleInstance {
-public:
+  public:
     // Takes the lock named `name`; nothing when another process holds it. The lock files lie in
     // RUNVALE_LOCK_DIR when set, else in the user's runtime folder.
     static std::optional<SingleInstance> acquire(std::string_view name);
@@ -25,7 +25,7 @@ public:
     // path in the lock folder, per user like the lock.
     static std::string channel_name(std::string_view name);
 
-private:
+  private:
     explicit SingleInstance(int fd) : fd_(fd) {}
     int fd_ = -1;
 };

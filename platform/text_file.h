@@ -12,8 +12,8 @@
 namespace platform {
 
 enum class LineBreaks {
-    CrOnly,    // CR or CR LF ends a line; a lone LF is part of the line
-    CrOrLf,    // CR, CR LF or a lone LF ends a line
+    CrOnly,  // CR or CR LF ends a line; a lone LF is part of the line
+    CrOrLf,  // CR, CR LF or a lone LF ends a line
 };
 
 // Splits text into lines. A last line without a line end counts when it is not empty.
@@ -27,7 +27,7 @@ std::optional<std::vector<std::string>> read_lines(std::string_view path,
 
 // Reads a file line by line through a buffer, for files too large to hold twice.
 class LineReader {
-public:
+  public:
     static std::optional<LineReader> open(std::string_view path);
     LineReader(LineReader&& other) noexcept;
     LineReader& operator=(LineReader&& other) noexcept;
@@ -38,7 +38,7 @@ public:
     // The next line; false at the end of the file.
     bool next(std::string& line);
 
-private:
+  private:
     explicit LineReader(std::FILE* file) : file_(file) {}
     bool fill();
     std::FILE* file_ = nullptr;
@@ -51,7 +51,7 @@ private:
 // target on commit(). Destroyed without commit(), it removes the scratch file and leaves the
 // target as it was.
 class AtomicFile {
-public:
+  public:
     static std::optional<AtomicFile> create(std::string_view path);
     AtomicFile(AtomicFile&& other) noexcept;
     AtomicFile& operator=(AtomicFile&& other) noexcept;
@@ -66,7 +66,7 @@ public:
     bool commit();
     const std::string& target() const { return target_; }
 
-private:
+  private:
     AtomicFile(std::FILE* file, std::string target, std::string scratch)
         : file_(file), target_(std::move(target)), scratch_(std::move(scratch)) {}
     void discard();

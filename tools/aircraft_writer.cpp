@@ -48,15 +48,13 @@ std::string aircraft_cfg_text(const AircraftModel& model, CfgStyle style) {
     cfg.line("atc_model=" + model.folder, false);
     cfg.line("", false);
     cfg.line("[Reference Speeds]", false);
-    if (!model.cruise_speed.empty())
-        cfg.line("cruise_speed=" + model.cruise_speed, false);
+    if (!model.cruise_speed.empty()) cfg.line("cruise_speed=" + model.cruise_speed, false);
     cfg.line("max_indicated_speed=350", false);
     return cfg.take();
 }
 
 std::string flight_model_bytes(FlightModel kind, std::size_t size) {
-    if (kind == FlightModel::Empty || kind == FlightModel::Missing)
-        return {};
+    if (kind == FlightModel::Empty || kind == FlightModel::Missing) return {};
     // A file identifier, the record marker "SIM1", then the byte 5 whose eighth following byte
     // the test reads.
     std::string bytes("RVAIR\0\0\0", 8);
@@ -64,21 +62,18 @@ std::string flight_model_bytes(FlightModel kind, std::size_t size) {
     bytes += '\x05';
     bytes.append(7, '\0');
     bytes += kind == FlightModel::Passing ? '\x02' : '\x03';
-    if (bytes.size() < size)
-        bytes.append(size - bytes.size(), '\0');
+    if (bytes.size() < size) bytes.append(size - bytes.size(), '\0');
     return bytes;
 }
 
 bool write_aircraft(std::string_view aircraft_folder, const AircraftModel& model, CfgStyle style) {
     const std::string folder = platform::join_path(aircraft_folder, model.folder);
-    if (!platform::make_directories(folder))
-        return false;
+    if (!platform::make_directories(folder)) return false;
     if (!platform::write_file(platform::join_path(folder, "aircraft.cfg"),
                               aircraft_cfg_text(model, style))) {
         return false;
     }
-    if (model.flight_model == FlightModel::Missing)
-        return true;
+    if (model.flight_model == FlightModel::Missing) return true;
     return platform::write_file(platform::join_path(folder, model.sim + ".air"),
                                 flight_model_bytes(model.flight_model, model.air_size));
 }

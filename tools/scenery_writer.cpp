@@ -10,21 +10,17 @@
 namespace scenery_fixture {
 
 void PutU16(std::string& out, std::uint16_t v) {
-    for (int i = 0; i < 2; ++i)
-        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 2; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 void PutU32(std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 void PutU64(std::string& out, std::uint64_t v) {
-    for (int i = 0; i < 8; ++i)
-        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
 void PatchU32(std::string& bytes, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        bytes.at(at + i) = static_cast<char>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i) bytes.at(at + i) = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
 std::uint32_t GetU32(std::string_view bytes, std::size_t at) {
@@ -176,8 +172,7 @@ std::string Fs2002File(const std::vector<std::string>& blocks) {
     PatchU32(out, 0x90, 1);                                              // 0x90: 1
     PatchU32(out, 0x9C, 1);                                              // 0x9C: not 0
     PatchU32(out, 0xA4, static_cast<std::uint32_t>(kFs2002HeaderSize));  // 0xA4: first block
-    for (const auto& b : blocks)
-        out.append(b);
+    for (const auto& b : blocks) out.append(b);
     PutU64(out, 0);  // a marker that is not 1 ends the chain
     return out;
 }
@@ -211,8 +206,7 @@ std::string SyntheticIdentifier(unsigned n) {
         id.push_back(kDigits[v % 36]);
         v /= 36;
     }
-    if (v > 0)
-        id.push_back(kDigits[v % 36]);
+    if (v > 0) id.push_back(kDigits[v % 36]);
     return id;
 }
 
@@ -221,8 +215,7 @@ namespace {
 std::string filler_records(std::size_t bytes) {
     std::string out;
     const std::string body(122, '\x5A');
-    while (out.size() + 128 <= bytes)
-        out += Fs2004Record(0x0021, body);
+    while (out.size() + 128 <= bytes) out += Fs2004Record(0x0021, body);
     return out;
 }
 
@@ -263,14 +256,12 @@ std::vector<std::string> WriteSyntheticFs2004Scenery(std::string_view simulator_
         const unsigned area = f * s.areas / s.files;
         const std::string folder =
             root + platform::native_separators(areas[area].local) + "/scenery/";
-        if (f == 0 || area != (f - 1) * s.areas / s.files)
-            platform::make_directories(folder);
+        if (f == 0 || area != (f - 1) * s.areas / s.files) platform::make_directories(folder);
         std::vector<Fs2004Section> sections;
         sections.push_back({0x65, 1, {filler}});  // terrain-like data, skipped
         if (!airports[f].empty()) {
             std::string area_bytes;
-            for (const auto& r : airports[f])
-                area_bytes += r;
+            for (const auto& r : airports[f]) area_bytes += r;
             sections.push_back({kFs2004AirportSection, 1, {area_bytes}});
         }
         char name[32];

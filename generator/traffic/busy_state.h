@@ -21,12 +21,10 @@ inline constexpr std::array<std::string_view, 9> kBusyButtons = {
 class BusyScope {
   public:
     BusyScope(std::function<void()> busy, std::function<void()> idle) : idle_(std::move(idle)) {
-        if (busy)
-            busy();
+        if (busy) busy();
     }
     ~BusyScope() {
-        if (idle_)
-            idle_();
+        if (idle_) idle_();
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;

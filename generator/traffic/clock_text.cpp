@@ -26,13 +26,11 @@ long long clamp_far_out(long long value) {
 double leading_number(std::string_view text) {
     size_t i = 0;
     auto skip_blanks = [&] {
-        while (i < text.size() && is_blank(text[i]))
-            ++i;
+        while (i < text.size() && is_blank(text[i])) ++i;
     };
     std::string number;
     skip_blanks();
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        number += text[i++];
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
     bool digits = false;
     bool point = false;
     for (; i < text.size(); ++i) {
@@ -47,14 +45,12 @@ double leading_number(std::string_view text) {
             break;
         }
     }
-    if (!digits)
-        return 0.0;
+    if (!digits) return 0.0;
     // An exponent counts only when digits follow it.
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
         size_t j = i + 1;
         std::string exponent = "e";
-        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            exponent += text[j++];
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
         bool exponent_digits = false;
         for (; j < text.size() && (is_digit(text[j]) || is_blank(text[j])); ++j) {
             if (is_digit(text[j])) {
@@ -62,50 +58,41 @@ double leading_number(std::string_view text) {
                 exponent_digits = true;
             }
         }
-        if (exponent_digits)
-            number += exponent;
+        if (exponent_digits) number += exponent;
     }
     const double value = std::strtod(number.c_str(), nullptr);
     return std::isfinite(value) ? value : 0.0;
 }
 
 long long round_half_even(double value) {
-    if (!std::isfinite(value))
-        return 0;
+    if (!std::isfinite(value)) return 0;
     constexpr double kLimit = 9.0e18;
-    if (value > kLimit)
-        return static_cast<long long>(kLimit);
-    if (value < -kLimit)
-        return static_cast<long long>(-kLimit);
+    if (value > kLimit) return static_cast<long long>(kLimit);
+    if (value < -kLimit) return static_cast<long long>(-kLimit);
     return std::llrint(value);  // the default rounding mode sends halves to the even neighbour
 }
 
 std::string_view trim_blanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
 
 std::string minutes_to_clock(long long m) {
     // For 0..2879 this is one subtraction of 24 hours; outside, the time is taken modulo a day.
     long long day = m % 1440;
-    if (day < 0)
-        day += 1440;
+    if (day < 0) day += 1440;
     const long long h = day / 60;
     const long long mm = day - 60 * h;
     std::string text = std::to_string(h) + ":";
-    if (mm < 10)
-        text += '0';
+    if (mm < 10) text += '0';
     text += std::to_string(mm);
     return text;
 }
 
 std::optional<long long> clock_to_minutes(std::string_view clock) {
     const size_t colon = clock.find(':');
-    if (colon == std::string_view::npos)
-        return std::nullopt;
+    if (colon == std::string_view::npos) return std::nullopt;
     const std::string_view hours = trim_blanks(clock.substr(0, colon));
     const std::string_view minutes =
         trim_blanks(clock.size() >= 2 ? clock.substr(clock.size() - 2) : clock);
@@ -116,8 +103,7 @@ std::optional<long long> clock_to_minutes(std::string_view clock) {
 std::string four_digit_time(std::string_view clock) {
     std::string digits = "0";
     for (const char c : clock) {
-        if (c != ':')
-            digits += c;
+        if (c != ':') digits += c;
     }
     return digits.size() > 4 ? digits.substr(digits.size() - 4) : digits;
 }
@@ -127,17 +113,13 @@ LegTimes retime(long long departure, long long arrival, int time_on_ground) {
     const long long duration = arrival - departure;
     LegTimes t;
     t.d1 = departure - duration;
-    if (t.d1 < 0)
-        t.d1 += 1440;
+    if (t.d1 < 0) t.d1 += 1440;
     t.a1 = t.d1 + duration;
-    if (t.a1 > 1440)
-        t.a1 -= 1440;
+    if (t.a1 > 1440) t.a1 -= 1440;
     t.d2 = t.a1 + time_on_ground;
-    if (t.d2 > 1440)
-        t.d2 -= 1440;
+    if (t.d2 > 1440) t.d2 -= 1440;
     t.a2 = t.a1 + time_on_ground + duration;
-    if (t.a2 > 1440)
-        t.a2 -= 1440;
+    if (t.a2 > 1440) t.a2 -= 1440;
     return t;
 }
 
@@ -145,8 +127,7 @@ std::optional<LegTimes> retime(std::string_view departure, std::string_view arri
                                int time_on_ground) {
     const auto dep = clock_to_minutes(departure);
     const auto arr = clock_to_minutes(arrival);
-    if (!dep || !arr)
-        return std::nullopt;
+    if (!dep || !arr) return std::nullopt;
     return retime(*dep, *arr, time_on_ground);
 }
 

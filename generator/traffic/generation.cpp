@@ -26,8 +26,7 @@ bool usable_in_file_names(std::string_view main_airport) {
 
 void remove_files(std::initializer_list<const std::string*> paths) {
     for (const std::string* path : paths) {
-        if (!path->empty())
-            platform::remove_file(*path);
+        if (!path->empty()) platform::remove_file(*path);
     }
 }
 
@@ -51,14 +50,12 @@ bool write_airport_files(const CompilerFiles& files, const std::vector<const Lis
                          AirportDatabase* database, std::string& failed_path) {
     std::vector<std::string> lines;
     lines.reserve(taking.size());
-    for (const ListEntry* entry : taking)
-        lines.push_back(entry->text);
+    for (const ListEntry* entry : taking) lines.push_back(entry->text);
     if (!platform::write_lines(files.airports, lines)) {
         failed_path = files.airports;
         return false;
     }
-    if (database == nullptr)
-        return true;
+    if (database == nullptr) return true;
     auto out = platform::AtomicFile::create(files.airport_database);
     if (out) {
         const std::string& body = airport_record_body();
@@ -68,8 +65,7 @@ bool write_airport_files(const CompilerFiles& files, const std::vector<const Lis
                 out->write(body);
             }
         }
-        if (out->commit())
-            return true;
+        if (out->commit()) return true;
     }
     failed_path = files.airport_database;
     return false;
@@ -95,11 +91,9 @@ GenerationResult generate_input_files(const GenerationRequest& request, RandomSo
     std::vector<std::string> partners;
     for (const ListEntry& entry : request.airports) {
         const bool is_main = contains(entry.text, main);
-        if (!is_main && !entry.checked)
-            continue;
+        if (!is_main && !entry.checked) continue;
         taking.push_back(&entry);
-        if (!is_main)
-            partners.push_back(airport_code(entry.text));
+        if (!is_main) partners.push_back(airport_code(entry.text));
     }
     if (partners.size() > kMaxPartners) {
         return stop(result, GenerationStatus::Refused, std::string(kTooManyAirports));
@@ -112,8 +106,7 @@ GenerationResult generate_input_files(const GenerationRequest& request, RandomSo
     if (edition.is_fsx()) {
         const std::string path = platform::join_path(request.program_folder, "airports_tdbb.dat");
         database = AirportDatabase::load(path);
-        if (!database)
-            return stop(result, GenerationStatus::Failed, cannot_read(path));
+        if (!database) return stop(result, GenerationStatus::Failed, cannot_read(path));
     }
     std::string failed_path;
     if (!write_airport_files(files, taking, database ? &*database : nullptr, failed_path)) {
@@ -137,8 +130,7 @@ GenerationResult generate_input_files(const GenerationRequest& request, RandomSo
             return stop(result, GenerationStatus::Failed, cannot_read(path));
         }
         for (const ListEntry& entry : request.aircraft) {
-            if (!entry.checked)
-                continue;
+            if (!entry.checked) continue;
             const std::string* line = catalogue->find(entry.text);
             if (line == nullptr) {
                 result.missing_aircraft.push_back(entry.text);
@@ -163,8 +155,7 @@ GenerationResult generate_input_files(const GenerationRequest& request, RandomSo
     }
     for (const auto& [path, lines] : {std::pair{&files.aircraft, &aircraft_lines},
                                       std::pair{&files.aircraft_types, &type_lines}}) {
-        if (path->empty() || platform::write_lines(*path, *lines))
-            continue;
+        if (path->empty() || platform::write_lines(*path, *lines)) continue;
         remove_written();
         return stop(result, GenerationStatus::Failed, cannot_write(*path));
     }

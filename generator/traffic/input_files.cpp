@@ -40,10 +40,8 @@ std::string airport_code(std::string_view airport_line) {
 }
 
 std::string_view parking_types(std::string_view parking_field) {
-    if (parking_field == "RAMP" || parking_field == "GATE")
-        return "RAMP|GATE";
-    if (parking_field == "CARGO")
-        return "CARGO|RAMP|GATE";
+    if (parking_field == "RAMP" || parking_field == "GATE") return "RAMP|GATE";
+    if (parking_field == "CARGO") return "CARGO|RAMP|GATE";
     return "RAMP|GATE|CARGO|DOCK|MIL_CARGO|MIL_COMBAT";
 }
 
@@ -73,8 +71,7 @@ long long compiler_cruise_speed(std::string_view speed_text) {
 CatalogueFields catalogue_fields(EditionKind edition, std::string_view catalogue_line) {
     CatalogueFields fields;
     const size_t first = catalogue_line.find(',');
-    if (first == std::string_view::npos)
-        return fields;
+    if (first == std::string_view::npos) return fields;
     std::string_view speed = catalogue_line.substr(first + 1);
     if (edition == EditionKind::Fsx) {
         const size_t second = speed.find(',');
@@ -101,8 +98,7 @@ AircraftCatalogue::AircraftCatalogue(std::vector<std::string> lines) : lines_(st
 
 std::optional<AircraftCatalogue> AircraftCatalogue::load(std::string_view path) {
     auto lines = platform::read_lines(path);
-    if (!lines)
-        return std::nullopt;
+    if (!lines) return std::nullopt;
     return AircraftCatalogue(std::move(*lines));
 }
 
@@ -113,8 +109,7 @@ const std::string* AircraftCatalogue::find(std::string_view title) const {
                                      [](const std::string& l) { return !l.empty(); });
         return it == lines_.end() ? nullptr : &*it;
     }
-    if (title.find('\r') != std::string_view::npos)
-        return nullptr;
+    if (title.find('\r') != std::string_view::npos) return nullptr;
     // A line named exactly so bounds the search: no line after it can be the first match.
     std::string_view haystack = joined_;
     if (const auto named = by_name_.find(std::string(title)); named != by_name_.end()) {
@@ -122,8 +117,7 @@ const std::string* AircraftCatalogue::find(std::string_view title) const {
         haystack = haystack.substr(0, line_starts_[i] + lines_[i].size());
     }
     const size_t at = haystack.find(title);
-    if (at == std::string_view::npos)
-        return nullptr;
+    if (at == std::string_view::npos) return nullptr;
     const auto next = std::upper_bound(line_starts_.begin(), line_starts_.end(), at);
     return &lines_[static_cast<size_t>(next - line_starts_.begin()) - 1];
 }
@@ -134,8 +128,7 @@ AirportDatabase::AirportDatabase(std::vector<std::string> lines) : lines_(std::m
 
 std::optional<AirportDatabase> AirportDatabase::load(std::string_view path) {
     auto lines = platform::read_lines(path);
-    if (!lines)
-        return std::nullopt;
+    if (!lines) return std::nullopt;
     return AirportDatabase(std::move(*lines));
 }
 
@@ -151,8 +144,7 @@ const std::string* AirportDatabase::find(std::string_view code) {
     if (!index) {
         index.emplace();
         for (size_t i = 0; i < lines_.size(); ++i) {
-            if (lines_[i].size() >= length)
-                index->emplace(lines_[i].substr(0, length), i);
+            if (lines_[i].size() >= length) index->emplace(lines_[i].substr(0, length), i);
         }
     }
     const auto found = index->find(std::string(code));
@@ -162,10 +154,8 @@ const std::string* AirportDatabase::find(std::string_view code) {
 const std::string& airport_record_body() {
     static const std::string body = [] {
         std::string text = "{\r\n    RUNWAY , 13099, 197, HARD\r\n";
-        for (int i = 0; i < 1001; ++i)
-            text += "    PARKING,12.0,RAMP\r\n";
-        for (int i = 0; i < 1001; ++i)
-            text += "    PARKING,12.0,GATE\r\n";
+        for (int i = 0; i < 1001; ++i) text += "    PARKING,12.0,RAMP\r\n";
+        for (int i = 0; i < 1001; ++i) text += "    PARKING,12.0,GATE\r\n";
         text += "}\r\n\r\n";
         return text;
     }();

@@ -16,8 +16,7 @@ std::optional<std::array<size_t, 13>> first_commas(std::string_view line) {
     size_t from = 0;
     for (size_t& at : commas) {
         at = line.find(',', from);
-        if (at == std::string_view::npos)
-            return std::nullopt;
+        if (at == std::string_view::npos) return std::nullopt;
         from = at + 1;
     }
     return commas;
@@ -35,12 +34,10 @@ struct ReadBack {
 };
 std::optional<ReadBack> read_back(std::string_view line, int time_on_ground) {
     const auto commas = first_commas(line);
-    if (!commas)
-        return std::nullopt;
+    if (!commas) return std::nullopt;
     const auto& c = *commas;
     const auto times = retime(between(line, c[4], c[5]), between(line, c[5], c[6]), time_on_ground);
-    if (!times)
-        return std::nullopt;
+    if (!times) return std::nullopt;
     return ReadBack{c, *times};
 }
 
@@ -49,18 +46,15 @@ std::optional<ReadBack> read_back(std::string_view line, int time_on_ground) {
 std::optional<std::string> retimed_line(std::string_view line, std::string_view main_airport,
                                         int time_on_ground) {
     const auto read = read_back(line, time_on_ground);
-    if (!read)
-        return std::nullopt;
+    if (!read) return std::nullopt;
     const auto& commas = read->commas;
     const LegTimes& times = read->times;
     // Fields 8 to 11 run up to the comma behind the main airport, written there trimmed.
     const std::string_view main = trim_blanks(main_airport);
     const size_t main_at = line.find(main, commas[6]);
-    if (main_at == std::string_view::npos)
-        return std::nullopt;
+    if (main_at == std::string_view::npos) return std::nullopt;
     const size_t main_end = line.find(',', main_at + main.size());
-    if (main_end == std::string_view::npos)
-        return std::nullopt;
+    if (main_end == std::string_view::npos) return std::nullopt;
 
     std::string out(line.substr(0, commas[4] + 1));
     out += minutes_to_clock(times.d1);
@@ -79,15 +73,13 @@ std::optional<std::vector<std::string>> schedule_entry(std::string_view line,
                                                        std::string_view main_airport,
                                                        int time_on_ground, RandomSource& random) {
     const auto read = read_back(line, time_on_ground);
-    if (!read)
-        return std::nullopt;
+    if (!read) return std::nullopt;
     const auto& commas = read->commas;
     const LegTimes& times = read->times;
 
     std::string identity;
     for (const char c : line.substr(0, commas[1])) {
-        if (c != '#')
-            identity += c;
+        if (c != '#') identity += c;
     }
     const int first_flight = random_upto(random, 16383);
     const int second_flight = random_upto(random, 16383);
@@ -112,16 +104,13 @@ bool retime_into(EditionKind edition, std::string_view line, std::string_view ma
                  int time_on_ground, RandomSource& random, std::vector<std::string>& out) {
     if (edition == EditionKind::Fs2004) {
         auto retimed = retimed_line(line, main_airport, time_on_ground);
-        if (!retimed)
-            return false;
+        if (!retimed) return false;
         out.push_back(std::move(*retimed));
         return true;
     }
     auto entry = schedule_entry(line, main_airport, time_on_ground, random);
-    if (!entry)
-        return false;
-    for (auto& l : *entry)
-        out.push_back(std::move(l));
+    if (!entry) return false;
+    for (auto& l : *entry) out.push_back(std::move(l));
     return true;
 }
 
@@ -145,8 +134,7 @@ RetimingFileResult retime_flight_plan_file(EditionKind edition, std::string_view
                                            int time_on_ground, RandomSource& random) {
     RetimingFileResult result;
     auto reader = platform::LineReader::open(source);
-    if (!reader)
-        return result;
+    if (!reader) return result;
     auto out = platform::AtomicFile::create(target);
     if (!out) {
         result.status = RetimingFileStatus::CannotWrite;
@@ -161,8 +149,7 @@ RetimingFileResult retime_flight_plan_file(EditionKind edition, std::string_view
             result.skipped.push_back({result.lines_read, line});
             continue;
         }
-        for (const auto& l : lines)
-            out->line(l);
+        for (const auto& l : lines) out->line(l);
     }
     result.status = out->commit() ? RetimingFileStatus::Written : RetimingFileStatus::CannotWrite;
     return result;

@@ -35,15 +35,12 @@ std::vector<std::string> lay_out_day(RandomSource& random, std::string_view main
                                      double time_between, int aircraft_count,
                                      const std::vector<std::string>& partners) {
     std::vector<std::string> lines;
-    if (partners.empty() || aircraft_count < 1)
-        return lines;
+    if (partners.empty() || aircraft_count < 1) return lines;
     // Below 1 minute the slots would not reach the end of the day.
-    if (!(time_between >= 1.0))
-        time_between = 1.0;
+    if (!(time_between >= 1.0)) time_between = 1.0;
     const int partner_count = static_cast<int>(partners.size());
     double slot = random_upto(random, 10) + 1;
-    if (slot == time_between)
-        slot += 1;
+    if (slot == time_between) slot += 1;
     do {
         FlightPlan plan;
         plan.slot = slot;

@@ -30,20 +30,16 @@ bool is_digit(char c) {
 
 // Only blanks are stripped: a line that begins with a tab keeps it and matches no key.
 std::string_view strip_spaces(std::string_view s) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
 
 // Keys are found by a prefix test on the upper-cased line; nothing after the prefix counts.
 bool has_key(std::string_view line, std::string_view key) {
-    if (line.size() < key.size())
-        return false;
+    if (line.size() < key.size()) return false;
     for (std::size_t i = 0; i < key.size(); ++i) {
-        if (platform::upper_case(line[i]) != key[i])
-            return false;
+        if (platform::upper_case(line[i]) != key[i]) return false;
     }
     return true;
 }
@@ -55,8 +51,7 @@ std::string value_of(std::string_view line) {
     std::string value;
     value.reserve(rest.size());
     for (const char c : rest) {
-        if (c != '\t')
-            value += c;
+        if (c != '\t') value += c;
     }
     return std::string(strip_spaces(value));
 }
@@ -69,22 +64,18 @@ bool has_quote(std::string_view s) {
 // simulator reads both, so a lone LF ends a line here too.
 std::optional<std::vector<std::string>> read_config(const std::string& path) {
     auto lines = platform::read_lines(path, platform::LineBreaks::CrOrLf);
-    if (!lines)
-        return std::nullopt;
-    for (auto& line : *lines)
-        line = std::string(strip_spaces(line));
+    if (!lines) return std::nullopt;
+    for (auto& line : *lines) line = std::string(strip_spaces(line));
     return lines;
 }
 
 // The name of the flight-model file: the first SIM line's value without double quotes.
 std::optional<std::string> flight_model_name(const std::vector<std::string>& lines) {
     for (const auto& line : lines) {
-        if (!has_key(line, kSim))
-            continue;
+        if (!has_key(line, kSim)) continue;
         std::string name;
         for (const char c : value_of(line)) {
-            if (c != '"')
-                name += c;
+            if (c != '"') name += c;
         }
         return std::string(strip_spaces(name));
     }
@@ -95,11 +86,9 @@ std::optional<std::string> flight_model_name(const std::vector<std::string>& lin
 std::optional<int> cruise_speed(const std::vector<std::string>& lines) {
     int speed = 0;
     for (const auto& line : lines) {
-        if (!has_key(line, kCruiseSpeed))
-            continue;
+        if (!has_key(line, kCruiseSpeed)) continue;
         const auto value = cruise_speed_value(value_of(line));
-        if (!value)
-            return std::nullopt;
+        if (!value) return std::nullopt;
         speed = *value;
     }
     return speed;
@@ -112,13 +101,11 @@ void append_fsx_lines(const std::vector<std::string>& lines, const std::string& 
                       platform::AtomicFile& out, std::size_t& written) {
     const std::size_t n = lines.size();
     std::size_t header = 0;
-    while (header < n && !has_key(lines[header], kFltsimHeader))
-        ++header;
+    while (header < n && !has_key(lines[header], kFltsimHeader)) ++header;
     while (header < n) {
         // A header on the last line has no first line to read: the aircraft ends without one.
         std::size_t i = header + 1;
-        if (i == n)
-            return;
+        if (i == n) return;
         std::optional<std::string> title;
         std::string parking(kDefaultParking);
         bool at_header = false;
@@ -126,13 +113,11 @@ void append_fsx_lines(const std::vector<std::string>& lines, const std::string& 
             const std::string& line = lines[i];
             if (has_key(line, kTitle)) {
                 std::string value = value_of(line);
-                if (has_quote(value))
-                    return;
+                if (has_quote(value)) return;
                 title = std::move(value);
             } else if (has_key(line, kParkingTypes)) {
                 std::string value = value_of(line);
-                if (has_quote(value))
-                    return;
+                if (has_quote(value)) return;
                 parking = std::move(value);
             } else if (has_key(line, kHeader)) {
                 at_header = true;
@@ -144,8 +129,7 @@ void append_fsx_lines(const std::vector<std::string>& lines, const std::string& 
             out.line(*title + "," + speed + "," + parking);
             ++written;
         }
-        if (!at_header || !has_key(lines[i], kFltsimHeader))
-            return;
+        if (!at_header || !has_key(lines[i], kFltsimHeader)) return;
         header = i;
     }
 }
@@ -156,17 +140,13 @@ void append_fs2004_lines(const std::vector<std::string>& lines, const std::strin
                          platform::AtomicFile& out, std::size_t& written) {
     std::vector<std::string> titles;
     for (const auto& line : lines) {
-        if (!has_key(line, kTitle))
-            continue;
+        if (!has_key(line, kTitle)) continue;
         std::string value = value_of(line);
-        if (has_quote(value))
-            continue;
-        if (titles.size() == kMaxFs2004Titles)
-            return;
+        if (has_quote(value)) continue;
+        if (titles.size() == kMaxFs2004Titles) return;
         titles.push_back(std::move(value));
     }
-    for (const auto& title : titles)
-        out.line(title + "," + speed);
+    for (const auto& title : titles) out.line(title + "," + speed);
     written += titles.size();
 }
 
@@ -179,8 +159,7 @@ struct FileCloser {
 std::optional<std::int16_t> cruise_speed_value(std::string_view value) {
     std::size_t i = 0;
     const auto skip_spaces = [&] {
-        while (i < value.size() && value[i] == ' ')
-            ++i;
+        while (i < value.size() && value[i] == ' ') ++i;
     };
     // The leading number: sign, digits with one decimal point, exponent; blanks inside skipped.
     skip_spaces();
@@ -197,12 +176,9 @@ std::optional<std::int16_t> cruise_speed_value(std::string_view value) {
     for (skip_spaces(); i < value.size(); ++i, skip_spaces()) {
         const char c = value[i];
         if (is_digit(c)) {
-            if (c != '0')
-                significant = true;
-            if (!point && significant)
-                ++order;
-            if (point && !significant)
-                --order;
+            if (c != '0') significant = true;
+            if (!point && significant) ++order;
+            if (point && !significant) --order;
         } else if (c == '.' && !point) {
             point = true;
         } else {
@@ -210,8 +186,7 @@ std::optional<std::int16_t> cruise_speed_value(std::string_view value) {
         }
         mantissa += c;
     }
-    if (!significant)
-        return 0;  // no number, or zero
+    if (!significant) return 0;  // no number, or zero
 
     long long exponent = 0;
     std::string exponent_text;
@@ -226,20 +201,16 @@ std::optional<std::int16_t> cruise_speed_value(std::string_view value) {
         for (skip_spaces(); i < value.size() && is_digit(value[i]); ++i, skip_spaces()) {
             exponent_text += value[i];
             // Saturates far beyond any order that could matter below.
-            if (exponent < 1'000'000)
-                exponent = exponent * 10 + (value[i] - '0');
+            if (exponent < 1'000'000) exponent = exponent * 10 + (value[i] - '0');
         }
         // An "E" without digits is no exponent.
-        if (exponent_negative)
-            exponent = -exponent;
+        if (exponent_negative) exponent = -exponent;
     }
     order += exponent;
     // Below 0.1 the number rounds to 0; from 100000 on it is out of range. Between the two, the
     // double parse neither overflows nor underflows.
-    if (order < 0)
-        return 0;
-    if (order > 5)
-        return std::nullopt;
+    if (order < 0) return 0;
+    if (order > 5) return std::nullopt;
 
     std::string number = mantissa;
     if (!exponent_text.empty()) {
@@ -248,26 +219,21 @@ std::optional<std::int16_t> cruise_speed_value(std::string_view value) {
     }
     double x = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), x);
-    if (ec != std::errc() || end != number.data() + number.size())
-        return 0;
-    if (negative)
-        x = -x;
+    if (ec != std::errc() || end != number.data() + number.size()) return 0;
+    if (negative) x = -x;
 
     // Halves go to the even neighbour.
     double r = std::floor(x);
     const double fraction = x - r;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(r, 2.0) != 0.0))
-        r += 1.0;
-    if (r < -32768.0 || r > 32767.0)
-        return std::nullopt;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
     return static_cast<std::int16_t>(r);
 }
 
 bool passes_flight_model_test(std::string_view air_path) {
     const std::string resolved = platform::resolve_path(air_path);
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(resolved.c_str(), "rb"));
-    if (!file)
-        return false;
+    if (!file) return false;
 
     constexpr std::string_view kSim1 = "SIM1";
     std::size_t matched = 0;  // characters of "SIM1" matched so far
@@ -283,8 +249,7 @@ bool passes_flight_model_test(std::string_view air_path) {
     while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
         for (std::size_t k = 0; k < got; ++k, ++pos) {
             const int b = chunk[k];
-            if (pos == 7)
-                byte7 = b;
+            if (pos == 7) byte7 = b;
             if (!sim1_found) {
                 if (first5 < 0 && b == 5) {
                     first5 = pos;
@@ -294,52 +259,41 @@ bool passes_flight_model_test(std::string_view air_path) {
                 // "SIM1" has no repeated character, so a failed match can only restart at 'S'.
                 const char c = platform::upper_case(static_cast<char>(b));
                 if (c == kSim1[matched]) {
-                    if (++matched == kSim1.size())
-                        sim1_found = true;
+                    if (++matched == kSim1.size()) sim1_found = true;
                 } else {
                     matched = c == kSim1[0] ? 1 : 0;
                 }
             } else if (f < 0) {
-                if (b == 5)
-                    f = pos;
+                if (b == 5) f = pos;
             } else if (pos == f + 8) {
                 return b == 2;
             }
         }
     }
-    if (std::ferror(file.get()) != 0)
-        return false;
-    if (sim1_found)
-        return f < 0 && byte7 == 2;
+    if (std::ferror(file.get()) != 0) return false;
+    if (sim1_found) return f < 0 && byte7 == 2;
     return first5 >= 0 ? byte_after_first5 == 2 : byte7 == 2;
 }
 
 CatalogueScan scan_aircraft_folder(const Edition& edition, std::string_view aircraft_folder,
                                    std::string_view catalogue_path) {
     auto out = platform::AtomicFile::create(catalogue_path);
-    if (!out)
-        return {CatalogueError::NotWritten, 0};
+    if (!out) return {CatalogueError::NotWritten, 0};
 
     std::size_t written = 0;
     for (const auto& entry : platform::list_directory(aircraft_folder)) {
-        if (!entry.is_directory)
-            continue;
+        if (!entry.is_directory) continue;
         const std::string folder = platform::join_path(aircraft_folder, entry.name);
         const std::string config_path = platform::join_path(folder, "aircraft.cfg");
-        if (!platform::path_exists(config_path))
-            continue;
+        if (!platform::path_exists(config_path)) continue;
         // The file is read once and its lines serve every pass over it.
         const auto lines = read_config(config_path);
-        if (!lines)
-            continue;
+        if (!lines) continue;
         const auto model = flight_model_name(*lines);
-        if (!model)
-            continue;
-        if (!passes_flight_model_test(platform::join_path(folder, *model + ".air")))
-            continue;
+        if (!model) continue;
+        if (!passes_flight_model_test(platform::join_path(folder, *model + ".air"))) continue;
         const auto speed = cruise_speed(*lines);
-        if (!speed)
-            continue;
+        if (!speed) continue;
         const std::string speed_text = std::to_string(*speed);
         if (edition.is_fsx()) {
             append_fsx_lines(*lines, speed_text, *out, written);
@@ -347,8 +301,7 @@ CatalogueScan scan_aircraft_folder(const Edition& edition, std::string_view airc
             append_fs2004_lines(*lines, speed_text, *out, written);
         }
     }
-    if (!out->commit())
-        return {CatalogueError::NotWritten, 0};
+    if (!out->commit()) return {CatalogueError::NotWritten, 0};
     return {CatalogueError::None, written};
 }
 

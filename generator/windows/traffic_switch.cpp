@@ -21,7 +21,6 @@ struct IgnoreCaseLess {
 
 }  // namespace
 
-
 std::vector<TrafficProblem> apply_traffic_marks(std::string_view folder,
                                                 const std::vector<TrafficEntry>& entries,
                                                 const std::vector<bool>& active) {
@@ -29,8 +28,7 @@ std::vector<TrafficProblem> apply_traffic_marks(std::string_view folder,
     // Two entries with one shown name are both forms of one file (X.bgl and X.bgl.bak): switching
     // either would delete or overwrite the other, so neither is touched.
     std::map<std::string, std::vector<std::size_t>, IgnoreCaseLess> by_shown;
-    for (std::size_t i = 0; i < count; ++i)
-        by_shown[entries[i].shown].push_back(i);
+    for (std::size_t i = 0; i < count; ++i) by_shown[entries[i].shown].push_back(i);
 
     std::vector<TrafficProblem> problems;
     std::vector<bool> reported(count, false);
@@ -54,12 +52,10 @@ std::vector<TrafficProblem> apply_traffic_marks(std::string_view folder,
         const bool active_exists = platform::path_exists(path(active_name));
         std::string target;
         if (active[i]) {
-            if (active_exists)
-                continue;
+            if (active_exists) continue;
             target = active_name;
         } else {
-            if (!active_exists)
-                continue;
+            if (!active_exists) continue;
             if (platform::equals_ignore_case(entry.file, inactive_name)) {
                 // The active form appeared after the listing beside this inactive file.
                 problems.push_back({TrafficProblemKind::BothForms, {active_name, entry.file}});

@@ -36,11 +36,9 @@ std::string describe(const TrafficProblem& problem) {
 }
 
 void report(platform::UserInteraction& ui, const std::vector<TrafficProblem>& problems) {
-    if (problems.empty())
-        return;
+    if (problems.empty()) return;
     std::string text;
-    for (const auto& problem : problems)
-        text += (text.empty() ? "" : "\n") + describe(problem);
+    for (const auto& problem : problems) text += (text.empty() ? "" : "\n") + describe(problem);
     ui.message(kTitle, text, platform::MessageIcon::Warning);
 }
 
@@ -67,8 +65,7 @@ Trafficbgl::Trafficbgl(std::string world_scenery_folder, platform::UserInteracti
     command1_ = new QPushButton("Ok", this);
     command1_->setObjectName("Command1");
     place(command1_, 3000, 3000, 1575, 375);
-    for (QPushButton* button : {loeschen_, command1_})
-        button->setAutoDefault(false);
+    for (QPushButton* button : {loeschen_, command1_}) button->setAutoDefault(false);
 
     connect(loeschen_, &QPushButton::clicked, this, [this] { delete_clicked(); });
     connect(command1_, &QPushButton::clicked, this, [this] { ok_clicked(); });
@@ -98,8 +95,7 @@ void Trafficbgl::list_files() {
 
 void Trafficbgl::delete_clicked() {
     const int row = liste_bgl_->current();
-    if (row < 0 || static_cast<std::size_t>(row) >= bgl_files_.size())
-        return;
+    if (row < 0 || static_cast<std::size_t>(row) >= bgl_files_.size()) return;
     const auto problems = delete_traffic_entry(folder_, bgl_files_[static_cast<std::size_t>(row)]);
     list_files();
     report(ui_, problems);

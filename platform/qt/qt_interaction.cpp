@@ -20,10 +20,18 @@ void QtInteraction::message(std::string_view title, std::string_view text, Messa
     box.setWindowTitle(from_local(title));
     box.setText(from_local(text));
     switch (icon) {
-        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MessageIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MessageIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MessageIcon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MessageIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -34,8 +42,12 @@ std::string QtInteraction::choose_folder(std::string_view prompt) {
     return folder.isEmpty() ? std::string() : folder.toLocal8Bit().toStdString();
 }
 
-void dispatch_pending_events() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void dispatch_pending_events() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
-bool toolkit_ready() { return QApplication::instance() != nullptr; }
+bool toolkit_ready() {
+    return QApplication::instance() != nullptr;
+}
 
 }  // namespace platform

@@ -10,7 +10,7 @@
 namespace platform {
 
 class QtInteraction : public UserInteraction {
-public:
+  public:
     // Message boxes and the chooser get `owner` as their parent (may be null).
     explicit QtInteraction(QWidget* owner = nullptr) : owner_(owner) {}
     void set_owner(QWidget* owner) { owner_ = owner; }
@@ -18,7 +18,7 @@ public:
     void message(std::string_view title, std::string_view text, MessageIcon icon) override;
     std::string choose_folder(std::string_view prompt) override;
 
-private:
+  private:
     QPointer<QWidget> owner_;
 };
 

@@ -91,12 +91,10 @@ TEST(AirportList, LinesMatchThePrintfFormatAcrossTheValueRanges) {
 
 TEST(AirportList, SortFoldsLetterCase) {
     AirportTable table;
-    for (const char* id : {"ABC", "abd", "ABB", "AB", "abb"})
-        table.add(id);
+    for (const char* id : {"ABC", "abd", "ABB", "AB", "abb"}) table.add(id);
     SortAirports(table);
     std::vector<std::string> ids;
-    for (const auto& e : table.head_first())
-        ids.push_back(e.identifier);
+    for (const auto& e : table.head_first()) ids.push_back(e.identifier);
     // Equal identifiers keep their order from the head (the newer "abb" first).
     EXPECT_EQ(ids, (std::vector<std::string>{"AB", "abb", "ABB", "ABC", "abd"}));
     // The index follows the new order: a merge still finds the entry nearest the head.
@@ -141,8 +139,7 @@ TEST(AirportList, APathTooLongForItsBufferIsRefusedNotCut) {
     testing_support::TempDir dir;
     // An existing folder whose path with the list's name needs more than 259 characters.
     std::string folder = dir.path();
-    while (folder.size() < 250)
-        folder = dir.mkdir(folder.substr(dir.path().size()) + "abcdefghij");
+    while (folder.size() < 250) folder = dir.mkdir(folder.substr(dir.path().size()) + "abcdefghij");
     AirportTable table;
     RecordingObserver observer;
     EXPECT_EQ(WriteAirportList(table, folder, "Airports_FS2004.txt", observer),

@@ -34,8 +34,7 @@ std::string Fs2002With(std::string_view id, double lat) {
 // The identifiers of the list file's lines.
 std::vector<std::string> ListIds(const std::string& text) {
     std::vector<std::string> ids;
-    for (const auto& line : platform::split_lines(text))
-        ids.push_back(line.substr(0, 4));
+    for (const auto& line : platform::split_lines(text)) ids.push_back(line.substr(0, 4));
     return ids;
 }
 
@@ -118,8 +117,7 @@ TEST(CollectionRun, LargeFilesAreReadTableByTable) {
     s.areas({{1, "One", "", true}});
     // Terrain ahead of the airports, so that the files are far longer than one read.
     std::string terrain;
-    while (terrain.size() < 300 * 1024)
-        terrain += Fs2004Record(0x21, std::string(1000, 't'));
+    while (terrain.size() < 300 * 1024) terrain += Fs2004Record(0x21, std::string(1000, 't'));
     s.sim.write("One/scenery/big.bgl",
                 Fs2004File({{0x65, 1, {terrain}},
                             {kFs2004AirportSection,
@@ -146,10 +144,8 @@ TEST(CollectionRun, ProgressMovesEveryHundredScannedFiles) {
     Simulator s;
     s.areas({{1, "One", "", true}, {2, "Two", "", true}});
     // Every entry of the search counts, whether it opens, passes the header test or not.
-    for (int i = 0; i < 150; ++i)
-        s.sim.write("One/scenery/f" + std::to_string(i) + ".bgl", "");
-    for (int i = 0; i < 100; ++i)
-        s.sim.write("Two/scenery/g" + std::to_string(i) + ".bgl", "x");
+    for (int i = 0; i < 150; ++i) s.sim.write("One/scenery/f" + std::to_string(i) + ".bgl", "");
+    for (int i = 0; i < 100; ++i) s.sim.write("Two/scenery/g" + std::to_string(i) + ".bgl", "x");
     RecordingObserver observer;
     ASSERT_EQ(RunCollection(SimVersion::Fs2004, s.sim.path(), s.out.path(), observer),
               ResultCode::Success);

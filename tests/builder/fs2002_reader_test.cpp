@@ -19,8 +19,7 @@ using testing::InMemory;
 long long ReadFile(const std::string& bytes, AirportTable& table) {
     SceneryFile file = InMemory(bytes);
     Fs2002Header header{};
-    if (!IsFs2002SceneryFile(file, header))
-        return -1;
+    if (!IsFs2002SceneryFile(file, header)) return -1;
     return ReadFs2002Airports(file, header, table);
 }
 
@@ -138,8 +137,7 @@ TEST(Fs2002Reader, LengthsThatWrapOrOverrunEndTheWalk) {
 TEST(Fs2002Reader, ABlockThatTheFileEndsBeforeItsEndRecordYieldsNothing) {
     // Sub-records of an unknown type run to the end of the file.
     std::string content = Fs2002Identifier("EDDF");
-    for (int i = 0; i < 100; ++i)
-        content += kOther;
+    for (int i = 0; i < 100; ++i) content += kOther;
     std::string file = Fs2002File({Fs2002Block(kFs2002AirportBlock, content)});
     file.resize(file.size() - 8);  // no chain end either
     AirportTable table;

@@ -29,8 +29,7 @@ std::string OneAirportFile(const Fs2004Airport& airport) {
 long long ReadFile(const std::string& bytes, AirportTable& table) {
     SceneryFile file = InMemory(bytes);
     Fs2004Header header{};
-    if (!IsFs2004SceneryFile(file, header))
-        return -1;
+    if (!IsFs2004SceneryFile(file, header)) return -1;
     return ReadFs2004Airports(file, header, table);
 }
 
@@ -157,8 +156,7 @@ TEST(Fs2004Reader, ReadsOnlyActiveAirportSectionsAndAirportRecords) {
     AirportTable table;
     EXPECT_EQ(ReadFile(file, table), 2);
     std::vector<std::string> ids;
-    for (const auto& e : table.head_first())
-        ids.push_back(e.identifier);
+    for (const auto& e : table.head_first()) ids.push_back(e.identifier);
     EXPECT_EQ(ids, (std::vector<std::string>{"EGLL1", "EDDF"}));
 }
 
@@ -227,8 +225,7 @@ TEST(Fs2004Reader, TablesPointingIntoEachOtherCannotMultiplyTheWork) {
     // 2001 records: walked as stated, that is 32 billion records; the walk must end soon.
     constexpr std::uint32_t kCount = 4000;
     std::string area = Fs2004AirportRecord(kExample);
-    for (int i = 0; i < 2000; ++i)
-        area += Fs2004Record(9, "");
+    for (int i = 0; i < 2000; ++i) area += Fs2004Record(9, "");
     const std::uint32_t sub_table = 56 + 20 * kCount;
     const std::uint32_t records = sub_table + 16 * kCount;
     std::string bytes;

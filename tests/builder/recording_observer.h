@@ -20,15 +20,13 @@ class RecordingObserver : public CollectionObserver {
   public:
     void begin_run() override {
         ++begun;
-        if (on_begin)
-            on_begin(*this);
+        if (on_begin) on_begin(*this);
     }
     void end_run() override { ++ended; }
     void set_status(std::string_view text) override { statuses.emplace_back(text); }
     void set_progress(unsigned position) override {
         progress.push_back(position);
-        if (on_progress)
-            on_progress(*this);
+        if (on_progress) on_progress(*this);
     }
     void append_log(LogColour colour, std::string_view text) override {
         log.push_back({colour, std::string(text)});

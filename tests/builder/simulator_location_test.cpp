@@ -141,8 +141,7 @@ TEST(SimulatorLocation, TheRegistryIsTheUsersWinePrefix) {
     std::filesystem::create_directory_symlink(prefix.dir.path(), home.path() + ".wine");
     EXPECT_TRUE(WineRegistry::from_environment());
 
-    if (old_prefix)
-        ::setenv("WINEPREFIX", saved_prefix.c_str(), 1);
+    if (old_prefix) ::setenv("WINEPREFIX", saved_prefix.c_str(), 1);
     if (old_home) {
         ::setenv("HOME", saved_home.c_str(), 1);
     } else {

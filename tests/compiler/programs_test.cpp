@@ -35,7 +35,9 @@ void run(const std::string& command_line) {
 }
 
 using testing_support::shell;
-std::string quoted(const std::string& path) { return testing_support::shell_quoted(path); }
+std::string quoted(const std::string& path) {
+    return testing_support::shell_quoted(path);
+}
 
 TEST(ZandorProgram, CompilesFromAFolderWithABlankAndDumpsTheResult) {
     CompilerFolder f;

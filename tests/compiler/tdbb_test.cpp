@@ -76,8 +76,7 @@ TEST(TdbbInputs, SchedulesWithLegsAndBrokenOnesDropped) {
     EXPECT_EQ(s.schedules[1].plan.rules, FlightRules::Vfr);
 
     std::vector<std::string> problems;
-    for (const auto& pr : s.problems)
-        problems.push_back(std::to_string(pr.line) + " " + pr.what);
+    for (const auto& pr : s.problems) problems.push_back(std::to_string(pr.line) + " " + pr.what);
     EXPECT_EQ(problems, (std::vector<std::string>{
                             "10 bad departure time '25:00'",
                             "13 unsupported period 'WEEKLY'",

@@ -23,8 +23,7 @@ TrafficFile sample() {
 }
 
 void put_u32(std::string& bytes, size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);
 }
 
 TEST(TrafficFile, RoundTripsEveryField) {

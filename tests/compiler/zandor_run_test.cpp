@@ -32,8 +32,7 @@ TrafficFile installed(const CompilerFolder& f) {
 
 bool contains(const std::vector<std::string>& lines, std::string_view text) {
     for (const auto& l : lines) {
-        if (l.find(text) != std::string::npos)
-            return true;
+        if (l.find(text) != std::string::npos) return true;
     }
     return false;
 }
@@ -61,8 +60,7 @@ TEST(ZandorRun, WorksOutArrivalsWritesThemInPlaceAndCompiles) {
         << "the first leg comes from the last leg's destination; 0:30 is on the next day";
     EXPECT_EQ(slurp(f.program() + "zandor.log"), [&] {
         std::string all;
-        for (const auto& l : outcome.log.lines())
-            all += l + "\r\n";
+        for (const auto& l : outcome.log.lines()) all += l + "\r\n";
         return all;
     }());
 }

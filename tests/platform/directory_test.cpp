@@ -33,9 +33,9 @@ TEST(Directory, WildcardMatch) {
         const char* name;
         bool match;
     } cases[] = {
-        {"*.bgl", "X.BGL", true},     {"*.bgl", "x.bgl.bak", false}, {"traffic*", "Traffic_A", true},
-        {"a?c", "abc", true},         {"a?c", "ac", false},          {"*", "", true},
-        {"*a*b", "xxaxxb", true},     {"*a*b", "xxaxxbc", false},
+        {"*.bgl", "X.BGL", true}, {"*.bgl", "x.bgl.bak", false}, {"traffic*", "Traffic_A", true},
+        {"a?c", "abc", true},     {"a?c", "ac", false},          {"*", "", true},
+        {"*a*b", "xxaxxb", true}, {"*a*b", "xxaxxbc", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " " + c.name);
@@ -50,7 +50,8 @@ TEST(Directory, RenameRemoveAndPatternDelete) {
     dir.write("keep.txt", "k");
     EXPECT_FALSE(platform::rename_file(dir.path() + "traffic_a.bgl", dir.path() + "TRAFFIC_B.BGL"))
         << "an existing other file is not replaced";
-    EXPECT_TRUE(platform::rename_file(dir.path() + "traffic_a.bgl", dir.path() + "Traffic_A.bgl.bak"));
+    EXPECT_TRUE(
+        platform::rename_file(dir.path() + "traffic_a.bgl", dir.path() + "Traffic_A.bgl.bak"));
     EXPECT_EQ(slurp(dir.path() + "Traffic_A.bgl.bak"), "a");
     EXPECT_TRUE(platform::rename_file(dir.path() + "Traffic_B.bgl", dir.path() + "TRAFFIC_B.BGL"));
     EXPECT_EQ(names(platform::list_directory(dir.path())),

@@ -19,8 +19,7 @@ class ScriptedRandom final : public generator::RandomSource {
     void seed(std::uint32_t value) override { seeds.push_back(value); }
     double next_fraction() override {
         ++draws;
-        if (fractions.empty())
-            return fallback;
+        if (fractions.empty()) return fallback;
         const double f = fractions.front();
         fractions.pop_front();
         return f;

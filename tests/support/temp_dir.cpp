@@ -58,6 +58,8 @@ std::string slurp(std::string_view path) {
     return s.str();
 }
 
-std::string test_binary_folder() { return platform::executable_folder(); }
+std::string test_binary_folder() {
+    return platform::executable_folder();
+}
 
 }  // namespace testing_support

@@ -7,7 +7,7 @@
 namespace testing_support {
 
 class TempDir {
-public:
+  public:
     // The folder's name starts with `prefix` (which may hold blanks).
     explicit TempDir(std::string_view prefix = "runvale-test");
     ~TempDir();
@@ -22,7 +22,7 @@ public:
     std::string write(std::string_view relative, std::string_view bytes) const;
     std::string mkdir(std::string_view relative) const;
 
-private:
+  private:
     std::string path_;
 };
 

@@ -23,7 +23,9 @@ namespace {
 
 using testing_support::slurp;
 
-std::string quoted(const std::string& text) { return testing_support::shell_quoted(text); }
+std::string quoted(const std::string& text) {
+    return testing_support::shell_quoted(text);
+}
 using testing_support::TempDir;
 
 const std::string kData = RUNVALE_DATA_DIR;

@@ -12,13 +12,11 @@
 namespace {
 
 void check(bool condition) {
-    if (!condition)
-        __builtin_trap();
+    if (!condition) __builtin_trap();
 }
 
 void print_all(const quarnel::AirportTable& table) {
-    for (const auto& entry : table.head_first())
-        check(!quarnel::FormatAirportLine(entry).empty());
+    for (const auto& entry : table.head_first()) check(!quarnel::FormatAirportLine(entry).empty());
 }
 
 }  // namespace

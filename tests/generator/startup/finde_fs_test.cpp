@@ -28,14 +28,15 @@ TEST(FindSimulatorWindow, TitleRule) {
         SCOPED_TRACE(c.title);
         EXPECT_EQ(generator::is_simulator_title(c.title), c.found);
     }
-    EXPECT_EQ(generator::find_simulator_window({"Editor", "Microsoft Flight Simulator X", "Microsoft Flight Simulator 2004"}),
+    EXPECT_EQ(generator::find_simulator_window(
+                  {"Editor", "Microsoft Flight Simulator X", "Microsoft Flight Simulator 2004"}),
               "Microsoft Flight Simulator X");
     EXPECT_EQ(generator::find_simulator_window(std::vector<std::string>{}), "");
 }
 
 // An Xvfb server on a free display number, for the life of the test.
 class Xvfb {
-public:
+  public:
     Xvfb() {
         int fds[2];
         if (::pipe(fds) != 0) return;
@@ -64,7 +65,7 @@ public:
     }
     const std::string& display() const { return display_; }
 
-private:
+  private:
     pid_t pid_ = -1;
     std::string display_;
 };

@@ -13,7 +13,9 @@ namespace {
 using testing_support::TempDir;
 
 // The child program built beside this test.
-std::string arg_dump() { return ARG_DUMP_PATH; }
+std::string arg_dump() {
+    return ARG_DUMP_PATH;
+}
 
 struct Runner {
     platform::ScriptedInteraction ui;
@@ -24,13 +26,16 @@ struct Runner {
 };
 
 class RunAndWait : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         out_ = dir_.path() + "args.txt";
         ::setenv("ARG_DUMP_FILE", out_.c_str(), 1);
         ::unsetenv("ARG_DUMP_SLEEP_MS");
     }
-    std::vector<std::string> args() { return platform::read_lines(out_, platform::LineBreaks::CrOrLf).value_or(std::vector<std::string>{}); }
+    std::vector<std::string> args() {
+        return platform::read_lines(out_, platform::LineBreaks::CrOrLf)
+            .value_or(std::vector<std::string>{});
+    }
     TempDir dir_{"runner test"};
     std::string out_;
 };
@@ -68,13 +73,15 @@ TEST_F(RunAndWait, UnquotedPathWithBlankIsFoundByThePrefixRule) {
     Runner r;
     EXPECT_TRUE(r.run(folder + "arg dump.exe /c4 /df\"" + dir_.path() + "My Sim/\""));
     EXPECT_TRUE(r.ui.messages.empty());
-    EXPECT_EQ(args(), (std::vector<std::string>{"/c4", "/df\"" + dir_.path() + "My Sim/\"", "--end--"}));
+    EXPECT_EQ(args(),
+              (std::vector<std::string>{"/c4", "/df\"" + dir_.path() + "My Sim/\"", "--end--"}));
 }
 
 TEST_F(RunAndWait, QuotedProgramAndQuotedArgumentsKeepTheirQuotes) {
     Runner r;
     EXPECT_TRUE(r.run("\"" + arg_dump() + "\" /Airports=\"a b.txt\"  /x \"c d\""));
-    EXPECT_EQ(args(), (std::vector<std::string>{"/Airports=\"a b.txt\"", "/x", "\"c d\"", "--end--"}));
+    EXPECT_EQ(args(),
+              (std::vector<std::string>{"/Airports=\"a b.txt\"", "/x", "\"c d\"", "--end--"}));
 }
 
 }  // namespace

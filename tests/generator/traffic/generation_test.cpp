@@ -188,8 +188,7 @@ TEST_F(Generation, MainAirportInTwoLinesIsNoPartner) {
     const auto plans = platform::read_lines(zandor("Flightplans_EDDF.txt"));
     ASSERT_TRUE(plans);
     ASSERT_EQ(plans->size(), 12u);
-    for (const auto& line : *plans)
-        EXPECT_TRUE(line.ends_with(",EGLL")) << line;
+    for (const auto& line : *plans) EXPECT_TRUE(line.ends_with(",EGLL")) << line;
 }
 
 TEST_F(Generation, RefusalsRemoveTheFilesOfTheGeneration) {
@@ -258,8 +257,7 @@ TEST_F(Generation, RefusalsRemoveTheFilesOfTheGeneration) {
                     }
                 }
                 for (const std::string* path : aircraft_files) {
-                    if (path->empty())
-                        continue;
+                    if (path->empty()) continue;
                     EXPECT_EQ(exists(*path), !aircraft_refusal) << *path;
                     platform::remove_file(*path);
                 }
@@ -273,8 +271,7 @@ TEST_F(Generation, RefusalsRemoveTheFilesOfTheGeneration) {
 TEST_F(Generation, MoreThan30000PartnersRefusedBeforeAnyFileIsWritten) {
     auto r = request(generator::fsx_edition());
     r.airports.clear();
-    for (int i = 0; i <= 30000; ++i)
-        r.airports.push_back({"K" + std::to_string(i), true});
+    for (int i = 0; i <= 30000; ++i) r.airports.push_back({"K" + std::to_string(i), true});
     ScriptedRandom random;
     auto result = generator::generate_input_files(r, random);
     EXPECT_EQ(result.status, GenerationStatus::Refused);

@@ -15,8 +15,7 @@ const std::vector<std::string> kPartners = {"EGLL", "LFPG"};
 
 std::string field(const std::string& line, int index) {
     size_t start = 0;
-    for (int i = 0; i < index; ++i)
-        start = line.find(',', start) + 1;
+    for (int i = 0; i < index; ++i) start = line.find(',', start) + 1;
     return line.substr(start, line.find(',', start) - start);
 }
 
@@ -71,8 +70,7 @@ TEST(LayOutDay, FractionalSlotsRoundHalfToEven) {
 TEST(LayOutDay, OneAircraftOnlyGivesAircraftOneEverywhere) {
     generator::SeededRandom random(12345);
     const auto lines = generator::lay_out_day(random, "EDDF", 5, 1, kPartners);
-    for (const auto& line : lines)
-        EXPECT_TRUE(line.starts_with("AC#1,")) << line;
+    for (const auto& line : lines) EXPECT_TRUE(line.starts_with("AC#1,")) << line;
 }
 
 TEST(LayOutDay, DrawOrderIsRegistrationFlightsAircraftPartner) {

@@ -111,11 +111,9 @@ TEST_F(CatalogueTest, FsxSectionWalk) {
 
 TEST_F(CatalogueTest, Fs2004TitleList) {
     std::string titles201;
-    for (int i = 0; i < 201; ++i)
-        titles201 += "title=T" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 201; ++i) titles201 += "title=T" + std::to_string(i) + "\r\n";
     std::string lines201;
-    for (int i = 0; i < 201; ++i)
-        lines201 += "T" + std::to_string(i) + ",300\r\n";
+    for (int i = 0; i < 201; ++i) lines201 += "T" + std::to_string(i) + ",300\r\n";
 
     struct Case {
         const char* name;
@@ -351,8 +349,7 @@ TEST_F(CatalogueTest, EmptyOrMissingFolderGivesAnEmptyCatalogue) {
 TEST_F(CatalogueTest, FolderFromSettingsWithBackslashesAndOtherCase) {
     add("Plane", crlf({"sim=plane", "cruise_speed=300", "[fltsim.0]", "title=A"}));
     std::string settings_path = aircraft;
-    for (auto& ch : settings_path)
-        ch = ch == '/' ? '\\' : ch;
+    for (auto& ch : settings_path) ch = ch == '/' ? '\\' : ch;
     settings_path.replace(settings_path.size() - 9, 8, "AIRCRAFT");
     aircraft = settings_path;
     EXPECT_EQ(scan(fs2004_edition()), "A,300\r\n");

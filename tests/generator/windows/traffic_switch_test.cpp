@@ -28,8 +28,7 @@ class TrafficFolderTest : public ::testing::Test {
 
     // Each file holds its own name, so a renamed file can be traced.
     void add(const std::vector<std::string>& names) {
-        for (const auto& name : names)
-            dir.write("Scenery/World/Scenery/" + name, name);
+        for (const auto& name : names) dir.write("Scenery/World/Scenery/" + name, name);
     }
     // What the folder holds after a step: name -> the name the file was written under.
     std::vector<std::pair<std::string, std::string>> files() const {
@@ -61,8 +60,7 @@ TEST_F(TrafficFolderTest, MissingFolderListsNothing) {
 }
 
 TEST_F(TrafficFolderTest, ListingStopsAtItsLastSlotAndCountsTheRest) {
-    for (int i = 0; i < 1003; ++i)
-        add({"Traffic_" + std::to_string(10000 + i) + ".bgl"});
+    for (int i = 0; i < 1003; ++i) add({"Traffic_" + std::to_string(10000 + i) + ".bgl"});
     const TrafficListing listing = list_traffic_files(world);
     ASSERT_EQ(listing.bgl_files.size(), 1001u);
     EXPECT_EQ(listing.not_listed, 2u);
@@ -105,8 +103,7 @@ TEST_F(TrafficFolderTest, OkGivesEachEntryTheFormItsMarkAsks) {
         SCOPED_TRACE(c.name);
         TempDir case_dir{"runvale-traffic-case"};
         const std::string folder = case_dir.mkdir("World");
-        for (const auto& name : c.on_disk)
-            case_dir.write("World/" + name, name);
+        for (const auto& name : c.on_disk) case_dir.write("World/" + name, name);
         const auto listed = list_traffic_files(folder).bgl_files;
         EXPECT_EQ(apply_traffic_marks(folder, listed, c.marks), std::vector<TrafficProblem>{});
         std::vector<std::pair<std::string, std::string>> after;
@@ -171,8 +168,7 @@ TEST_F(TrafficFolderTest, DeleteRemovesOnlyTheEntrysOwnForms) {
     const auto listed = entries();
     const auto find = [&](std::string_view file) {
         for (const auto& e : listed)
-            if (e.file == file)
-                return e;
+            if (e.file == file) return e;
         ADD_FAILURE() << "not listed: " << file;
         return TrafficEntry{};
     };

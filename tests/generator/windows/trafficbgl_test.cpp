@@ -27,8 +27,7 @@ using testing_support::TempDir;
 // name so that a renamed file can be traced.
 struct SceneryFolder {
     explicit SceneryFolder(const std::vector<std::string>& names) {
-        for (const auto& name : names)
-            add(name);
+        for (const auto& name : names) add(name);
     }
     void add(const std::string& name) const { dir.write("Scenery/World/Scenery/" + name, name); }
 
@@ -218,8 +217,7 @@ void TrafficbglTest::failed_rename_is_reported_and_the_rest_applied() {
     platform::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     dialog.show();
-    for (int row = 0; row < 3; ++row)
-        click_mark(dialog.liste_bgl(), row, true);
+    for (int row = 0; row < 3; ++row) click_mark(dialog.liste_bgl(), row, true);
     QVERIFY(platform::remove_file(folder.world + "Traffic_B.bgl.bak"));  // gone since listing
     click(dialog, "Command1");
     QCOMPARE(folder.files(), (Files{{"Traffic_A.bgl", "Traffic_A.bgl.bak"},
@@ -232,8 +230,7 @@ void TrafficbglTest::failed_rename_is_reported_and_the_rest_applied() {
 
 void TrafficbglTest::more_names_than_slots_are_left_out_and_said() {
     SceneryFolder folder({});
-    for (int i = 0; i < 1003; ++i)
-        folder.add("Traffic_" + std::to_string(10000 + i) + ".bgl");
+    for (int i = 0; i < 1003; ++i) folder.add("Traffic_" + std::to_string(10000 + i) + ".bgl");
     platform::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     QCOMPARE(dialog.liste_bgl().count(), 1001);
