@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "generator/editions/edition.h"
-#include "generator/windows/aircrafts.h"
+#include "generator/windows/catalogue/aircrafts.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "tests/support/temp_dir.h"

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "builder/collection_run.h"
-#include "builder/quarnel_window.h"
+#include "builder/ui/quarnel_window.h"
 #include "platform/interaction.h"
 #include "tests/support/temp_dir.h"
 #include "tools/scenery_writer.h"

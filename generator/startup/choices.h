@@ -8,8 +8,10 @@
 #include <vector>
 
 // trim_blanks and leading_number: the generation reads the time boxes with the same rules.
+#include "generator/startup/program_context.h"
 #include "generator/startup/text_list.h"
 #include "generator/traffic/clock_text.h"
+#include "generator/traffic/generation_run.h"
 
 namespace generator {
 
@@ -24,6 +26,16 @@ struct MainWindowChoices {
     std::string time_on_ground;  // text of time_ground
     bool operator==(const MainWindowChoices&) const = default;
 };
+
+// The generation request for the choices in the context's program folder and edition; the seed
+// is left to the generation run.
+GenerationRequest generation_request(const MainWindowChoices& choices,
+                                     const ProgramContext& context);
+
+// One whole generation from the choices into the context's simulator folder, through the
+// program's own runner (run_and_wait with the context's seams) unless `services` gives one.
+GenerationRun run_generation(const MainWindowChoices& choices, ProgramContext& context,
+                             GenerationServices services = {});
 
 inline constexpr double kMinTimeBetween = 1;
 inline constexpr double kMaxTimeBetween = 60;

@@ -1,7 +1,7 @@
 #include "generator/startup/list_renewal.h"
 
 #include "generator/startup/working_files.h"
-#include "generator/windows/aircrafts.h"
+#include "generator/windows/catalogue/aircrafts.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 

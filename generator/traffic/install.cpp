@@ -1,6 +1,7 @@
 #include "generator/traffic/install.h"
 
 #include "generator/traffic/clock_text.h"
+#include "generator/traffic/command_lines.h"
 #include "generator/traffic/compiler_settings.h"
 #include "generator/traffic/generation.h"
 #include "generator/traffic/input_files.h"
@@ -10,16 +11,6 @@
 namespace generator {
 
 namespace {
-
-// A path in the program folder, written with '\' as the programs' own texts name it.
-std::string in_program_folder(std::string_view program_folder, std::string_view relative) {
-    return platform::with_trailing_separator(std::string(program_folder)) +
-           platform::native_separators(relative);
-}
-
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
 
 // The traffic file the first compile run of the FSX edition writes beside its inputs.
 std::string compiled_temp_traffic(const CompilerFiles& files) {
@@ -67,32 +58,6 @@ std::string world_scenery_folder(std::string_view simulator_folder) {
 std::string installed_traffic_file(std::string_view simulator_folder,
                                    std::string_view main_airport) {
     return world_scenery_folder(simulator_folder) + "Traffic_" + std::string(main_airport) + ".bgl";
-}
-
-std::string compiler_command_line(std::string_view program_folder, std::string_view target_folder,
-                                  bool keep_arrivals) {
-    return quoted(in_program_folder(program_folder, "zandor\\zandor.exe")) + " /sf" +
-           quoted(in_program_folder(program_folder, "zandor\\")) +
-           (keep_arrivals ? " /co /na /tf" : " /co /tf") + quoted(target_folder);
-}
-
-std::string database_builder_command_line(std::string_view program_folder,
-                                          std::string_view installed_file) {
-    const auto in_folder = [&](std::string_view relative) {
-        return quoted(in_program_folder(program_folder, relative));
-    };
-    return in_folder("zandor\\TrafficDatabaseBuilder.exe") +
-           " /Airports=" + in_folder("zandor\\airports_Temp.dat") +
-           " /countries=" + in_folder("countries_regions.csv") +
-           " /AircraftTypes=" + in_folder("zandor\\aircraft_Temp.dat") +
-           " /Schedules=" + in_folder("zandor\\Flightplans_Temp.dat") +
-           " /Output=" + quoted(installed_file) + " /AutoSchedule=No" +
-           " /log=" + in_folder("logfile.txt");
-}
-
-std::string airport_list_builder_command_line(std::string_view program_folder) {
-    return quoted(in_program_folder(program_folder, "zandor\\Quarnel.exe")) + " /c4 /df" +
-           quoted(platform::with_trailing_separator(std::string(program_folder)));
 }
 
 InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& random,

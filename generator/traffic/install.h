@@ -10,14 +10,11 @@
 #include <vector>
 
 #include "generator/editions/edition.h"
+#include "generator/traffic/command_lines.h"
 #include "generator/traffic/random_source.h"
 #include "generator/traffic/retiming.h"
 
 namespace generator {
-
-// Starts a program from one command-line text and waits until it has ended; false when it
-// could not be started (the runner has told the user then). The program uses run_and_wait.
-using ProgramRunner = std::function<bool(std::string_view command_line)>;
 
 struct InstallRequest {
     const Edition* edition = nullptr;  // required
@@ -32,15 +29,6 @@ std::string world_scenery_folder(std::string_view simulator_folder);
 // "Traffic_" + main airport + ".bgl" in the world scenery folder.
 std::string installed_traffic_file(std::string_view simulator_folder,
                                    std::string_view main_airport);
-
-// The command lines of the outside programs. Every program path is written in double quotes,
-// so a program folder with a blank in its path starts the right program.
-std::string compiler_command_line(std::string_view program_folder, std::string_view target_folder,
-                                  bool keep_arrivals);
-std::string database_builder_command_line(std::string_view program_folder,
-                                          std::string_view installed_file);
-// The airport list builder's automatic FS2004 run, writing its list into the program folder.
-std::string airport_list_builder_command_line(std::string_view program_folder);
 
 enum class InstallStatus {
     Installed,           // every step ran; the traffic file lies in the world scenery folder

@@ -15,7 +15,7 @@
 #include "generator/traffic/install.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/picture.h"
-#include "generator/windows/traffic_switch.h"
+#include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/trafficbgl.h"
 #include "platform/qt/qt_interaction.h"
 

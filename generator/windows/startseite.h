@@ -14,7 +14,7 @@
 #include "generator/startup/choices.h"
 #include "generator/startup/program_context.h"
 #include "generator/startup/start.h"
-#include "generator/traffic/busy_state.h"
+#include "generator/windows/busy_state.h"
 
 class QGroupBox;
 class QLabel;

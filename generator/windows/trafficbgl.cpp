@@ -6,7 +6,7 @@
 
 #include "generator/windows/check_list.h"
 #include "generator/windows/startseite.h"
-#include "generator/windows/traffic_switch.h"
+#include "generator/windows/catalogue/traffic_switch.h"
 
 namespace generator {
 

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "generator/startup/start.h"
-#include "generator/traffic/busy_state.h"
+#include "generator/windows/busy_state.h"
 #include "generator/traffic/install.h"
 #include "generator/windows/generate.h"
 #include "generator/windows/startseite.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "generator/traffic/busy_state.h"
+#include "generator/windows/busy_state.h"
 
 #include "platform/directory.h"
 #include "platform/paths.h"

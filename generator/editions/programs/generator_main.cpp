@@ -1,4 +1,4 @@
-#include "generator/editions/generator_main.h"
+#include "generator/editions/programs/generator_main.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/editions/batch_mode.h"
+#include "generator/editions/programs/batch_mode.h"
 #include "generator/startup/finde_fs.h"
 #include "generator/startup/shellw.h"
 #include "generator/windows/generate.h"

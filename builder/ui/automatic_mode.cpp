@@ -1,9 +1,9 @@
-#include "builder/automatic_mode.h"
+#include "builder/ui/automatic_mode.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
-#include "builder/quarnel_window.h"
+#include "builder/ui/quarnel_window.h"
 
 namespace quarnel {
 

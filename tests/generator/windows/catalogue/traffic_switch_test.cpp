@@ -1,11 +1,11 @@
-#include "generator/windows/traffic_switch.h"
+#include "generator/windows/catalogue/traffic_switch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "generator/windows/aircrafts.h"
+#include "generator/windows/catalogue/aircrafts.h"
 #include "platform/directory.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "builder/instance_channel.h"
+#include "builder/ui/instance_channel.h"
 
 #include <QLocalSocket>
 

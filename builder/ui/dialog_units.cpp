@@ -1,4 +1,4 @@
-#include "builder/dialog_units.h"
+#include "builder/ui/dialog_units.h"
 
 #include <QFontMetrics>
 

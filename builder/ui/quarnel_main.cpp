@@ -1,4 +1,4 @@
-#include "builder/quarnel_program.h"
+#include "builder/ui/quarnel_program.h"
 
 int main(int argc, char** argv) {
     return quarnel::QuarnelMain(argc, argv);

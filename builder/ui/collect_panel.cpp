@@ -1,11 +1,11 @@
-#include "builder/collect_panel.h"
+#include "builder/ui/collect_panel.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "builder/dialog_units.h"
+#include "builder/ui/dialog_units.h"
 #include "platform/qt/qt_interaction.h"
 
 namespace quarnel {

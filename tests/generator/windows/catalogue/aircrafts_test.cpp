@@ -1,4 +1,4 @@
-#include "generator/windows/aircrafts.h"
+#include "generator/windows/catalogue/aircrafts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "builder/quarnel_window.h"
+#include "builder/ui/quarnel_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "builder/collect_panel.h"
-#include "builder/collection_thread.h"
+#include "builder/ui/collect_panel.h"
+#include "builder/ui/collection_thread.h"
 #include "platform/paths.h"
 
 namespace quarnel {

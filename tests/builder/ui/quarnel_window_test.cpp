@@ -8,12 +8,12 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "builder/automatic_mode.h"
-#include "builder/collect_panel.h"
+#include "builder/ui/automatic_mode.h"
+#include "builder/ui/collect_panel.h"
 #include "builder/command_line.h"
-#include "builder/instance_channel.h"
-#include "builder/progress_dialog.h"
-#include "builder/quarnel_window.h"
+#include "builder/ui/instance_channel.h"
+#include "builder/ui/progress_dialog.h"
+#include "builder/ui/quarnel_window.h"
 #include "platform/interaction.h"
 #include "platform/profile.h"
 #include "tests/builder/small_simulator.h"

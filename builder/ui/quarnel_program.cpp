@@ -1,4 +1,4 @@
-#include "builder/quarnel_program.h"
+#include "builder/ui/quarnel_program.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "builder/automatic_mode.h"
+#include "builder/ui/automatic_mode.h"
 #include "builder/command_line.h"
-#include "builder/instance_channel.h"
-#include "builder/quarnel_window.h"
+#include "builder/ui/instance_channel.h"
+#include "builder/ui/quarnel_window.h"
 #include "builder/result_code.h"
 #include "builder/wine_registry.h"
 #include "platform/display.h"

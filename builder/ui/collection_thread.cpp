@@ -1,4 +1,4 @@
-#include "builder/collection_thread.h"
+#include "builder/ui/collection_thread.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -8,8 +8,8 @@
 #include <exception>
 #include <thread>
 
-#include "builder/collect_panel.h"
-#include "builder/progress_dialog.h"
+#include "builder/ui/collect_panel.h"
+#include "builder/ui/progress_dialog.h"
 #include "platform/qt/qt_interaction.h"
 
 namespace quarnel {

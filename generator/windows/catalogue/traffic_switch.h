@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/windows/aircrafts.h"
+#include "generator/windows/catalogue/aircrafts.h"
 
 namespace generator {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "generator/editions/edition.h"
-#include "generator/editions/exit_code.h"
+#include "generator/editions/programs/exit_code.h"
 #include "generator/startup/start.h"
-#include "generator/windows/generate.h"
+#include "generator/traffic/generation_run.h"
 #include "platform/interaction.h"
 
 namespace generator {
@@ -61,7 +61,7 @@ class ConsoleInteraction : public platform::UserInteraction {
 
 struct BatchServices {
     StartServices start;
-    GenerateTools generate;
+    GenerationServices generate;
 };
 
 // Runs the command in the program folder of `services`; `context.ui` shows the messages and

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "generator/editions/edition.h"
-#include "generator/editions/exit_code.h"
+#include "generator/editions/programs/exit_code.h"
 
 namespace generator {
 

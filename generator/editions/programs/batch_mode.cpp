@@ -1,4 +1,4 @@
-#include "generator/editions/batch_mode.h"
+#include "generator/editions/programs/batch_mode.h"
 
 #include <filesystem>
 #include <iostream>
@@ -99,7 +99,7 @@ bool apply_command(const BatchCommand& command, ProgramContext& context,
 }
 
 ExitCode generate_day(const BatchCommand& command, ProgramContext& context, StartValues values,
-                      const GenerateTools& tools, std::ostream& out) {
+                      const GenerationServices& tools, std::ostream& out) {
     MainWindowChoices choices = choices_from(std::move(values));
     if (!apply_command(command, context, choices)) return ExitCode::Refused;
     const GenerationRun run = run_generation(choices, context, tools);

@@ -1,10 +1,10 @@
-#include "builder/progress_dialog.h"
+#include "builder/ui/progress_dialog.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "builder/dialog_units.h"
+#include "builder/ui/dialog_units.h"
 
 namespace quarnel {
 
