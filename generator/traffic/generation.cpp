@@ -139,6 +139,7 @@ GenerationResult generate_input_files(const GenerationRequest& request, RandomSo
             const int number = static_cast<int>(aircraft_lines.size()) + 1;
             const CatalogueFields fields = catalogue_fields(edition.kind, *line);
             aircraft_lines.push_back(aircraft_line(number, fields.compiler_speed, entry.text));
+            result.aircraft_titles.push_back(entry.text);
             if (edition.is_fsx()) {
                 type_lines.push_back(aircraft_type_line(number, entry.text, fields.compiler_speed,
                                                         fields.parking_field));

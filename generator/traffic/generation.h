@@ -56,6 +56,7 @@ struct GenerationResult {
     int aircraft = 0;                           // aircraft numbers used
     int flight_plans = 0;                       // one per arrival slot
     std::vector<std::string> missing_aircraft;  // checked titles the catalogue no longer holds
+    std::vector<std::string> aircraft_titles;   // aircraft number k is aircraft_titles[k - 1]
 
     bool written() const { return status == GenerationStatus::Written; }
 };

@@ -1,0 +1,93 @@
+// One generated day at the main airport, as the generation's re-timed flight plans lay it out:
+// the plans with their times, the aircraft they use, and what a picture of the day shows
+// (arrivals, departures, aircraft on the ground, partners and aircraft types with their
+// counts). A small day file per generated airport keeps it in the program folder, so that the
+// day of any traffic file this program installed can be shown again. Core code, no Qt.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/traffic/clock_text.h"
+
+namespace generator {
+
+inline constexpr int kMinutesPerDay = 1440;
+
+// One re-timed flight plan: in from the partner to the main airport, out again after the time
+// on ground. Times as re-timed (whole minutes, 0 to 2879).
+struct DayPlan {
+    int aircraft = 0;  // aircraft number, from 1
+    std::string registration;
+    std::string partner;  // airport code
+    LegTimes times;
+    bool operator==(const DayPlan&) const = default;
+};
+
+struct TrafficDay {
+    std::string main_airport;           // code, blanks trimmed
+    std::string traffic_file;           // name of the installed traffic file, no folder
+    std::string made;                   // local time of the generation, "2026-12-13 14:02"
+    int time_between = 0;               // minutes between actions
+    int time_on_ground = 0;             // minutes
+    std::vector<std::string> aircraft;  // titles; aircraft number k is aircraft[k - 1]
+    std::vector<DayPlan> plans;
+    bool operator==(const TrafficDay&) const = default;
+};
+
+// A name with the number of flights or plans that use it.
+struct DayCount {
+    std::string name;
+    int count = 0;
+    bool operator==(const DayCount&) const = default;
+};
+
+// What the picture of a day shows, worked out from its plans. Minutes are of the day (0 to
+// 1439). An aircraft is on the ground at the main airport from its arrival minute up to, not
+// including, its departure minute, across midnight where the stay crosses it.
+struct DayFigures {
+    std::vector<int> arrivals;    // landings at the main airport, ascending
+    std::vector<int> departures;  // take-offs from the main airport, ascending
+    std::array<int, kMinutesPerDay> on_ground{};
+    int most_on_ground = 0;
+    int most_on_ground_at = 0;             // first minute with that many
+    std::vector<DayCount> partners;        // flights to and from each partner, most first
+    std::vector<DayCount> aircraft_types;  // flight plans per aircraft title, most first
+    int flight_plans = 0;
+    int flights = 0;  // two per plan: in and out
+};
+
+DayFigures day_figures(const TrafficDay& day);
+
+// The plan of a flight-plan line as the first compile run left it (17 fields, the first leg's
+// departure and arrival in fields 6 and 7), moved as the re-timing moves it; nothing when the
+// line holds no first-leg times.
+std::optional<DayPlan> day_plan(std::string_view compiled_line, int time_on_ground);
+
+// The day file of a traffic file, in the program folder: "Traffic_EDDF.bgl" keeps its day in
+// "Traffic_EDDF.day".
+std::string day_file_path(std::string_view program_folder, std::string_view traffic_file_name);
+// The day file of a Traffic Switch entry, by the entry's shown name ("Traffic_EDDF").
+std::string day_file_path_for_shown(std::string_view program_folder, std::string_view shown_name);
+
+// Writes the day file in one step (a scratch file renamed over the old one); false when it
+// could not be written.
+bool write_day_file(std::string_view path, const TrafficDay& day);
+
+struct DayFileRead {
+    std::optional<TrafficDay> day;
+    std::string error;  // why there is no day
+};
+// Reads a day file; a file that is missing, too large or not in the day file's form gives its
+// reason instead.
+DayFileRead read_day_file(std::string_view path);
+
+// The day's file text and its reading, for the file functions above and their tests.
+std::string day_file_text(const TrafficDay& day);
+DayFileRead parse_day_file(std::string_view text);
+
+}  // namespace generator
