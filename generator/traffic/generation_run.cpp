@@ -1,6 +1,42 @@
 #include "generator/traffic/generation_run.h"
 
+#include "generator/traffic/clock_text.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
 namespace generator {
+
+namespace {
+
+// The day the installed traffic is made of, from the plans handed to the installing run.
+TrafficDay installed_day(const GenerationRequest& request, const GenerationRun& run,
+                         std::string made) {
+    TrafficDay day;
+    day.main_airport = std::string(trim_blanks(request.main_airport));
+    day.traffic_file = platform::file_name_of(run.install.installed_file);
+    day.made = std::move(made);
+    day.time_between = static_cast<int>(leading_number(request.time_between_actions));
+    day.time_on_ground = time_on_ground_minutes(request.time_on_ground);
+    day.aircraft = run.input.aircraft_titles;
+    for (const std::string& line : installed_plan_lines(run.install)) {
+        if (auto plan = day_plan(line, day.time_on_ground)) day.plans.push_back(std::move(*plan));
+    }
+    return day;
+}
+
+// A message's lines as one line.
+std::string one_line(std::string_view text) {
+    std::string out;
+    for (const std::string& line : platform::split_lines(text, platform::LineBreaks::CrOrLf)) {
+        const std::string_view part = trim_blanks(line);
+        if (part.empty()) continue;
+        if (!out.empty()) out += ' ';
+        out += part;
+    }
+    return out;
+}
+
+}  // namespace
 
 GenerationRun run_generation(GenerationRequest request, const std::string& simulator_folder,
                              const GenerationServices& services) {
@@ -20,7 +56,35 @@ GenerationRun run_generation(GenerationRequest request, const std::string& simul
     install.main_airport = request.main_airport;
     install.time_on_ground = request.time_on_ground;
     run.install = compile_and_install(install, random, services.run);
+    if (!run.installed()) return run;
+
+    run.day = installed_day(request, run,
+                            services.local_time ? services.local_time() : local_date_time());
+    run.day_file = day_file_path(request.program_folder, run.day->traffic_file);
+    run.day_file_written = write_day_file(run.day_file, *run.day);
     return run;
+}
+
+std::string status_line(const GenerationRun& run) {
+    if (!run.input.written()) return "Nothing generated: " + one_line(run.input.message);
+    const std::string file = platform::file_name_of(run.install.installed_file);
+    if (!run.installed()) return file + " not installed: " + one_line(run.install.message);
+
+    std::string line = file + " installed";
+    if (run.day && run.day->made.size() >= 5)
+        line += " " + run.day->made.substr(run.day->made.size() - 5);
+    line += ": " + installed_counts_text(run.install.summary);
+    if (run.day && !run.day->plans.empty()) {
+        const DayFigures figures = day_figures(*run.day);
+        line += ", arrivals " + minutes_to_clock(figures.arrivals.front()) + "-" +
+                minutes_to_clock(figures.arrivals.back());
+    }
+    const std::string left_out = left_out_text(run.install.summary);
+    if (!left_out.empty()) line += "; " + left_out;
+    if (!run.install.message.empty()) line += "; " + one_line(run.install.message);
+    if (run.day && !run.day_file_written)
+        line += "; the day file could not be written: " + run.day_file;
+    return line;
 }
 
 }  // namespace generator

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "generator/traffic/command_lines.h"
 #include "generator/traffic/generation.h"
 #include "generator/traffic/install.h"
 #include "generator/traffic/random_source.h"
+#include "generator/traffic/traffic_day.h"
 
 namespace generator {
 
@@ -20,6 +22,7 @@ struct GenerationServices {
     RandomSource* random = nullptr;              // a SeededRandom per generation
     std::function<std::uint32_t()> time_of_day;  // seconds since midnight, the seed
     ProgramRunner run;                           // run_and_wait with the program's seams
+    std::function<std::string()> local_time;     // "2026-12-13 14:02", when the day was made
 };
 
 // What one generation did: the input files (or why they were not written) and, once they were,
@@ -33,11 +36,22 @@ struct GenerationRun {
     // The message the user must see, with its title; empty text when there is none.
     const std::string& title() const { return input.written() ? install.title : input.title; }
     const std::string& message() const { return input.written() ? install.message : input.message; }
+
+    // The installed day, made from the re-timed plans that went into the traffic file, and its
+    // day file in the program folder (written when day_file_written).
+    std::optional<TrafficDay> day;
+    std::string day_file;
+    bool day_file_written = false;
 };
 
 // Runs one whole generation for `request` (its seed is taken from the services' time of day)
-// into the simulator folder; shows nothing and leaves the message to the caller.
+// into the simulator folder; shows nothing and leaves the message to the caller. Once the
+// traffic is installed, the day's file is written in the program folder.
 GenerationRun run_generation(GenerationRequest request, const std::string& simulator_folder,
                              const GenerationServices& services);
+
+// One line for the main window's status line: what was installed and when, with the plans
+// left out; or why nothing was.
+std::string status_line(const GenerationRun& run);
 
 }  // namespace generator

@@ -29,3 +29,16 @@ std::uint32_t seconds_since_midnight() {
 }
 
 }  // namespace generator
+
+namespace generator {
+
+std::string local_date_time() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::tm* local = std::localtime(&now);
+    char text[32] = {};
+    if (local == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", local) == 0)
+        return {};
+    return text;
+}
+
+}  // namespace generator

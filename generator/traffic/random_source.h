@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace generator {
 
@@ -33,5 +34,8 @@ int random_upto(RandomSource& random, int n);
 
 // Seconds since the last local midnight, the seed of every generation.
 std::uint32_t seconds_since_midnight();
+
+// The local date and time to the minute, "2026-12-13 14:02".
+std::string local_date_time();
 
 }  // namespace generator

@@ -16,6 +16,7 @@
 #include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/picture.h"
+#include "generator/windows/traffic_day_window.h"
 #include "generator/windows/trafficbgl.h"
 #include "platform/qt/qt_interaction.h"
 
@@ -29,6 +30,10 @@ using platform::to_local;
 // Client area in twips.
 constexpr int kWidth = 10080;
 constexpr int kHeight = 8535;
+// The status line below the controls adds one line to the window.
+constexpr int kStatusTop = 8535;
+constexpr int kStatusHeight = 285;
+constexpr int kStatusMargin = 90;
 constexpr int kFontPixels = 11;
 constexpr int kSmallestFontPixels = 8;
 
@@ -102,7 +107,7 @@ Startseite::Startseite(ProgramContext& context, QWidget* parent)
                       "Liberation Sans Narrow", "Arial"});
     font.setPixelSize(kFontPixels);
     setFont(font);
-    setFixedSize(twips(kWidth), twips(kHeight));
+    setFixedSize(twips(kWidth), twips(kHeight + kStatusHeight + kStatusMargin));
     build();
 }
 
@@ -146,6 +151,10 @@ void Startseite::build() {
     filter_text_ = make<QLineEdit>(this, "filter_text", 4080, 8085, 2295, 285);
     filter_minus_ = make_button(this, "filter_minus", "-", 6600, 8100, 255, 255);
     command2_ = make_button(this, "Command2", "Exit", 7920, 8040, 1935, 375);
+    status_line_ = make<QLabel>(this, "status_line", 240, kStatusTop, 9615, kStatusHeight);
+    status_line_->setFrameShape(QFrame::StyledPanel);
+    status_line_->setFrameShadow(QFrame::Sunken);
+    status_line_->setTextFormat(Qt::PlainText);
 
     for (QLineEdit* box : {min_1_, time_ground_, flieger_onground_, hauptflughafen_}) {
         box->setAlignment(Qt::AlignCenter);
@@ -231,6 +240,7 @@ std::array<QPushButton*, kBusyButtons.size()> Startseite::busy_buttons() const {
 
 void Startseite::set_busy() {
     busy_ = true;
+    setCursor(Qt::WaitCursor);
     flugplan_->setText(from_local(kBusyCaption));
     for (QPushButton* button : busy_buttons()) button->setEnabled(false);
 }
@@ -238,7 +248,26 @@ void Startseite::set_busy() {
 void Startseite::set_idle() {
     flugplan_->setText(from_local(kIdleCaption));
     for (QPushButton* button : busy_buttons()) button->setEnabled(true);
+    unsetCursor();
     busy_ = false;
+}
+
+void Startseite::set_status(const std::string& text) {
+    status_ = text;
+    const QString full = from_local(text);
+    const QFontMetrics metrics(status_line_->font());
+    status_line_->setText(
+        metrics.elidedText(full, Qt::ElideRight, status_line_->contentsRect().width() - 6));
+    status_line_->setToolTip(full);
+}
+
+std::string Startseite::status() const {
+    return status_;
+}
+
+void Startseite::show_day(TrafficDay day) {
+    if (day_window_ == nullptr) day_window_ = new TrafficDayWindow(this);
+    day_window_->show_day(std::move(day));
 }
 
 void Startseite::end_at_once() {
@@ -383,8 +412,10 @@ void Startseite::enter_in_time_on_ground() {
 void Startseite::open_traffic_switch() {
     context_.switch_open = true;
     setEnabled(false);
-    traffic_switch_ =
+    auto* dialog =
         new Trafficbgl(world_scenery_folder(context_.simulator_folder), context_.ui, this);
+    dialog->set_day_folder(context_.program_folder);
+    traffic_switch_ = dialog;
     traffic_switch_->setWindowModality(Qt::ApplicationModal);
     traffic_switch_->exec();
     delete traffic_switch_;

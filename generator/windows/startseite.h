@@ -24,6 +24,8 @@ class QPushButton;
 namespace generator {
 
 class CheckList;
+class TrafficDayWindow;
+struct TrafficDay;
 
 struct StartseiteHooks {
     std::function<void()> generate;       // click of flugplan
@@ -59,6 +61,15 @@ class Startseite : public QWidget {
     void set_busy();
     void set_idle();
     bool is_busy() const { return busy_; }
+
+    // The status line under the controls: one line of quiet feedback (what a generation
+    // installed, or why nothing was). Long text is cut short; the whole text is its tool tip.
+    void set_status(const std::string& text);
+    std::string status() const;
+
+    // Shows a generated day in the "Traffic day" window, opening it without taking the focus.
+    void show_day(TrafficDay day);
+    TrafficDayWindow* day_window() const { return day_window_; }
 
     CheckList& flughaefen() { return *flughaefen_; }
     CheckList& flugzeuge() { return *flugzeuge_; }
@@ -136,6 +147,9 @@ class Startseite : public QWidget {
     QLineEdit* filter_text_ = nullptr;
     QPushButton* filter_minus_ = nullptr;
     QPushButton* command2_ = nullptr;
+    QLabel* status_line_ = nullptr;
+    std::string status_;
+    TrafficDayWindow* day_window_ = nullptr;
 };
 
 }  // namespace generator

@@ -1,12 +1,16 @@
 #include "generator/windows/trafficbgl.h"
 
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScreen>
 #include <string_view>
 
+#include "generator/traffic/traffic_day.h"
 #include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/startseite.h"
+#include "generator/windows/traffic_day_window.h"
+#include "platform/paths.h"
 
 namespace generator {
 
@@ -65,11 +69,52 @@ Trafficbgl::Trafficbgl(std::string world_scenery_folder, platform::UserInteracti
     command1_ = new QPushButton("Ok", this);
     command1_->setObjectName("Command1");
     place(command1_, 3000, 3000, 1575, 375);
-    for (QPushButton* button : {loeschen_, command1_}) button->setAutoDefault(false);
+    show_day_ = new QPushButton("Show", this);
+    show_day_->setObjectName("show_day");
+    show_day_->setToolTip("Shows the day of traffic this program generated for the entry");
+    place(show_day_, 1320, 3000, 855, 375);
+    show_day_->setEnabled(false);
+    for (QPushButton* button : {loeschen_, show_day_, command1_}) button->setAutoDefault(false);
+    setTabOrder(loeschen_, show_day_);
+    setTabOrder(show_day_, command1_);
 
     connect(loeschen_, &QPushButton::clicked, this, [this] { delete_clicked(); });
     connect(command1_, &QPushButton::clicked, this, [this] { ok_clicked(); });
+    connect(show_day_, &QPushButton::clicked, this, [this] { show_clicked(); });
+    connect(liste_bgl_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { update_show(); });
     list_files();
+}
+
+void Trafficbgl::set_day_folder(std::string program_folder) {
+    day_folder_ = std::move(program_folder);
+    update_show();
+}
+
+std::string Trafficbgl::current_day_file() const {
+    const int row = liste_bgl_->current();
+    if (day_folder_.empty() || row < 0 || static_cast<std::size_t>(row) >= bgl_files_.size())
+        return {};
+    const std::string path =
+        day_file_path_for_shown(day_folder_, bgl_files_[static_cast<std::size_t>(row)].shown);
+    return platform::is_regular_file(path) ? path : std::string();
+}
+
+void Trafficbgl::update_show() {
+    show_day_->setEnabled(!current_day_file().empty());
+}
+
+void Trafficbgl::show_clicked() {
+    const std::string path = current_day_file();
+    if (path.empty()) return;
+    DayFileRead read = read_day_file(path);
+    if (!read.day) {
+        ui_.message(kTitle, read.error, platform::MessageIcon::Warning);
+        return;
+    }
+    // A window of the dialog's own, so that it takes input while the dialog is open.
+    if (day_window_ == nullptr) day_window_ = new TrafficDayWindow(this);
+    day_window_->show_day(std::move(*read.day));
 }
 
 void Trafficbgl::list_files() {
@@ -84,6 +129,7 @@ void Trafficbgl::list_files() {
     }
     liste_bgl_->set_entries(std::move(shown), std::move(checked));
     liste_bgl_->set_current(bgl_files_.empty() ? -1 : 0);
+    update_show();
     if (listing.not_listed > 0) {
         ui_.message(kTitle,
                     "Only the first " + std::to_string(kBglFileSlots) +

@@ -16,6 +16,7 @@ class QPushButton;
 namespace generator {
 
 class CheckList;
+class TrafficDayWindow;
 
 class Trafficbgl : public QDialog {
   public:
@@ -25,8 +26,14 @@ class Trafficbgl : public QDialog {
 
     CheckList& liste_bgl() { return *liste_bgl_; }
 
+    // Where the day files of generated traffic lie (the program folder); the Show button shows
+    // the day of the current entry when its day file is there.
+    void set_day_folder(std::string program_folder);
+
     void delete_clicked();  // loeschen
     void ok_clicked();      // Command1
+    void show_clicked();    // show_day
+    TrafficDayWindow* day_window() const { return day_window_; }
 
     // The dialog has no close box: Escape and closing requests leave it open.
     void reject() override;
@@ -36,6 +43,9 @@ class Trafficbgl : public QDialog {
 
   private:
     void list_files();
+    // The current entry's day file, or empty text when it has none.
+    std::string current_day_file() const;
+    void update_show();
 
     std::string folder_;
     platform::UserInteraction& ui_;
@@ -45,6 +55,9 @@ class Trafficbgl : public QDialog {
     CheckList* liste_bgl_ = nullptr;
     QPushButton* loeschen_ = nullptr;
     QPushButton* command1_ = nullptr;
+    QPushButton* show_day_ = nullptr;
+    std::string day_folder_;
+    TrafficDayWindow* day_window_ = nullptr;
 };
 
 }  // namespace generator

@@ -19,6 +19,7 @@ constexpr GenerateOption kGenerateOptions[] = {
     {"--airport", &BatchCommand::airport},
     {"--between", &BatchCommand::time_between},
     {"--ground", &BatchCommand::time_on_ground},
+    {"--picture", &BatchCommand::picture},
 };
 
 ParsedBatchCommand refuse(std::string error) {
@@ -98,8 +99,30 @@ bool apply_command(const BatchCommand& command, ProgramContext& context,
     return true;
 }
 
+// The picture of the installed day, when the command asks for one.
+ExitCode write_picture(const BatchCommand& command, ProgramContext& context,
+                       const GenerationRun& run, const BatchServices& services, std::ostream& out) {
+    if (!command.picture) return ExitCode::Ok;
+    if (!run.day) {
+        context.ui.message("Break", "No day to draw: the generation left no flight plans ! ");
+        return ExitCode::Failure;
+    }
+    const std::string error = services.write_picture(*run.day, *command.picture);
+    if (!error.empty()) {
+        context.ui.message("Break", error);
+        return ExitCode::Failure;
+    }
+    out << "Picture " << *command.picture << "\n";
+    return ExitCode::Ok;
+}
+
 ExitCode generate_day(const BatchCommand& command, ProgramContext& context, StartValues values,
-                      const GenerationServices& tools, std::ostream& out) {
+                      const BatchServices& services, std::ostream& out) {
+    const GenerationServices& tools = services.generate;
+    if (command.picture && !services.write_picture) {
+        context.ui.message("Break", "This program cannot write pictures ! ");
+        return ExitCode::Refused;
+    }
     MainWindowChoices choices = choices_from(std::move(values));
     if (!apply_command(command, context, choices)) return ExitCode::Refused;
     const GenerationRun run = run_generation(choices, context, tools);
@@ -114,7 +137,7 @@ ExitCode generate_day(const BatchCommand& command, ProgramContext& context, Star
     for (const auto& title : run.input.missing_aircraft) {
         out << "Left out, not in the aircraft catalogue: " << title << "\n";
     }
-    return ExitCode::Ok;
+    return write_picture(command, context, run, services, out);
 }
 
 ExitCode report_setup(ProgramContext& context, const StartValues& values, std::ostream& out) {
@@ -155,12 +178,14 @@ std::string batch_usage(const Edition& edition, std::string_view program_name) {
           << "  " << name << "    opens the window\n"
           << "  " << name << " --setup " << folders << "\n"
           << "  " << name << " --generate [--airport ICAO] [--between MIN] [--ground MIN]\n"
+          << "            [--picture FILE.png]\n"
           << "--setup     runs the first-start set-up with the given folder"
           << (edition.is_fsx() ? "s as the answers" : " as the answer") << "\n"
           << "            (only while fspath.ini is missing from the program folder)\n"
           << "--generate  installs one day of traffic with the choices of the working files;\n"
           << "            --airport, --between and --ground replace the main airport and the\n"
-          << "            two times for this run (1 to 60, 60 to 720 minutes)\n";
+          << "            two times for this run (1 to 60, 60 to 720 minutes); --picture\n"
+          << "            also writes the picture of the generated day\n";
     return usage.str();
 }
 
@@ -215,7 +240,7 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
     StartValues values = load_start_values(context, std::move(started.main_airport));
     if (command.kind == BatchCommand::Kind::Generate) {
         report_missing_lists(context, values);
-        return generate_day(command, context, std::move(values), services.generate, out);
+        return generate_day(command, context, std::move(values), services, out);
     }
     if (!setup_ran) {
         context.ui.message("Break", "Already set up: " + context.file(kFspathIni) +

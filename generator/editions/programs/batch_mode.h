@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "generator/editions/programs/exit_code.h"
 #include "generator/startup/start.h"
 #include "generator/traffic/generation_run.h"
+#include "generator/traffic/traffic_day.h"
 #include "platform/interaction.h"
 
 namespace generator {
@@ -26,6 +28,8 @@ struct BatchCommand {
     std::optional<std::string> airport;
     std::optional<std::string> time_between;
     std::optional<std::string> time_on_ground;
+    // --generate: where to write the picture of the generated day (a PNG file).
+    std::optional<std::string> picture;
     bool operator==(const BatchCommand&) const = default;
 };
 
@@ -59,9 +63,13 @@ class ConsoleInteraction : public platform::UserInteraction {
     std::deque<std::string> answers_;
 };
 
+// Writes the picture of a day to a PNG file; returns empty text when done, else the reason.
+using DayPictureWriter = std::function<std::string(const TrafficDay& day, const std::string& path)>;
+
 struct BatchServices {
     StartServices start;
     GenerationServices generate;
+    DayPictureWriter write_picture;  // empty: --picture is refused
 };
 
 // Runs the command in the program folder of `services`; `context.ui` shows the messages and

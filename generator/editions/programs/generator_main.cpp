@@ -1,15 +1,18 @@
 #include "generator/editions/programs/generator_main.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "generator/editions/programs/batch_mode.h"
 #include "generator/startup/finde_fs.h"
 #include "generator/startup/shellw.h"
+#include "generator/windows/day_picture.h"
 #include "generator/windows/generate.h"
 #include "generator/windows/launch.h"
 #include "generator/windows/refresh.h"
@@ -36,6 +39,18 @@ std::string program_name(const char* argv0) {
     return platform::file_name_of(path);
 }
 
+// The batch mode draws its picture on the offscreen platform: text needs the application's
+// fonts, and no display is needed.
+std::optional<QGuiApplication> painting_without_display(const std::vector<std::string>& arguments) {
+    if (std::find(arguments.begin(), arguments.end(), "--picture") == arguments.end()) return {};
+    static char name[] = "runvale";
+    static char platform_switch[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* painting_argv[] = {name, platform_switch, offscreen, nullptr};
+    static int painting_argc = 3;
+    return std::optional<QGuiApplication>(std::in_place, painting_argc, painting_argv);
+}
+
 }  // namespace
 
 int generator_main(int argc, char** argv, const Edition& edition) {
@@ -44,6 +59,8 @@ int generator_main(int argc, char** argv, const Edition& edition) {
         if (is_batch_command_line(arguments)) {
             BatchServices batch;
             batch.start = start_services();
+            const auto painting = painting_without_display(arguments);
+            if (painting) batch.write_picture = write_day_picture;
             return batch_main(arguments, program_name(argv[0]), edition, batch);
         }
         QApplication app(argc, argv);

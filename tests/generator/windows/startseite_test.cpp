@@ -185,7 +185,10 @@ void StartseiteTest::window_per_edition() {
         QCOMPARE(window.objectName(), QString("startseite"));
         QCOMPARE(window.windowTitle(),
                  QString(edition->is_fsx() ? "Runvale X 2.0" : "Runvale 1.7"));
-        QCOMPARE(window.size(), QSize(672, 569));
+        // The client area and, below it, the status line: one line more.
+        QCOMPARE(window.size(), QSize(672, 594));
+        const QRect status = f.child("status_line")->geometry();
+        QCOMPARE(status, QRect(16, 569, 641, 19));
         QCOMPARE(window.minimumSize(), window.maximumSize());
         const Qt::WindowFlags flags = window.windowFlags();
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
@@ -224,6 +227,7 @@ void StartseiteTest::busy_and_idle() {
     f.window->set_busy();
     QVERIFY(f.window->is_busy());
     QCOMPARE(f.button("flugplan")->text(), QString("Please wait ..."));
+    QCOMPARE(f.window->cursor().shape(), Qt::WaitCursor);
     for (const char* name : buttons) QVERIFY2(!f.button(name)->isEnabled(), name);
     for (const char* name : {"airport_search", "min_1", "time_ground", "hauptflughafen",
                              "filter_text", "flughaefen", "flugzeuge"}) {
@@ -232,6 +236,7 @@ void StartseiteTest::busy_and_idle() {
     f.window->set_idle();
     QVERIFY(!f.window->is_busy());
     QCOMPARE(f.button("flugplan")->text(), QString("Generate Flightplan for "));
+    QCOMPARE(f.window->cursor().shape(), Qt::ArrowCursor);
     for (const char* name : buttons) QVERIFY2(f.button(name)->isEnabled(), name);
 }
 

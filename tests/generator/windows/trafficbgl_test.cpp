@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "generator/startup/program_context.h"
+#include "generator/traffic/traffic_day.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/startseite.h"
+#include "generator/windows/traffic_day_window.h"
 #include "platform/directory.h"
 #include "platform/interaction.h"
 #include "tests/support/temp_dir.h"
@@ -80,6 +82,7 @@ class TrafficbglTest : public QObject {
     void more_names_than_slots_are_left_out_and_said();
     void escape_does_not_close();
     void opened_from_main_window_and_closed_by_ok();
+    void show_opens_the_day_of_a_generated_entry();
 };
 
 void TrafficbglTest::layout() {
@@ -99,6 +102,7 @@ void TrafficbglTest::layout() {
     };
     for (const Control& c : {Control{"Liste_bgl", nullptr, {240, 240, 4335, 2535}},
                              Control{"loeschen", "Delete", {240, 3000, 855, 375}},
+                             Control{"show_day", "Show", {1320, 3000, 855, 375}},
                              Control{"Command1", "Ok", {3000, 3000, 1575, 375}}}) {
         QWidget* widget = dialog.findChild<QWidget*>(c.name);
         QVERIFY2(widget != nullptr, c.name);
@@ -278,6 +282,53 @@ void TrafficbglTest::opened_from_main_window_and_closed_by_ok() {
     QVERIFY(window.isVisible());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(folder.files(), (Files{{"Traffic_EDDF.bgl.bak", "Traffic_EDDF.bgl"}}));
+}
+
+// Show is there for the entries this program generated (a day file in the program folder), and
+// opens the day in a window that takes input while the modal dialog is open.
+void TrafficbglTest::show_opens_the_day_of_a_generated_entry() {
+    SceneryFolder folder({"Traffic_EDDF.bgl.bak", "Traffic_LFPG.bgl", "Traffic_Other.bgl"});
+    TempDir program{"runvale-days"};
+    generator::TrafficDay day;
+    day.main_airport = "EDDF";
+    day.traffic_file = "Traffic_EDDF.bgl";
+    day.time_between = 30;
+    day.time_on_ground = 90;
+    day.aircraft = {"Airliner One"};
+    day.plans = {{1, "FDD1", "EGLL", {200, 300, 390, 490}}};
+    QVERIFY(generator::write_day_file(program.path() + "Traffic_EDDF.day", day));
+    program.write("Traffic_LFPG.day", "damaged");
+
+    platform::ScriptedInteraction ui;
+    Trafficbgl dialog(folder.world, ui);
+    dialog.set_day_folder(program.path());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    auto* show = dialog.findChild<QPushButton*>("show_day");
+    CheckList& list =
+        dialog.liste_bgl();  // Traffic_EDDF (switched off), Traffic_LFPG, Traffic_Other
+    QCOMPARE(list.current(), 0);
+    QVERIFY(show->isEnabled());
+    list.set_current(2);
+    QVERIFY(!show->isEnabled());
+    click(dialog, "show_day");
+    QVERIFY(dialog.day_window() == nullptr);
+
+    list.set_current(1);
+    QVERIFY(show->isEnabled());
+    click(dialog, "show_day");
+    QCOMPARE(ui.messages.size(), size_t{1});
+    QVERIFY(ui.messages[0].text.find("Traffic_LFPG.day") != std::string::npos);
+    QVERIFY(dialog.day_window() == nullptr);
+
+    list.set_current(0);
+    click(dialog, "show_day");
+    QVERIFY(dialog.day_window() != nullptr);
+    QVERIFY(dialog.day_window()->isVisible());
+    QCOMPARE(dialog.day_window()->day(), day);
+    // A window of the modal dialog's own is not blocked by it.
+    QCOMPARE(dialog.day_window()->parentWidget(), &dialog);
+    QVERIFY(dialog.isVisible());
 }
 
 QTEST_MAIN(TrafficbglTest)

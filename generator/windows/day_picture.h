@@ -1,0 +1,28 @@
+// The picture of one generated day at the main airport: a 24-hour axis with a mark for every
+// arrival and departure, the number of aircraft on the ground over the day, the partner
+// airports with their flights, the aircraft types and the totals. Drawn with QPainter into any
+// paint device, so it works without a display.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+#include <string>
+
+#include "generator/traffic/traffic_day.h"
+
+namespace generator {
+
+// The picture's size in pixels at scale 1.
+inline constexpr QSize kDayPictureSize{960, 600};
+
+// Draws the day into the rectangle (0, 0, kDayPictureSize) of the painter's coordinates.
+void paint_traffic_day(QPainter& painter, const TrafficDay& day, const DayFigures& figures);
+
+// The picture as an image of kDayPictureSize times `scale` pixels.
+QImage traffic_day_image(const TrafficDay& day, qreal scale = 1.0);
+
+// Writes the picture as a PNG file of kDayPictureSize; empty text when done, else the reason.
+std::string write_day_picture(const TrafficDay& day, const std::string& path);
+
+}  // namespace generator
