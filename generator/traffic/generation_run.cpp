@@ -18,7 +18,7 @@ TrafficDay installed_day(const GenerationRequest& request, const GenerationRun& 
     day.time_between = static_cast<int>(leading_number(request.time_between_actions));
     day.time_on_ground = time_on_ground_minutes(request.time_on_ground);
     day.aircraft = run.input.aircraft_titles;
-    for (const std::string& line : installed_plan_lines(run.install)) {
+    for (const std::string& line : run.install.installed_plans) {
         if (auto plan = day_plan(line, day.time_on_ground)) day.plans.push_back(std::move(*plan));
     }
     return day;
@@ -56,6 +56,7 @@ GenerationRun run_generation(GenerationRequest request, const std::string& simul
     install.main_airport = request.main_airport;
     install.time_on_ground = request.time_on_ground;
     run.install = compile_and_install(install, random, services.run);
+    run.install.summary.plans_written = run.input.flight_plans;
     if (!run.installed()) return run;
 
     run.day = installed_day(request, run,

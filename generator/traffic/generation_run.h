@@ -36,6 +36,8 @@ struct GenerationRun {
     // The message the user must see, with its title; empty text when there is none.
     const std::string& title() const { return input.written() ? install.title : input.title; }
     const std::string& message() const { return input.written() ? install.message : input.message; }
+    // What was installed; meaningful when installed().
+    const GenerationSummary& summary() const { return install.summary; }
 
     // The installed day, made from the re-timed plans that went into the traffic file, and its
     // day file in the program folder (written when day_file_written).
