@@ -1,12 +1,14 @@
 // Whole generations driven through the main window: the generate button, the real traffic
 // compiler and database builder started as processes from a program folder whose path holds a
 // blank, and the installed traffic file read back with `zandor --dump`.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <set>
 
 #include "generator/startup/start.h"
@@ -14,6 +16,7 @@
 #include "generator/windows/busy_state.h"
 #include "generator/windows/generate.h"
 #include "generator/windows/startseite.h"
+#include "generator/windows/traffic_day_window.h"
 #include "platform/directory.h"
 #include "platform/interaction.h"
 #include "platform/paths.h"
@@ -80,7 +83,9 @@ void copy_program(const char* built, const std::string& target) {
 struct Installation {
     enum class Compiler { Copied, Slow, Missing };
 
-    Installation(const generator::Edition& edition, Compiler with)
+    // `far_and_slow` adds a checked aircraft too slow to fly some partners within a day, and
+    // checks the farthest partner.
+    Installation(const generator::Edition& edition, Compiler with, bool far_and_slow = false)
         : program(dir.mkdir("Runvale Program")),
           simulator(dir.mkdir("Flight Simulator")),
           world(dir.mkdir("Flight Simulator/Scenery/World/Scenery")),
@@ -104,7 +109,8 @@ struct Installation {
         for (const auto& a : kAirports) {
             list.emplace_back(a.line);
             tdbb.emplace_back(a.tdbb);
-            used.emplace_back(a.checked ? "1" : "0");
+            used.emplace_back(a.checked || (far_and_slow && list.back().starts_with("KJFK")) ? "1"
+                                                                                             : "0");
         }
         write_lines(program + std::string(edition.airport_list), list);
         write_lines(program + "airports_used.ini", used);
@@ -119,6 +125,10 @@ struct Installation {
             if (edition.is_fsx()) line += std::string(",") + a.parking;
             catalogue.push_back(line);
             used.emplace_back(a.checked ? "1" : "0");
+        }
+        if (far_and_slow) {
+            catalogue.push_back(std::string("Balloon Five,60") + (edition.is_fsx() ? ",RAMP" : ""));
+            used.emplace_back("1");
         }
         write_lines(program + std::string(edition.aircraft_catalogue), catalogue);
         write_lines(program + "aircrafts_used.ini", used);
@@ -142,7 +152,8 @@ struct Installation {
 // The main window over an installation, filled as the start-up fills it, with the generate
 // button wired as the program wires it.
 struct MainWindow {
-    MainWindow(const generator::Edition& edition, const Installation& installation)
+    MainWindow(const generator::Edition& edition, const Installation& installation,
+               generator::GenerationServices services = {})
         : context(edition, ui, platform::dispatch_pending_events) {
         context.program_folder = installation.program;
         if (generator::locate_simulator(context, {}) != generator::Flow::Continue)
@@ -151,9 +162,13 @@ struct MainWindow {
         window->fill(
             generator::load_start_values(context, generator::read_stored_main_airport(context)));
         generator::StartseiteHooks hooks;
-        hooks.generate = [this] { generator::generate_traffic(*window, context); };
+        hooks.generate = [this, services] {
+            generator::generate_traffic(*window, context, services);
+        };
         window->set_hooks(std::move(hooks));
         window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) qWarning("main window not active");
     }
 
     QPushButton* button(std::string_view name) const {
@@ -162,6 +177,7 @@ struct MainWindow {
     bool busy() const {
         if (button("flugplan")->text() != QString::fromLatin1(generator::kBusyCaption.data()))
             return false;
+        if (window->cursor().shape() != Qt::WaitCursor) return false;
         return std::none_of(generator::kBusyButtons.begin(), generator::kBusyButtons.end(),
                             [&](std::string_view name) { return button(name)->isEnabled(); });
     }
@@ -185,6 +201,40 @@ void check_compiler_folder_clean(const Installation& installation) {
         QVERIFY2(allowed.count(entry.name) == 1, entry.name.c_str());
     }
     QVERIFY(!platform::path_exists(installation.program + "temp"));
+}
+
+// After an installing generation: the status line tells what the dump shows was installed, and
+// the "Traffic day" window shows that day beside the main window, which keeps the focus; the day
+// file holds the same day. The arrivals and departures at the main airport are the dump's.
+void check_day_shown(const MainWindow& main, const Installation& installation,
+                     const e2e::Dump& dump) {
+    const std::string status = main.window->status();
+    QVERIFY2(status.rfind("Traffic_EDDF.bgl installed ", 0) == 0, status.c_str());
+    QVERIFY2(status.find(": " + std::to_string(dump.plans.size()) + " flight plans, ") !=
+                 std::string::npos,
+             status.c_str());
+    const generator::TrafficDayWindow* shown = main.window->day_window();
+    QVERIFY(shown != nullptr);
+    QVERIFY(shown->isVisible());
+    QTest::qWait(20);
+    QCOMPARE(QApplication::activeWindow(), main.window.get());
+
+    const generator::TrafficDay& day = shown->day();
+    QCOMPARE(day.plans.size(), dump.plans.size());
+    std::vector<int> arrivals;
+    std::vector<int> departures;
+    for (const e2e::DumpPlan& plan : dump.plans) {
+        arrivals.push_back(e2e::day(plan.legs.at(0).arrival));
+        departures.push_back(e2e::day(plan.legs.at(1).departure));
+    }
+    std::sort(arrivals.begin(), arrivals.end());
+    std::sort(departures.begin(), departures.end());
+    QCOMPARE(shown->figures().arrivals, arrivals);
+    QCOMPARE(shown->figures().departures, departures);
+
+    const auto file = generator::read_day_file(installation.program + "Traffic_EDDF.day");
+    QVERIFY2(file.day.has_value(), file.error.c_str());
+    QCOMPARE(*file.day, day);
 }
 
 const generator::Edition& edition_named(const QString& name) {
@@ -238,9 +288,41 @@ class GenerationE2eTest : public QObject {
         QVERIFY2(listing.rfind("Traffic file version 1, written by ", 0) == 0, listing.c_str());
         QVERIFY(listing.find(e.is_fsx() ? "written by TrafficDatabaseBuilder"
                                         : "written by zandor") != std::string::npos);
+        const e2e::Dump dump = e2e::parse_dump(listing);
         e2e::check_day_of_traffic(
-            e2e::parse_dump(listing),
-            {"EDDF", {"EGLL", "LEMD", "LFPG"}, 3, kTimeBetween, kTimeOnGround});
+            dump, {"EDDF", {"EGLL", "LEMD", "LFPG"}, 3, kTimeBetween, kTimeOnGround});
+        check_day_shown(main, installation, dump);
+        QVERIFY(main.window->status().find("left out") == std::string::npos);
+    }
+
+    // A slow aircraft and a far partner: the compiler cannot time some plans and others do not
+    // fit into a day. The status line says how many were left out and where to read why; the
+    // counts and the day are those of the installed traffic.
+    void leftOutPlansAreToldAndNotShown_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::newRow("FSX") << "fsx";
+        QTest::newRow("FS2004") << "fs2004";
+    }
+    void leftOutPlansAreToldAndNotShown() {
+        QFETCH(QString, edition);
+        const generator::Edition& e = edition_named(edition);
+        Installation installation(e, Installation::Compiler::Copied, true);
+        generator::GenerationServices services;
+        services.time_of_day = [] { return 43210u; };  // a seed whose day leaves plans out
+        MainWindow main(e, installation, services);
+
+        main.button("flugplan")->click();
+
+        const std::string listing = e2e::run_dump(ZANDOR_PATH, installation.installed());
+        const e2e::Dump dump = e2e::parse_dump(listing);
+        QVERIFY2(!dump.plans.empty(), listing.c_str());
+        check_day_shown(main, installation, dump);
+        const std::string status = main.window->status();
+        const std::regex left_out(R"(; (\d+) of (\d+) flight plans left out: .*\(see .+\)$)");
+        std::smatch m;
+        QVERIFY2(std::regex_search(status, m, left_out), status.c_str());
+        QVERIFY2(std::stoul(m[1]) > 0, status.c_str());
+        QCOMPARE(std::stoul(m[1]) + dump.plans.size(), std::stoul(m[2]));
     }
 
     void missingCompilerKeepsTheEarlierTraffic_data() {
@@ -265,6 +347,12 @@ class GenerationE2eTest : public QObject {
         QVERIFY(main.idle());
         QCOMPARE(slurp(installation.installed()), std::string("earlier traffic"));
         check_compiler_folder_clean(installation);
+        // The cause is in the status line too; there is no day to show.
+        const std::string status = main.window->status();
+        QVERIFY2(status.rfind("Traffic_EDDF.bgl not installed: ", 0) == 0, status.c_str());
+        QVERIFY2(status.find("could not be started") != std::string::npos, status.c_str());
+        QVERIFY(main.window->day_window() == nullptr);
+        QVERIFY(!platform::path_exists(installation.program + "Traffic_EDDF.day"));
     }
 };
 
