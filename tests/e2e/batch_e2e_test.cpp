@@ -3,6 +3,7 @@
 // sample simulator maker, the airport list builder run in automatic mode on it, then the
 // generator's set-up and a generation in batch mode, each a process of its own. The installed
 // traffic file is read back through `zandor --dump`.
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "tests/e2e/traffic_dump.h"
 #include "tests/support/temp_dir.h"
@@ -151,9 +153,16 @@ class BatchE2eTest : public QObject {
         Ran generated =
             run(generator,
                 {"--generate", "--airport", "eddf", "--between", QString::number(kTimeBetween),
-                 "--ground", QString::number(kTimeOnGround)},
+                 "--ground", QString::number(kTimeOnGround), "--picture",
+                 QString::fromStdString(dir.path() + "day.png")},
                 dir.path(), locks);
         QVERIFY2(generated.exit_code == 0, describe(generated).c_str());
+        // The picture of the day, drawn without a display.
+        QVERIFY2(generated.out.find("Picture " + dir.path() + "day.png\n") != std::string::npos,
+                 generated.out.c_str());
+        const QImage picture(QString::fromStdString(dir.path() + "day.png"), "PNG");
+        QCOMPARE(picture.size(), QSize(960, 600));
+        QVERIFY(platform::path_exists(program + "Traffic_EDDF.day"));
         const std::string traffic = sim + "Scenery/World/Scenery/Traffic_EDDF.bgl";
         QVERIFY2(generated.out.find("Installed " + traffic + "\n") != std::string::npos,
                  generated.out.c_str());

@@ -138,6 +138,8 @@ struct ProgramFolder {
             });
         };
         services.generate.time_of_day = [] { return 3600u; };
+        services.generate.local_time = [] { return std::string("2026-12-13 14:02"); };
+        services.write_picture = write_picture;
         services.generate.run = [this](std::string_view line) {
             runs.emplace_back(line);
             if (runs.size() == 1) first_plans = read_flight_plans();
@@ -148,6 +150,9 @@ struct ProgramFolder {
                                      "times only");
             }
             if (install_on_second_run && runs.size() == 2) {
+                retimed = *platform::read_lines(context.edition.is_fsx()
+                                                    ? dir.path() + "zandor/Flightplans_Temp.dat"
+                                                    : flight_plans_file());
                 platform::write_file(world() + "Traffic_EDDF.bgl", "traffic");
             }
             return true;
@@ -188,8 +193,10 @@ struct ProgramFolder {
     generator::ProgramContext context;
     std::ostringstream out;
     bool install_on_second_run = false;
+    generator::DayPictureWriter write_picture;
     Args runs;
     std::optional<Args> first_plans;
+    Args retimed;  // the installing run's input
 };
 
 // Field `index` (from 0) of a comma-separated line.
@@ -246,6 +253,98 @@ TEST(BatchGeneration, ReportsWhatItInstalled) {
         // The values of the command are for this run only.
         EXPECT_EQ(slurp(folder.dir.path() + "times.ini"), "30\r\n90\r\n");
     }
+}
+
+// Lines of `lines` split at commas.
+std::vector<Args> fields_of(const Args& lines) {
+    std::vector<Args> out;
+    for (const std::string& line : lines) {
+        Args fields;
+        std::istringstream in(line);
+        for (std::string value; std::getline(in, value, ',');) fields.push_back(value);
+        out.push_back(fields);
+    }
+    return out;
+}
+
+// The day file and the picture show the plans handed to the installing run, with their times.
+TEST(BatchGeneration, WritesTheDayFileAndThePictureOfTheInstalledDay) {
+    for (bool fsx : {false, true}) {
+        SCOPED_TRACE(fsx ? "FSX" : "FS2004");
+        ProgramFolder folder(edition(fsx));
+        folder.install_on_second_run = true;
+        std::vector<std::pair<generator::TrafficDay, std::string>> drawn;
+        folder.write_picture = [&](const generator::TrafficDay& day, const std::string& path) {
+            drawn.emplace_back(day, path);
+            return std::string();
+        };
+        const std::string picture = folder.dir.path() + "day.png";
+        ASSERT_EQ(folder.run({"--generate", "--ground", "800", "--picture", picture}),
+                  ExitCode::Ok);
+        EXPECT_NE(folder.out.str().find("\nPicture " + picture + "\n"), std::string::npos)
+            << folder.out.str();
+
+        const auto read = generator::read_day_file(folder.dir.path() + "Traffic_EDDF.day");
+        ASSERT_TRUE(read.day) << read.error;
+        const generator::TrafficDay& day = *read.day;
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].first, day);
+        EXPECT_EQ(drawn[0].second, picture);
+        EXPECT_EQ(day.main_airport, "EDDF");
+        EXPECT_EQ(day.traffic_file, "Traffic_EDDF.bgl");
+        EXPECT_EQ(day.made, "2026-12-13 14:02");
+        EXPECT_EQ(day.time_between, 30);
+        EXPECT_EQ(day.time_on_ground, 720);
+        EXPECT_EQ(day.aircraft, (Args{"Airliner One", "Freighter"}));
+
+        // FS2004: one re-timed line per plan; FSX: six schedule lines, departures only.
+        const auto retimed = fields_of(folder.retimed);
+        const size_t per_plan = fsx ? 6 : 1;
+        ASSERT_EQ(day.plans.size() * per_plan, retimed.size());
+        ASSERT_EQ(day.plans.size(), 24u);
+        for (size_t i = 0; i < day.plans.size(); ++i) {
+            SCOPED_TRACE(i);
+            const generator::DayPlan& plan = day.plans[i];
+            const auto clock = [](long long m) { return generator::minutes_to_clock(m); };
+            const auto of_day = [](long long m) { return ((m % 1440) + 1440) % 1440; };
+            EXPECT_EQ(of_day(plan.times.a1 - plan.times.d1), 100);
+            EXPECT_EQ(of_day(plan.times.d2 - plan.times.a1), 720);
+            if (fsx) {
+                const auto& identity = retimed[i * 6];
+                EXPECT_EQ(identity[0], "AC" + std::to_string(plan.aircraft));
+                EXPECT_EQ(identity[1], plan.registration);
+                EXPECT_EQ(retimed[i * 6 + 2][0], generator::four_digit_time(clock(plan.times.d1)));
+                EXPECT_EQ(retimed[i * 6 + 3][0], generator::four_digit_time(clock(plan.times.d2)));
+                EXPECT_EQ(retimed[i * 6 + 3][1], plan.partner);
+            } else {
+                const auto& f = retimed[i];
+                EXPECT_EQ(f[0], "AC#" + std::to_string(plan.aircraft));
+                EXPECT_EQ(f[1], plan.registration);
+                EXPECT_EQ(f[5], clock(plan.times.d1));
+                EXPECT_EQ(f[6], "@" + clock(plan.times.a1));
+                EXPECT_EQ(f[11], clock(plan.times.d2));
+                EXPECT_EQ(f[12], "@" + clock(plan.times.a2));
+                EXPECT_EQ(f[16], plan.partner);
+            }
+        }
+    }
+}
+
+TEST(BatchGeneration, APictureThatCannotBeWrittenIsAFailure) {
+    ProgramFolder folder(edition(false));
+    folder.install_on_second_run = true;
+    folder.write_picture = [](const generator::TrafficDay&, const std::string& path) {
+        return path + " could not be written ! ";
+    };
+    EXPECT_EQ(folder.run({"--generate", "--picture", "/nowhere/day.png"}), ExitCode::Failure);
+    ASSERT_EQ(folder.ui.messages.size(), 1u);
+    EXPECT_EQ(folder.ui.messages[0].text, "/nowhere/day.png could not be written ! ");
+    EXPECT_NE(folder.out.str().find("Installed "), std::string::npos);
+
+    // Without a way to draw, --picture is refused before anything is generated.
+    ProgramFolder without(edition(false));
+    EXPECT_EQ(without.run({"--generate", "--picture", "day.png"}), ExitCode::Refused);
+    EXPECT_TRUE(without.runs.empty());
 }
 
 TEST(BatchGeneration, RefusalsEndWithTheWindowsMessageBeforeAnyCompilerRun) {
