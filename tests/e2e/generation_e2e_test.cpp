@@ -23,12 +23,13 @@
 #include "platform/qt/qt_interaction.h"
 #include "platform/text_file.h"
 #include "tests/e2e/traffic_dump.h"
+#include "tests/support/scripted_interaction.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::slurp;
+using test_support::slurp;
 
 struct FixtureAirport {
     const char* line;  // airport-list line
@@ -142,7 +143,7 @@ struct Installation {
 
     std::string installed() const { return world + "Traffic_EDDF.bgl"; }
 
-    testing_support::TempDir dir{"runvale e2e"};
+    test_support::TempDir dir{"runvale e2e"};
     std::string program;
     std::string simulator;
     std::string world;
@@ -188,7 +189,7 @@ struct MainWindow {
                            [&](std::string_view name) { return button(name)->isEnabled(); });
     }
 
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     generator::ProgramContext context;
     std::unique_ptr<generator::Startseite> window;
 };
@@ -207,7 +208,7 @@ void check_compiler_folder_clean(const Installation& installation) {
 // the "Traffic day" window shows that day beside the main window, which keeps the focus; the day
 // file holds the same day. The arrivals and departures at the main airport are the dump's.
 void check_day_shown(const MainWindow& main, const Installation& installation,
-                     const e2e::Dump& dump) {
+                     const e2e_test::Dump& dump) {
     const std::string status = main.window->status();
     QVERIFY2(status.rfind("Traffic_EDDF.bgl installed ", 0) == 0, status.c_str());
     QVERIFY2(status.find(": " + std::to_string(dump.plans.size()) + " flight plans, ") !=
@@ -223,9 +224,9 @@ void check_day_shown(const MainWindow& main, const Installation& installation,
     QCOMPARE(day.plans.size(), dump.plans.size());
     std::vector<int> arrivals;
     std::vector<int> departures;
-    for (const e2e::DumpPlan& plan : dump.plans) {
-        arrivals.push_back(e2e::day(plan.legs.at(0).arrival));
-        departures.push_back(e2e::day(plan.legs.at(1).departure));
+    for (const e2e_test::DumpPlan& plan : dump.plans) {
+        arrivals.push_back(e2e_test::day(plan.legs.at(0).arrival));
+        departures.push_back(e2e_test::day(plan.legs.at(1).departure));
     }
     std::sort(arrivals.begin(), arrivals.end());
     std::sort(departures.begin(), departures.end());
@@ -284,12 +285,12 @@ class GenerationE2eTest : public QObject {
         QVERIFY(!platform::path_exists(installation.installed() + ".bak"));
         check_compiler_folder_clean(installation);
 
-        const std::string listing = e2e::run_dump(ZANDOR_PATH, installation.installed());
+        const std::string listing = e2e_test::run_dump(ZANDOR_PATH, installation.installed());
         QVERIFY2(listing.rfind("Traffic file version 1, written by ", 0) == 0, listing.c_str());
         QVERIFY(listing.find(e.is_fsx() ? "written by TrafficDatabaseBuilder"
                                         : "written by zandor") != std::string::npos);
-        const e2e::Dump dump = e2e::parse_dump(listing);
-        e2e::check_day_of_traffic(
+        const e2e_test::Dump dump = e2e_test::parse_dump(listing);
+        e2e_test::check_day_of_traffic(
             dump, {"EDDF", {"EGLL", "LEMD", "LFPG"}, 3, kTimeBetween, kTimeOnGround});
         check_day_shown(main, installation, dump);
         QVERIFY(main.window->status().find("left out") == std::string::npos);
@@ -313,8 +314,8 @@ class GenerationE2eTest : public QObject {
 
         main.button("flugplan")->click();
 
-        const std::string listing = e2e::run_dump(ZANDOR_PATH, installation.installed());
-        const e2e::Dump dump = e2e::parse_dump(listing);
+        const std::string listing = e2e_test::run_dump(ZANDOR_PATH, installation.installed());
+        const e2e_test::Dump dump = e2e_test::parse_dump(listing);
         QVERIFY2(!dump.plans.empty(), listing.c_str());
         check_day_shown(main, installation, dump);
         const std::string status = main.window->status();

@@ -80,7 +80,7 @@ TEST(DayPlan, IsTheCompiledLineMovedAsTheRetimingMovesIt) {
 }
 
 TEST(DayFile, KeepsTheDayAndIsNamedAfterTheTrafficFile) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     const std::string path = generator::day_file_path(dir.path(), "Traffic_EDDF.bgl");
     EXPECT_EQ(path, dir.path() + "Traffic_EDDF.day");
     EXPECT_EQ(generator::day_file_path_for_shown(dir.path(), "Traffic_EDDF"), path);
@@ -121,7 +121,7 @@ TEST(DayFile, ADamagedOrMissingFileGivesItsReason) {
         EXPECT_EQ(read.error, c.error);
     }
 
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     const auto missing = generator::read_day_file(dir.path() + "Traffic_X.day");
     EXPECT_FALSE(missing.day);
     EXPECT_NE(missing.error.find("Traffic_X.day"), std::string::npos);

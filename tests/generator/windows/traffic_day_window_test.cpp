@@ -60,7 +60,7 @@ class TrafficDayWindowTest : public QObject {
     }
 
     void save_picture_writes_a_png_and_notes_the_outcome() {
-        testing_support::TempDir dir;
+        test_support::TempDir dir;
         generator::TrafficDayWindow window;
         window.show_day(two_plan_day());
         QString suggested;
