@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "generator/editions/texts.h"
 #include "generator/traffic/clock_text.h"
 #include "platform/qt/qt_interaction.h"
 #include "platform/text_file.h"
@@ -224,7 +225,7 @@ std::string write_day_picture(const TrafficDay& day, const std::string& path) {
     // Written beside the target and renamed over it, so a failed write leaves no half picture.
     if (!platform::write_file(path,
                               std::string_view(png.constData(), static_cast<size_t>(png.size()))))
-        return path + " could not be written ! ";
+        return could_not_be_written(path);
     return {};
 }
 

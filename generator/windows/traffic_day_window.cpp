@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "generator/windows/day_picture.h"
 #include "platform/qt/qt_interaction.h"
@@ -54,7 +55,7 @@ TrafficDayWindow::TrafficDayWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
     note_ = new QLabel(this);
     note_->setObjectName("day_note");
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    save_ = new QPushButton("Save picture...", this);
+    save_ = new QPushButton(QString::fromUtf8("Save picture\u2026"), this);
     save_->setObjectName("save_picture");
     close_ = new QPushButton("Close", this);
     close_->setObjectName("close_day");
@@ -85,15 +86,31 @@ void TrafficDayWindow::show_day(TrafficDay day) {
     if (!isVisible()) {
         // Fits on the screen, also with a large scale factor.
         QSize size = sizeHint();
-        if (const QScreen* shown_on = screen()) {
+        const QScreen* shown_on = screen();
+        if (shown_on != nullptr)
             size = size.boundedTo(shown_on->availableGeometry().size() * 9 / 10);
-        }
         resize(size);
+        if (shown_on != nullptr) place_beside_owner(shown_on->availableGeometry());
         QWidget* active = QApplication::activeWindow();
         focus_back_to_ = active != this ? active : nullptr;
         show();
         // Past this time an activation is the user's own.
         QTimer::singleShot(1000, this, [this] { focus_back_to_ = nullptr; });
+    }
+}
+
+void TrafficDayWindow::place_beside_owner(const QRect& screen_area) {
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (owner == nullptr || !owner->isVisible()) return;
+    // Beside the owner where the screen has room, so that neither hides the other.
+    const QRect beside = owner->frameGeometry();
+    const int gap = 8;
+    const int top = std::clamp(beside.top(), screen_area.top(),
+                               std::max(screen_area.top(), screen_area.bottom() - height()));
+    if (beside.right() + gap + width() <= screen_area.right()) {
+        move(beside.right() + gap, top);
+    } else if (beside.left() - gap - width() >= screen_area.left()) {
+        move(beside.left() - gap - width(), top);
     }
 }
 

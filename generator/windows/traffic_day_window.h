@@ -35,6 +35,7 @@ class TrafficDayWindow : public QWidget {
 
   private:
     class View;
+    void place_beside_owner(const QRect& screen_area);
     TrafficDay day_;
     DayFigures figures_;
     View* view_ = nullptr;

@@ -105,12 +105,12 @@ ExitCode write_picture(const BatchCommand& command, ProgramContext& context,
                        const GenerationRun& run, const BatchServices& services, std::ostream& out) {
     if (!command.picture) return ExitCode::Ok;
     if (!run.day) {
-        context.ui.message("Break", "No day to draw: the generation left no flight plans ! ");
+        context.ui.message(kBreakTitle, "No day to draw: the generation left no flight plans ! ");
         return ExitCode::Failure;
     }
     const std::string error = services.write_picture(*run.day, *command.picture);
     if (!error.empty()) {
-        context.ui.message("Break", error);
+        context.ui.message(kBreakTitle, error);
         return ExitCode::Failure;
     }
     out << "Picture " << *command.picture << "\n";
@@ -121,7 +121,7 @@ ExitCode generate_day(const BatchCommand& command, ProgramContext& context, Star
                       const BatchServices& services, std::ostream& out) {
     const GenerationServices& tools = services.generate;
     if (command.picture && !services.write_picture) {
-        context.ui.message("Break", "This program cannot write pictures ! ");
+        context.ui.message(kBreakTitle, "This program cannot write pictures ! ");
         return ExitCode::Refused;
     }
     MainWindowChoices choices = choices_from(std::move(values));
