@@ -83,6 +83,11 @@ std::string status_line(const GenerationRun& run) {
     const std::string left_out = left_out_text(run.install.summary);
     if (!left_out.empty()) line += "; " + left_out;
     if (!run.install.message.empty()) line += "; " + one_line(run.install.message);
+    if (const size_t missing = run.input.missing_aircraft.size(); missing > 0) {
+        line += "; " + std::to_string(missing) +
+                (missing == 1 ? " checked aircraft is" : " checked aircraft are") +
+                " no longer in the aircraft catalogue";
+    }
     if (run.day && !run.day_file_written)
         line += "; the day file could not be written: " + run.day_file;
     return line;

@@ -11,6 +11,7 @@
 #include "generator/windows/check_list.h"
 #include "generator/windows/startseite.h"
 #include "generator/windows/traffic_day_window.h"
+#include "platform/directory.h"
 #include "platform/paths.h"
 
 namespace generator {
@@ -143,7 +144,11 @@ void Trafficbgl::list_files() {
 void Trafficbgl::delete_clicked() {
     const int row = liste_bgl_->current();
     if (row < 0 || static_cast<std::size_t>(row) >= bgl_files_.size()) return;
+    const std::string day_file = current_day_file();
     const auto problems = delete_traffic_entry(folder_, bgl_files_[static_cast<std::size_t>(row)]);
+    // The day of a deleted traffic file goes with it, so that Show never shows it for another
+    // file of that name.
+    if (!day_file.empty() && problems.empty()) platform::remove_file(day_file);
     list_files();
     report(ui_, problems);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "generator/traffic/generation_run.h"
 
 #include "platform/text_file.h"
 #include "tests/support/temp_dir.h"
@@ -125,6 +126,62 @@ TEST(DayFile, ADamagedOrMissingFileGivesItsReason) {
     const auto missing = generator::read_day_file(dir.path() + "Traffic_X.day");
     EXPECT_FALSE(missing.day);
     EXPECT_NE(missing.error.find("Traffic_X.day"), std::string::npos);
+}
+
+TEST(StatusLine, TellsWhatWasInstalledOrWhyNothingWas) {
+    generator::GenerationRun refused;
+    refused.input.status = generator::GenerationStatus::Refused;
+    refused.input.message = "You must select minimal 2 airports ! ";
+
+    generator::GenerationRun not_started;
+    not_started.input.status = generator::GenerationStatus::Written;
+    not_started.install.status = generator::InstallStatus::CompilerNotStarted;
+    not_started.install.installed_file = "/sim/Scenery/World/Scenery/Traffic_EDDF.bgl";
+    not_started.install.message =
+        "The traffic compiler could not be started:\n/p/zandor/zandor.exe\nNo traffic file was "
+        "installed.";
+
+    generator::GenerationRun installed = not_started;
+    installed.install.status = generator::InstallStatus::Installed;
+    installed.install.message.clear();
+    installed.day = sample_day();
+    auto& summary = installed.install.summary;
+    summary.flight_plans = 4;
+    summary.aircraft = 2;
+    summary.partner_airports = 3;
+    summary.plans_written = 5;
+    summary.left_out = {{2, "AC#1,...", generator::LeftOutReason::TooLong, ""}};
+    summary.compiler_log = "/p/zandor/zandor.log";
+    installed.day_file_written = true;
+
+    generator::GenerationRun with_notes = installed;
+    with_notes.input.missing_aircraft = {"Gone Away"};
+    with_notes.day_file = "/p/Traffic_EDDF.day";
+    with_notes.day_file_written = false;
+
+    const struct {
+        const char* name;
+        const generator::GenerationRun& run;
+        std::string line;
+    } cases[] = {
+        {"refused", refused, "Nothing generated: You must select minimal 2 airports !"},
+        {"not installed", not_started,
+         "Traffic_EDDF.bgl not installed: The traffic compiler could not be started: "
+         "/p/zandor/zandor.exe No traffic file was installed."},
+        {"installed", installed,
+         "Traffic_EDDF.bgl installed 14:02: 4 flight plans, 2 aircraft, 3 partner airports, "
+         "arrivals 0:00-23:20; 1 of 5 flight plans left out: 1 too long (see "
+         "/p/zandor/zandor.log)"},
+        {"quiet notes", with_notes,
+         "Traffic_EDDF.bgl installed 14:02: 4 flight plans, 2 aircraft, 3 partner airports, "
+         "arrivals 0:00-23:20; 1 of 5 flight plans left out: 1 too long (see "
+         "/p/zandor/zandor.log); 1 checked aircraft is no longer in the aircraft catalogue; the "
+         "day file could not be written: /p/Traffic_EDDF.day"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(generator::status_line(c.run), c.line);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "generator/windows/traffic_day_window.h"
 #include "platform/directory.h"
 #include "platform/interaction.h"
+#include "platform/paths.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -330,6 +331,11 @@ void TrafficbglTest::show_opens_the_day_of_a_generated_entry() {
     // A window of the modal dialog's own is not blocked by it.
     QCOMPARE(dialog.day_window()->parentWidget(), &dialog);
     QVERIFY(dialog.isVisible());
+
+    // Deleting the entry deletes its day; another entry's day stays.
+    click(dialog, "loeschen");
+    QVERIFY(!platform::path_exists(program.path() + "Traffic_EDDF.day"));
+    QVERIFY(platform::path_exists(program.path() + "Traffic_LFPG.day"));
 }
 
 QTEST_MAIN(TrafficbglTest)
