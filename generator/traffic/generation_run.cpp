@@ -3,6 +3,7 @@
 #include "generator/traffic/clock_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -12,7 +13,7 @@ namespace {
 TrafficDay installed_day(const GenerationRequest& request, const GenerationRun& run,
                          std::string made) {
     TrafficDay day;
-    day.main_airport = std::string(trim_blanks(request.main_airport));
+    day.main_airport = std::string(platform::trim_blanks(request.main_airport));
     day.traffic_file = platform::file_name_of(run.install.installed_file);
     day.made = std::move(made);
     day.time_between = static_cast<int>(leading_number(request.time_between_actions));
@@ -28,7 +29,7 @@ TrafficDay installed_day(const GenerationRequest& request, const GenerationRun& 
 std::string one_line(std::string_view text) {
     std::string out;
     for (const std::string& line : platform::split_lines(text, platform::LineBreaks::CrOrLf)) {
-        const std::string_view part = trim_blanks(line);
+        const std::string_view part = platform::trim_blanks(line);
         if (part.empty()) continue;
         if (!out.empty()) out += ' ';
         out += part;

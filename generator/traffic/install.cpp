@@ -13,6 +13,7 @@
 #include "generator/traffic/input_files.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -96,8 +97,8 @@ void count_installed(GenerationSummary& summary, const std::vector<RetimedPlan>&
         if (dropped.count(i) != 0) continue;
         ++summary.flight_plans;
         installed.push_back(kept[i].text);
-        aircraft.insert(platform::to_upper(kept[i].aircraft));
-        partners.insert(platform::to_upper(kept[i].partner));
+        aircraft.insert(platform::ascii_upper(kept[i].aircraft));
+        partners.insert(platform::ascii_upper(kept[i].partner));
     }
     summary.aircraft = static_cast<int>(aircraft.size());
     summary.partner_airports = static_cast<int>(partners.size());

@@ -7,6 +7,7 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -86,7 +87,7 @@ std::optional<DayPlan> day_plan(std::string_view compiled_line, int time_on_grou
     DayPlan plan;
     plan.aircraft = aircraft_number(fields[0]);
     plan.registration = std::string(fields[1]);
-    plan.partner = std::string(trim_blanks(fields.back()));
+    plan.partner = std::string(platform::trim_blanks(fields.back()));
     plan.times = *times;
     return plan;
 }
