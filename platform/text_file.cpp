@@ -55,14 +55,15 @@ std::optional<std::vector<std::string>> read_lines(std::string_view path, LineBr
 
 // LineReader
 
-std::optional<LineReader> LineReader::open(std::string_view path) {
+std::optional<LineReader> LineReader::open(std::string_view path, LineBreaks breaks) {
     std::FILE* f = std::fopen(resolve_path(path).c_str(), "rb");
     if (f == nullptr) return std::nullopt;
-    return LineReader(f);
+    return LineReader(f, breaks);
 }
 
 LineReader::LineReader(LineReader&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)),
+      breaks_(other.breaks_),
       buffer_(std::move(other.buffer_)),
       pos_(other.pos_),
       eof_(other.eof_) {}
@@ -71,6 +72,7 @@ LineReader& LineReader::operator=(LineReader&& other) noexcept {
     if (this != &other) {
         if (file_ != nullptr) std::fclose(file_);
         file_ = std::exchange(other.file_, nullptr);
+        breaks_ = other.breaks_;
         buffer_ = std::move(other.buffer_);
         pos_ = other.pos_;
         eof_ = other.eof_;
@@ -98,16 +100,18 @@ bool LineReader::fill() {
 
 bool LineReader::next(std::string& line) {
     for (;;) {
-        const size_t cr = buffer_.find('\r', pos_);
+        const size_t end = breaks_ == LineBreaks::CrOrLf ? buffer_.find_first_of("\r\n", pos_)
+                                                         : buffer_.find('\r', pos_);
         // A CR at the very end of the buffer may be followed by an LF in the next chunk.
-        if (cr != std::string::npos && (cr + 1 < buffer_.size() || eof_)) {
-            line.assign(buffer_, pos_, cr - pos_);
-            pos_ = cr + 1;
-            if (pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
+        if (end != std::string::npos &&
+            (buffer_[end] == '\n' || end + 1 < buffer_.size() || eof_)) {
+            line.assign(buffer_, pos_, end - pos_);
+            pos_ = end + 1;
+            if (buffer_[end] == '\r' && pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
             return true;
         }
         if (!fill()) {
-            if (cr != std::string::npos) continue;  // eof_ is set now: the CR ends the line
+            if (end != std::string::npos) continue;  // eof_ is set now: the CR ends the line
             if (pos_ < buffer_.size()) {
                 line.assign(buffer_, pos_, std::string::npos);
                 pos_ = buffer_.size();

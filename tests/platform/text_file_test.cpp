@@ -42,16 +42,18 @@ TEST(LineReader, AgreesWithSplitAcrossBufferBoundaries) {
     std::string text;
     for (int i = 0; i < 20000; ++i) {
         text += std::string(static_cast<size_t>(i % 37), 'x') + std::to_string(i);
-        text += (i % 3 == 0) ? "\r" : "\r\n";
+        text += (i % 3 == 0) ? "\r" : (i % 3 == 1 ? "\r\n" : "\n");
     }
     text += "tail";
     const std::string path = dir.write("big.txt", text);
-    auto reader = platform::LineReader::open(path);
-    ASSERT_TRUE(reader);
-    Lines got;
-    std::string line;
-    while (reader->next(line)) got.push_back(line);
-    EXPECT_EQ(got, platform::split_lines(text));
+    for (const auto breaks : {platform::LineBreaks::CrOnly, platform::LineBreaks::CrOrLf}) {
+        auto reader = platform::LineReader::open(path, breaks);
+        ASSERT_TRUE(reader);
+        Lines got;
+        std::string line;
+        while (reader->next(line)) got.push_back(line);
+        EXPECT_EQ(got, platform::split_lines(text, breaks));
+    }
 }
 
 TEST(ReadLines, MissingFileGivesNothing) {
