@@ -25,6 +25,8 @@ namespace {
 constexpr std::string_view kAircraftPrompt =
     "Select AI-Aircraft-Path (<FSX>\\Simobjects\\Airplanes)";
 constexpr std::string_view kAircraftNotFound = "AI-Aircraft-Folder not found ! ";
+constexpr std::string_view kSetupNotFinished =
+    "The set-up is not finished; it runs again at the next start ! ";
 
 Flow reject(ProgramContext& context, std::string_view message) {
     context.ui.message("Break", message);
@@ -52,14 +54,11 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
 
     context.simulator_folder = platform::with_trailing_separator(simulator);
     if (edition.is_fsx()) context.aircraft_folder = platform::with_trailing_separator(aircraft);
-    const auto write = [&context](const std::string& path, const std::vector<std::string>& lines) {
-        if (!platform::write_lines(path, lines)) {
-            context.ui.message("Break", path + " could not be written ! ");
-        }
+    std::vector<std::string> problems;
+    const auto write = [&problems](const std::string& path, const std::vector<std::string>& lines) {
+        if (!platform::write_lines(path, lines))
+            problems.push_back(path + " could not be written ! ");
     };
-    std::vector<std::string> fspath = {context.simulator_folder};
-    if (edition.is_fsx()) fspath.push_back(context.aircraft_folder);
-    write(context.file(kFspathIni), fspath);
 
     const CompilerFiles files = compiler_files(edition, context.program_folder, {});
     if (!edition.is_fsx()) {
@@ -71,16 +70,31 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
         case SettingsUpdateStatus::Updated:
             break;
         case SettingsUpdateStatus::CannotRead:
-            context.ui.message("Break", files.settings + " not found ! ");
+            problems.push_back(files.settings + " not found ! ");
             break;
         case SettingsUpdateStatus::CannotWrite:
-            context.ui.message("Break", files.settings + " could not be written ! ");
+            problems.push_back(files.settings + " could not be written ! ");
             break;
     }
 
-    const RenewedLists lists = renew_lists(context, run);
-    for (const std::string& problem : lists.problems) context.ui.message("Break", problem);
-    return Flow::Continue;
+    RenewedLists lists = renew_lists(context, run);
+    problems.insert(problems.end(), lists.problems.begin(), lists.problems.end());
+    const std::string airport_list = context.file(edition.airport_list);
+    if (!edition.is_fsx() && lists.airports.size() == 0 && lists.problems.empty()) {
+        problems.push_back(missing_airport_list_message(airport_list));
+    }
+
+    // fspath.ini marks a finished set-up, so it is written last, once everything else is in
+    // place: a set-up cut short or failed runs again at the next start.
+    if (problems.empty()) {
+        std::vector<std::string> fspath = {context.simulator_folder};
+        if (edition.is_fsx()) fspath.push_back(context.aircraft_folder);
+        write(context.file(kFspathIni), fspath);
+    }
+    if (problems.empty()) return Flow::Continue;
+    for (const std::string& problem : problems) context.ui.message("Break", problem);
+    context.ui.message("Break", kSetupNotFinished);
+    return Flow::EndNow;
 }
 
 Flow refuse_running_simulator(ProgramContext& context, const SimulatorProbe& probe) {
