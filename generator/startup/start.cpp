@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/list_renewal.h"
 #include "generator/traffic/compiler_settings.h"
@@ -9,6 +10,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -29,7 +31,7 @@ constexpr std::string_view kSetupNotFinished =
     "The set-up is not finished; it runs again at the next start ! ";
 
 Flow reject(ProgramContext& context, std::string_view message) {
-    context.ui.message("Break", message);
+    context.ui.message(kBreakTitle, message);
     return Flow::EndNow;
 }
 
@@ -47,7 +49,7 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
         aircraft = choose_folder(context.ui, kAircraftPrompt);
         // A text test only: the folder need not exist (the catalogue is then empty).
         if (aircraft.empty() ||
-            platform::to_upper(aircraft).find("SIMOBJECTS") == std::string::npos) {
+            platform::ascii_upper(aircraft).find("SIMOBJECTS") == std::string::npos) {
             return reject(context, kAircraftNotFound);
         }
     }
@@ -56,8 +58,7 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
     if (edition.is_fsx()) context.aircraft_folder = platform::with_trailing_separator(aircraft);
     std::vector<std::string> problems;
     const auto write = [&problems](const std::string& path, const std::vector<std::string>& lines) {
-        if (!platform::write_lines(path, lines))
-            problems.push_back(path + " could not be written ! ");
+        if (!platform::write_lines(path, lines)) problems.push_back(could_not_be_written(path));
     };
 
     const CompilerFiles files = compiler_files(edition, context.program_folder, {});
@@ -70,10 +71,10 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
         case SettingsUpdateStatus::Updated:
             break;
         case SettingsUpdateStatus::CannotRead:
-            problems.push_back(files.settings + " not found ! ");
+            problems.push_back(not_found(files.settings));
             break;
         case SettingsUpdateStatus::CannotWrite:
-            problems.push_back(files.settings + " could not be written ! ");
+            problems.push_back(could_not_be_written(files.settings));
             break;
     }
 
@@ -92,14 +93,14 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
         write(context.file(kFspathIni), fspath);
     }
     if (problems.empty()) return Flow::Continue;
-    for (const std::string& problem : problems) context.ui.message("Break", problem);
-    context.ui.message("Break", kSetupNotFinished);
+    for (const std::string& problem : problems) context.ui.message(kBreakTitle, problem);
+    context.ui.message(kBreakTitle, kSetupNotFinished);
     return Flow::EndNow;
 }
 
 Flow refuse_running_simulator(ProgramContext& context, const SimulatorProbe& probe) {
     if (!probe || probe().empty()) return Flow::Continue;
-    context.ui.message("Break", context.edition.simulator_running);
+    context.ui.message(kBreakTitle, context.edition.simulator_running);
     return Flow::EndNow;
 }
 
@@ -125,7 +126,7 @@ Flow locate_simulator(ProgramContext& context, const FirstStartSetup& setup) {
         if (file_exists(old_list)) platform::remove_file(old_list);
     }
     if (setup) return setup(context);
-    context.ui.message("Break", context.file(kFspathIni) + " not found !");
+    context.ui.message(kBreakTitle, context.file(kFspathIni) + " not found !");
     return Flow::EndNow;
 }
 
@@ -153,7 +154,7 @@ StartUp start_up(ProgramContext& context, const StartServices& services,
 
 void report_missing_lists(ProgramContext& context, const StartValues& values) {
     for (const auto& missing : values.missing_lists) {
-        context.ui.message("Break", missing + " not found ! ");
+        context.ui.message(kBreakTitle, not_found(missing));
     }
 }
 

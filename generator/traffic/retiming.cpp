@@ -4,6 +4,7 @@
 
 #include "generator/traffic/clock_text.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -53,8 +54,8 @@ std::optional<LeftOutReason> retiming_problem(std::string_view line, int time_on
     const auto read = read_back(line, time_on_ground);
     if (!read) return LeftOutReason::Unreadable;
     const auto& c = read->commas;
-    if (trim_blanks(between(line, c[5], c[6])) == kUntimedArrival &&
-        trim_blanks(between(line, c[11], c[12])) == kUntimedArrival) {
+    if (platform::trim_blanks(between(line, c[5], c[6])) == kUntimedArrival &&
+        platform::trim_blanks(between(line, c[11], c[12])) == kUntimedArrival) {
         return LeftOutReason::Untimed;
     }
     const long long duration =
@@ -70,7 +71,7 @@ std::optional<std::string> retimed_line(std::string_view line, std::string_view 
     const auto& commas = read->commas;
     const LegTimes& times = read->times;
     // Fields 8 to 11 run up to the comma behind the main airport, written there trimmed.
-    const std::string_view main = trim_blanks(main_airport);
+    const std::string_view main = platform::trim_blanks(main_airport);
     const size_t main_at = line.find(main, commas[6]);
     if (main_at == std::string_view::npos) return std::nullopt;
     const size_t main_end = line.find(',', main_at + main.size());
@@ -108,7 +109,7 @@ std::optional<std::vector<std::string>> schedule_entry(std::string_view line,
     entry.push_back(identity + ",50,ONE_DAY,IFR");
     entry.emplace_back("{");
     entry.push_back(four_digit_time(minutes_to_clock(times.d1)) + "," +
-                    std::string(trim_blanks(main_airport)) + ",250," +
+                    std::string(platform::trim_blanks(main_airport)) + ",250," +
                     std::to_string(first_flight));
     entry.push_back(four_digit_time(minutes_to_clock(times.d2)) + "," + std::string(partner) +
                     ",260," + std::to_string(second_flight));
@@ -137,8 +138,9 @@ std::optional<LeftOutReason> retime_into(EditionKind edition, std::string_view l
 }
 
 RetimedPlan kept_plan(size_t number, std::string_view line) {
-    return {number, std::string(line), std::string(trim_blanks(line.substr(0, line.find(',')))),
-            std::string(trim_blanks(line.substr(line.rfind(',') + 1)))};
+    return {number, std::string(line),
+            std::string(platform::trim_blanks(line.substr(0, line.find(',')))),
+            std::string(platform::trim_blanks(line.substr(line.rfind(',') + 1)))};
 }
 
 }  // namespace

@@ -21,12 +21,13 @@
 #include "platform/qt/qt_interaction.h"
 #include "platform/text_file.h"
 #include "tests/e2e/traffic_dump.h"
+#include "tests/support/scripted_interaction.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::slurp;
+using test_support::slurp;
 
 struct FixtureAirport {
     const char* line;  // airport-list line
@@ -133,7 +134,7 @@ struct Installation {
 
     std::string installed() const { return world + "Traffic_EDDF.bgl"; }
 
-    testing_support::TempDir dir{"runvale e2e"};
+    test_support::TempDir dir{"runvale e2e"};
     std::string program;
     std::string simulator;
     std::string world;
@@ -173,7 +174,7 @@ struct MainWindow {
                            [&](std::string_view name) { return button(name)->isEnabled(); });
     }
 
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     generator::ProgramContext context;
     std::unique_ptr<generator::Startseite> window;
 };
@@ -235,12 +236,12 @@ class GenerationE2eTest : public QObject {
         QVERIFY(!platform::path_exists(installation.installed() + ".bak"));
         check_compiler_folder_clean(installation);
 
-        const std::string listing = e2e::run_dump(ZANDOR_PATH, installation.installed());
+        const std::string listing = e2e_test::run_dump(ZANDOR_PATH, installation.installed());
         QVERIFY2(listing.rfind("Traffic file version 1, written by ", 0) == 0, listing.c_str());
         QVERIFY(listing.find(e.is_fsx() ? "written by TrafficDatabaseBuilder"
                                         : "written by zandor") != std::string::npos);
-        e2e::check_day_of_traffic(
-            e2e::parse_dump(listing),
+        e2e_test::check_day_of_traffic(
+            e2e_test::parse_dump(listing),
             {"EDDF", {"EGLL", "LEMD", "LFPG"}, 3, kTimeBetween, kTimeOnGround});
     }
 
@@ -268,13 +269,14 @@ class GenerationE2eTest : public QObject {
         QVERIFY2(run.installed(), run.message().c_str());
         const generator::GenerationSummary& summary = run.summary();
 
-        const auto dump = e2e::parse_dump(e2e::run_dump(ZANDOR_PATH, installation.installed()));
+        const auto dump =
+            e2e_test::parse_dump(e2e_test::run_dump(ZANDOR_PATH, installation.installed()));
         QCOMPARE(summary.flight_plans, static_cast<int>(dump.plans.size()));
         QCOMPARE(summary.plans_written, run.input.flight_plans);
         QCOMPARE(summary.flight_plans + summary.left_out_count(), summary.plans_written);
         QVERIFY(summary.left_out_count(generator::LeftOutReason::Untimed) > 0);
         std::set<std::string> aircraft, partners;
-        for (const e2e::DumpPlan& plan : dump.plans) {
+        for (const e2e_test::DumpPlan& plan : dump.plans) {
             aircraft.insert(plan.aircraft);
             partners.insert(plan.legs.at(0).from);
             const auto flight = compiler::flight_minutes(
@@ -282,7 +284,7 @@ class GenerationE2eTest : public QObject {
                                           dump.airports.at("EDDF")),
                 dump.knots.at(plan.aircraft));
             QVERIFY(flight.has_value());
-            QCOMPARE(e2e::day(plan.legs[0].arrival - plan.legs[0].departure), *flight);
+            QCOMPARE(e2e_test::day(plan.legs[0].arrival - plan.legs[0].departure), *flight);
         }
         QCOMPARE(summary.aircraft, static_cast<int>(aircraft.size()));
         QCOMPARE(summary.partner_airports, static_cast<int>(partners.size()));

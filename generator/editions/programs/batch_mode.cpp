@@ -4,8 +4,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/working_files.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -68,10 +70,8 @@ std::string full_folder_path(const std::string& folder) {
 MainWindowChoices choices_from(StartValues values) {
     MainWindowChoices choices;
     choices.main_airport = std::move(values.main_airport);
-    choices.airports = std::move(values.airports.entries);
-    choices.airport_checked = std::move(values.airports.checked);
-    choices.aircraft = std::move(values.aircraft.entries);
-    choices.aircraft_checked = std::move(values.aircraft.checked);
+    choices.airports = std::move(values.airports);
+    choices.aircraft = std::move(values.aircraft);
     choices.time_between = std::move(values.times.between);
     choices.time_on_ground = std::move(values.times.on_ground);
     return choices;
@@ -82,13 +82,13 @@ MainWindowChoices choices_from(StartValues values) {
 bool apply_command(const BatchCommand& command, ProgramContext& context,
                    MainWindowChoices& choices) {
     if (command.airport) {
-        const MainAirportCheck check = check_main_airport_text(choices.airports, *command.airport);
+        const MainAirportCheck check =
+            check_main_airport_text(choices.airports.entries, *command.airport);
         if (!check.found()) {
-            context.ui.message("Break", kAirportNotFound);
+            context.ui.message(kBreakTitle, kAirportNotFound);
             return false;
         }
-        choices.airport_checked.resize(choices.airports.size(), 0);
-        choices.airport_checked[static_cast<size_t>(check.entry)] = 1;
+        choices.airports.set_checked(static_cast<size_t>(check.entry), true);
         choices.main_airport = check.code;
     }
     if (command.time_between) choices.time_between = *command.time_between;
@@ -109,7 +109,7 @@ ExitCode generate_day(const BatchCommand& command, ProgramContext& context, Star
     // The numbers of the installed traffic, not of the lines written for the compiler.
     const GenerationSummary& summary = run.summary();
     out << "Installed " << summary.traffic_file << "\n"
-        << "Main airport " << trim_blanks(choices.main_airport) << ": "
+        << "Main airport " << platform::trim_blanks(choices.main_airport) << ": "
         << installed_counts_text(summary) << ", time between actions " << choices.time_between
         << ", time on ground " << choices.time_on_ground << "\n";
     if (!summary.left_out.empty()) out << left_out_text(summary) << "\n";
@@ -202,7 +202,7 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
         }
     } else {
         start.first_start_setup = [](ProgramContext& c) {
-            c.ui.message("Break", c.file(kFspathIni) + " not found: run --setup first ! ");
+            c.ui.message(kBreakTitle, c.file(kFspathIni) + " not found: run --setup first ! ");
             return Flow::EndNow;
         };
     }
@@ -212,8 +212,9 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
         case StartOutcome::Ready:
             break;
         case StartOutcome::SecondCopy:
-            context.ui.message("Break", std::string(context.edition.app_title) +
-                                            " is running already; try again when it has ended ! ");
+            context.ui.message(kBreakTitle,
+                               std::string(context.edition.app_title) +
+                                   " is running already; try again when it has ended ! ");
             return ExitCode::EndedAtOnce;
         case StartOutcome::SimulatorRunning:
         case StartOutcome::EndedInSetup:
@@ -225,8 +226,8 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
         return generate_day(command, context, std::move(values), services.generate, out);
     }
     if (!setup_ran) {
-        context.ui.message("Break", "Already set up: " + context.file(kFspathIni) +
-                                        " exists; delete it to run the set-up again ! ");
+        context.ui.message(kBreakTitle, "Already set up: " + context.file(kFspathIni) +
+                                            " exists; delete it to run the set-up again ! ");
         return ExitCode::Refused;
     }
     return report_setup(context, values, out);

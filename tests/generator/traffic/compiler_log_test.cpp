@@ -7,7 +7,7 @@
 namespace {
 
 TEST(SkippedLinesInLog, ReadsTheLinesOfOneInputFile) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     const std::string log = dir.write(
         "zandor.log",
         "Source folder: /x/\r\n"
