@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -90,6 +92,25 @@ TEST(AtomicFile, MissingFolderFails) {
     TempDir dir;
     EXPECT_FALSE(platform::AtomicFile::create(dir.path() + "no/such/folder/x.txt"));
     EXPECT_FALSE(platform::write_lines(dir.path() + "no/such/folder/x.txt", {"a"}));
+}
+
+// Scratch files of writes cut short by a crash (up to 66 MB each) were never removed.
+TEST(AtomicFile, WritingRemovesScratchFilesOfEndedWriters) {
+    TempDir dir;
+    const std::string ended = ".list.txt.part2147483647_3";  // no process has this id
+    const std::string running = ".list.txt.part" + std::to_string(::getppid()) + "_0";
+    const std::string other_file = ".other.txt.part2147483647_0";
+    const std::string not_ours = ".list.txt.partial";
+    for (const std::string& name : {ended, running, other_file, not_ours}) dir.write(name, "x");
+    ASSERT_TRUE(platform::write_lines(dir.path() + "list.txt", {"a"}));
+    EXPECT_EQ(slurp(dir.path() + ended), "<missing>");
+    for (const std::string& name : {running, other_file, not_ours}) {
+        EXPECT_EQ(slurp(dir.path() + name), "x") << name;
+    }
+    EXPECT_EQ(slurp(dir.path() + "list.txt"), "a\r\n");
+    // Replacing a file goes the same way.
+    ASSERT_TRUE(platform::write_lines(dir.path() + "list.txt", {"b"}));
+    EXPECT_EQ(slurp(dir.path() + "list.txt"), "b\r\n");
 }
 
 }  // namespace
