@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,6 +45,16 @@ inline void report_peak_memory(benchmark::State& state, std::uint64_t start_kb,
     const double added = static_cast<double>(peak_kb > start_kb ? peak_kb - start_kb : 0) * 1024.0;
     state.counters["peak_MB"] = added / (1024.0 * 1024.0);
     if (input_bytes > 0) state.counters["peak_vs_input"] = added / static_cast<double>(input_bytes);
+}
+
+// The bytes of every file below a folder: the input of a scan.
+inline std::uint64_t folder_bytes(const std::string& folder) {
+    std::uint64_t total = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) total += entry.file_size(error);
+    }
+    return total;
 }
 
 }  // namespace bench_support
