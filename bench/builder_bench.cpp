@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/peak_memory.h"
 #include "builder/collection_run.h"
 #include "tests/support/temp_dir.h"
 #include "tools/scenery_writer.h"
@@ -96,12 +97,14 @@ void BM_CollectionRun(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     const Scenery& s = scenery(scale);
     QuietObserver observer;
+    const std::uint64_t peak_start = bench_support::reset_peak_memory();
     const Stopwatch watch;
     for (auto _ : state) {
         const auto code = quarnel::RunCollection(quarnel::SimVersion::Fs2004, s.sim.path(),
                                                  s.out.path(), observer);
         if (code != quarnel::ResultCode::Success) state.SkipWithError("run failed");
     }
+    bench_support::report_peak_memory(state, peak_start, bench_support::folder_bytes(s.sim.path()));
     runs[scale] = watch.per_iteration(state.iterations());
     if (baseline.count(scale)) set_ratio(state, "vs_read_once", runs[scale], baseline[scale]);
     if (scale != 1 && runs.count(1)) set_ratio(state, "vs_x1_run", runs[scale], runs[1]);

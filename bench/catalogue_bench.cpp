@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/peak_memory.h"
 #include "generator/editions/edition.h"
 #include "generator/windows/catalogue/aircrafts.h"
 #include "platform/paths.h"
@@ -78,10 +79,13 @@ void scan(benchmark::State& state, const generator::Edition& edition) {
     const Fixture& f = fixture();
     const std::string catalogue = f.dir.path() + std::string(edition.aircraft_catalogue);
     generator::CatalogueScan result;
+    const std::uint64_t peak_start = bench_support::reset_peak_memory();
     const auto start = Clock::now();
     for (auto _ : state) {
         result = generator::scan_aircraft_folder(edition, f.aircraft_folder, catalogue);
     }
+    bench_support::report_peak_memory(state, peak_start,
+                                      bench_support::folder_bytes(f.aircraft_folder));
     const double seconds = seconds_per_iteration(start, state);
     state.counters["lines"] = static_cast<double>(result.lines);
     if (read_once_seconds > 0) state.counters["x_read_once"] = seconds / read_once_seconds;

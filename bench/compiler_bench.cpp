@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "bench/peak_memory.h"
 #include "compiler/tdbb_run.h"
 #include "compiler/zandor_run.h"
 #include "platform/text_file.h"
@@ -86,6 +88,16 @@ const Fixture& fixture() {
     return f;
 }
 
+std::uint64_t input_bytes(std::initializer_list<std::string> files) {
+    std::uint64_t total = 0;
+    std::error_code error;
+    for (const std::string& file : files) {
+        const auto size = std::filesystem::file_size(file, error);
+        if (!error) total += size;
+    }
+    return total;
+}
+
 void read_all(benchmark::State& state, std::initializer_list<std::string> files) {
     for (auto _ : state) {
         size_t lines = 0;
@@ -124,6 +136,7 @@ void BM_ZandorCompile(benchmark::State& state) {
     o.source_folder = f.program;
     o.target_folder = f.scenery;
     o.compile = true;
+    const std::uint64_t start = bench_support::reset_peak_memory();
     for (auto _ : state) {
         state.PauseTiming();
         f.dir.write("zandor/Flightplans_BIG.txt", f.plans);
@@ -131,6 +144,10 @@ void BM_ZandorCompile(benchmark::State& state) {
         const auto outcome = compiler::run_zandor(f.program, o);
         if (outcome.code != compiler::ExitCode::Success) state.SkipWithError("zandor failed");
     }
+    bench_support::report_peak_memory(
+        state, start,
+        input_bytes({f.program + "Airports_BIG.txt", f.program + "Aircraft_BIG.txt",
+                     f.program + "Flightplans_BIG.txt"}));
 }
 BENCHMARK(BM_ZandorCompile)->Unit(benchmark::kMillisecond);
 
@@ -150,12 +167,62 @@ void BM_TdbbBuild(benchmark::State& state) {
     o.schedules = f.program + "Flightplans_Temp.dat";
     o.output = f.scenery + "Traffic_EDDF.bgl";
     o.log = f.dir.path() + "logfile.txt";
+    const std::uint64_t start = bench_support::reset_peak_memory();
     for (auto _ : state) {
         const auto outcome = compiler::run_tdbb(o);
         if (outcome.code != compiler::ExitCode::Success) state.SkipWithError("builder failed");
     }
+    bench_support::report_peak_memory(
+        state, start, input_bytes({o.airports, o.countries, o.aircraft_types, o.schedules}));
 }
 BENCHMARK(BM_TdbbBuild)->Unit(benchmark::kMillisecond);
+
+// The airport database as the FSX edition's generation writes it: every record followed by a
+// runway and 2,002 parking lines, here for 1,500 airports (about 69 MB), with 719 schedules.
+void BM_TdbbBuildGeneratedDatabase(benchmark::State& state) {
+    const Fixture& f = fixture();
+    static const std::string database = [&] {
+        std::string parking;
+        for (int i = 0; i < 1001; ++i) parking += "    PARKING,12.0,RAMP\r\n";
+        for (int i = 0; i < 1001; ++i) parking += "    PARKING,12.0,GATE\r\n";
+        const std::string body = "{\r\n    RUNWAY , 13099, 197, HARD\r\n" + parking + "}\r\n\r\n";
+        std::string text;
+        for (int i = 0; i < 1500; ++i) {
+            text += code(i) + ",Field " + std::to_string(i) + ",XX,XX-1," +
+                    std::to_string(i % 20 - 10) + ".5," + std::to_string(i % 40 - 20) +
+                    ".25,100\r\n" + body;
+        }
+        std::string schedules;
+        for (int i = 0; i < 719; ++i) {
+            const int slot = 2 + 2 * i;
+            char four[8], back[8];
+            std::snprintf(four, sizeof four, "%02d%02d", slot / 60 % 24, slot % 60);
+            std::snprintf(back, sizeof back, "%02d%02d", (slot + 720) / 60 % 24, slot % 60);
+            schedules += "AC" + std::to_string(i % 19 + 1) + ",FDD" + std::to_string(i) +
+                         ",50,ONE_DAY,IFR\r\n{\r\n" + four + "," + code(0) + ",250,1\r\n" + back +
+                         "," + code(1 + i % 1499) + ",260,2\r\n}\r\n\r\n";
+        }
+        f.dir.write("zandor/airports_generated.dat", text);
+        f.dir.write("zandor/schedules_generated.dat", schedules);
+        return text;
+    }();
+    compiler::TdbbOptions o;
+    o.airports = f.program + "airports_generated.dat";
+    o.countries = f.dir.path() + "countries_regions.csv";
+    o.aircraft_types = f.program + "aircraft_Temp.dat";
+    o.schedules = f.program + "schedules_generated.dat";
+    o.output = f.scenery + "Traffic_GEN.bgl";
+    o.log = f.dir.path() + "logfile_generated.txt";
+    const std::uint64_t start = bench_support::reset_peak_memory();
+    for (auto _ : state) {
+        const auto outcome = compiler::run_tdbb(o);
+        if (outcome.code != compiler::ExitCode::Success) state.SkipWithError("builder failed");
+    }
+    bench_support::report_peak_memory(
+        state, start, input_bytes({o.airports, o.countries, o.aircraft_types, o.schedules}));
+    state.counters["database_MB"] = static_cast<double>(database.size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_TdbbBuildGeneratedDatabase)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

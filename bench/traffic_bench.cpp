@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/peak_memory.h"
 #include "generator/traffic/generation.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
@@ -95,6 +96,9 @@ void BM_FsxGenerationVsWrite(benchmark::State& state) {
     std::uint64_t bytes = 0;
     double generation_s = 0;
     double write_s = 0;
+    // Its input: the catalogue and the data file it reads (the lists come in memory).
+    const std::uint64_t input = bench_support::folder_bytes(f.dir.path());
+    const std::uint64_t peak_start = bench_support::reset_peak_memory();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const auto result = generator::generate_input_files(f.request, random);
@@ -111,6 +115,7 @@ void BM_FsxGenerationVsWrite(benchmark::State& state) {
     }
     state.counters["MB_written"] = static_cast<double>(bytes) / 1e6;
     state.counters["vs_write"] = write_s > 0 ? generation_s / write_s : 0;
+    bench_support::report_peak_memory(state, peak_start, input);
 }
 BENCHMARK(BM_FsxGenerationVsWrite)->Unit(benchmark::kMillisecond)->Iterations(10);
 

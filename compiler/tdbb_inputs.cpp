@@ -108,28 +108,35 @@ Parsed<Aircraft> parse_aircraft_type(std::string_view line) {
     return Result::ok(std::move(a));
 }
 
-AirportDatabase parse_airport_database(const std::vector<std::string>& lines) {
-    AirportDatabase out;
-    bool in_block = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = platform::trim_blanks_and_tabs(lines[i]);
-        if (in_block) {
-            if (line == "}") in_block = false;
-            continue;
-        }
-        if (line.empty()) continue;
-        if (line == "{") {
-            in_block = true;
-        } else if (line == "}") {
-            out.problems.push_back({i + 1, "'}' without '{'"});
-        } else if (auto airport = parse_airport_record(line); airport.value) {
-            out.airports.push_back(std::move(*airport.value));
-        } else {
-            out.problems.push_back({i + 1, airport.error});
-        }
+void AirportDatabaseParser::line(std::string_view text) {
+    ++number_;
+    const std::string_view line = platform::trim_blanks_and_tabs(text);
+    if (in_block_) {
+        if (line == "}") in_block_ = false;
+        return;
     }
-    if (in_block) out.problems.push_back({lines.size(), "'{' not closed at the end of the file"});
-    return out;
+    if (line.empty()) return;
+    if (line == "{") {
+        in_block_ = true;
+    } else if (line == "}") {
+        out_.problems.push_back({number_, "'}' without '{'"});
+    } else if (auto airport = parse_airport_record(line); airport.value) {
+        out_.airports.push_back(std::move(*airport.value));
+    } else {
+        out_.problems.push_back({number_, airport.error});
+    }
+}
+
+AirportDatabase AirportDatabaseParser::finish() {
+    if (in_block_) out_.problems.push_back({number_, "'{' not closed at the end of the file"});
+    in_block_ = false;
+    return std::move(out_);
+}
+
+AirportDatabase parse_airport_database(const std::vector<std::string>& lines) {
+    AirportDatabaseParser parser;
+    for (const std::string& line : lines) parser.line(line);
+    return parser.finish();
 }
 
 Schedules parse_schedules(const std::vector<std::string>& lines) {

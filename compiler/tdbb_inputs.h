@@ -33,7 +33,18 @@ struct AirportDatabase {
     std::vector<LineProblem> problems;
 };
 // Record lines outside braces are airports; the lines inside braces (runways, parking) are
-// passed over.
+// passed over. Fed one line at a time, so that a database of thousands of airports with two
+// thousand parking lines each is never held whole.
+class AirportDatabaseParser {
+  public:
+    void line(std::string_view text);
+    AirportDatabase finish();
+
+  private:
+    AirportDatabase out_;
+    bool in_block_ = false;
+    size_t number_ = 0;  // of the last line fed
+};
 AirportDatabase parse_airport_database(const std::vector<std::string>& lines);
 
 struct Schedule {

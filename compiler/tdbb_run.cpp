@@ -1,5 +1,7 @@
 #include "compiler/tdbb_run.h"
 
+#include <optional>
+
 #include "compiler/tdbb_inputs.h"
 #include "compiler/traffic_builder.h"
 #include "compiler/traffic_file.h"
@@ -71,11 +73,19 @@ RunOutcome run_tdbb(const TdbbOptions& options) {
         return lines;
     };
 
-    const auto airport_lines = read(options.airports);
+    // The airport database is by far the largest input: it is read line by line.
+    std::optional<AirportDatabase> database;
+    if (auto reader = platform::LineReader::open(options.airports, platform::LineBreaks::CrOrLf)) {
+        AirportDatabaseParser parser;
+        for (std::string line; reader->next(line);) parser.line(line);
+        database = parser.finish();
+    } else {
+        log.error("cannot read " + options.airports);
+    }
     const auto country_lines = read(options.countries);
     const auto type_lines = read(options.aircraft_types);
     const auto schedule_lines = read(options.schedules);
-    if (!airport_lines || !country_lines || !type_lines || !schedule_lines) {
+    if (!database || !country_lines || !type_lines || !schedule_lines) {
         return finish(ExitCode::InputUnreadable);
     }
     const std::string airports_name = platform::file_name_of(options.airports);
@@ -83,9 +93,8 @@ RunOutcome run_tdbb(const TdbbOptions& options) {
     const std::string schedules_name = platform::file_name_of(options.schedules);
 
     TrafficBuilder builder(Producer::TrafficDatabaseBuilder);
-    const AirportDatabase database = parse_airport_database(*airport_lines);
-    for (const LineProblem& p : database.problems) log.skipped(airports_name, p.line, p.what);
-    for (const Airport& a : database.airports) {
+    for (const LineProblem& p : database->problems) log.skipped(airports_name, p.line, p.what);
+    for (const Airport& a : database->airports) {
         if (!builder.add_airport(a)) {
             log.note(airports_name + ": airport " + a.code + " listed before; the first is used");
         }

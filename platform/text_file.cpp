@@ -1,9 +1,13 @@
 #include "platform/text_file.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "platform/directory.h"
@@ -55,14 +59,15 @@ std::optional<std::vector<std::string>> read_lines(std::string_view path, LineBr
 
 // LineReader
 
-std::optional<LineReader> LineReader::open(std::string_view path) {
+std::optional<LineReader> LineReader::open(std::string_view path, LineBreaks breaks) {
     std::FILE* f = std::fopen(resolve_path(path).c_str(), "rb");
     if (f == nullptr) return std::nullopt;
-    return LineReader(f);
+    return LineReader(f, breaks);
 }
 
 LineReader::LineReader(LineReader&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)),
+      breaks_(other.breaks_),
       buffer_(std::move(other.buffer_)),
       pos_(other.pos_),
       eof_(other.eof_) {}
@@ -71,6 +76,7 @@ LineReader& LineReader::operator=(LineReader&& other) noexcept {
     if (this != &other) {
         if (file_ != nullptr) std::fclose(file_);
         file_ = std::exchange(other.file_, nullptr);
+        breaks_ = other.breaks_;
         buffer_ = std::move(other.buffer_);
         pos_ = other.pos_;
         eof_ = other.eof_;
@@ -98,16 +104,18 @@ bool LineReader::fill() {
 
 bool LineReader::next(std::string& line) {
     for (;;) {
-        const size_t cr = buffer_.find('\r', pos_);
+        const size_t end = breaks_ == LineBreaks::CrOrLf ? buffer_.find_first_of("\r\n", pos_)
+                                                         : buffer_.find('\r', pos_);
         // A CR at the very end of the buffer may be followed by an LF in the next chunk.
-        if (cr != std::string::npos && (cr + 1 < buffer_.size() || eof_)) {
-            line.assign(buffer_, pos_, cr - pos_);
-            pos_ = cr + 1;
-            if (pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
+        if (end != std::string::npos &&
+            (buffer_[end] == '\n' || end + 1 < buffer_.size() || eof_)) {
+            line.assign(buffer_, pos_, end - pos_);
+            pos_ = end + 1;
+            if (buffer_[end] == '\r' && pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
             return true;
         }
         if (!fill()) {
-            if (cr != std::string::npos) continue;  // eof_ is set now: the CR ends the line
+            if (end != std::string::npos) continue;  // eof_ is set now: the CR ends the line
             if (pos_ < buffer_.size()) {
                 line.assign(buffer_, pos_, std::string::npos);
                 pos_ = buffer_.size();
@@ -121,13 +129,46 @@ bool LineReader::next(std::string& line) {
 // AtomicFile
 
 namespace {
+
 std::atomic<unsigned> scratch_counter{0};
+
+// The scratch name's head for a target: "." + its name + ".part"; the writer's process id,
+// "_" and a counter follow.
+std::string scratch_head(const std::string& target) {
+    return "." + file_name_of(target) + ".part";
 }
+
+// Scratch files that an interrupted write of this target left behind (a crash, kill -9): their
+// writer has ended. Those of a running writer stay.
+void remove_stale_scratch_files(const std::string& target) {
+    const std::string folder = folder_of(target);
+    const std::string head = scratch_head(target);
+    for (const DirEntry& entry : list_matching(folder, head + "*", EntrySizes::Skip)) {
+        if (entry.is_directory) continue;
+        const std::string_view rest = std::string_view(entry.name).substr(head.size());
+        const size_t underscore = rest.find('_');
+        if (underscore == std::string_view::npos || underscore == 0) continue;
+        long pid = 0;
+        for (const char c : rest.substr(0, underscore)) {
+            if (c < '0' || c > '9' || pid > 0x7fffffff / 10) {
+                pid = -1;
+                break;
+            }
+            pid = pid * 10 + (c - '0');
+        }
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        remove_file(join_path(folder, entry.name));
+    }
+}
+
+}  // namespace
 
 std::optional<AtomicFile> AtomicFile::create(std::string_view path) {
     std::string target = resolve_path(path);
-    std::string scratch = folder_of(target) + "." + file_name_of(target) + ".part" +
-                          std::to_string(::getpid()) + "_" + std::to_string(scratch_counter++);
+    remove_stale_scratch_files(target);
+    std::string scratch = folder_of(target) + scratch_head(target) + std::to_string(::getpid()) +
+                          "_" + std::to_string(scratch_counter++);
     std::FILE* f = std::fopen(scratch.c_str(), "wb");
     if (f == nullptr) return std::nullopt;
     return AtomicFile(f, std::move(target), std::move(scratch));
@@ -175,6 +216,10 @@ void AtomicFile::line(std::string_view text) {
 bool AtomicFile::commit() {
     if (file_ == nullptr) return false;
     bool ok = !failed_ && std::fflush(file_) == 0;
+    // A file that replaces one already there is on disk before the rename, so that a crash
+    // leaves the old file or the new one, never an empty one.
+    std::error_code error;
+    if (ok && std::filesystem::exists(target_, error)) ok = ::fsync(::fileno(file_)) == 0;
     ok = (std::fclose(file_) == 0) && ok;
     file_ = nullptr;
     if (ok) ok = std::rename(scratch_.c_str(), target_.c_str()) == 0;

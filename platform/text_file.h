@@ -28,7 +28,8 @@ std::optional<std::vector<std::string>> read_lines(std::string_view path,
 // Reads a file line by line through a buffer, for files too large to hold twice.
 class LineReader {
   public:
-    static std::optional<LineReader> open(std::string_view path);
+    static std::optional<LineReader> open(std::string_view path,
+                                          LineBreaks breaks = LineBreaks::CrOnly);
     LineReader(LineReader&& other) noexcept;
     LineReader& operator=(LineReader&& other) noexcept;
     LineReader(const LineReader&) = delete;
@@ -39,9 +40,10 @@ class LineReader {
     bool next(std::string& line);
 
   private:
-    explicit LineReader(std::FILE* file) : file_(file) {}
+    LineReader(std::FILE* file, LineBreaks breaks) : file_(file), breaks_(breaks) {}
     bool fill();
     std::FILE* file_ = nullptr;
+    LineBreaks breaks_ = LineBreaks::CrOnly;
     std::string buffer_;
     size_t pos_ = 0;
     bool eof_ = false;

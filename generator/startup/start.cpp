@@ -27,6 +27,8 @@ namespace {
 constexpr std::string_view kAircraftPrompt =
     "Select AI-Aircraft-Path (<FSX>\\Simobjects\\Airplanes)";
 constexpr std::string_view kAircraftNotFound = "AI-Aircraft-Folder not found ! ";
+constexpr std::string_view kSetupNotFinished =
+    "The set-up is not finished; it runs again at the next start ! ";
 
 Flow reject(ProgramContext& context, std::string_view message) {
     context.ui.message(kBreakTitle, message);
@@ -54,14 +56,10 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
 
     context.simulator_folder = platform::with_trailing_separator(simulator);
     if (edition.is_fsx()) context.aircraft_folder = platform::with_trailing_separator(aircraft);
-    const auto write = [&context](const std::string& path, const std::vector<std::string>& lines) {
-        if (!platform::write_lines(path, lines)) {
-            context.ui.message(kBreakTitle, could_not_be_written(path));
-        }
+    std::vector<std::string> problems;
+    const auto write = [&problems](const std::string& path, const std::vector<std::string>& lines) {
+        if (!platform::write_lines(path, lines)) problems.push_back(could_not_be_written(path));
     };
-    std::vector<std::string> fspath = {context.simulator_folder};
-    if (edition.is_fsx()) fspath.push_back(context.aircraft_folder);
-    write(context.file(kFspathIni), fspath);
 
     const CompilerFiles files = compiler_files(edition, context.program_folder, {});
     if (!edition.is_fsx()) {
@@ -73,16 +71,31 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
         case SettingsUpdateStatus::Updated:
             break;
         case SettingsUpdateStatus::CannotRead:
-            context.ui.message(kBreakTitle, not_found(files.settings));
+            problems.push_back(not_found(files.settings));
             break;
         case SettingsUpdateStatus::CannotWrite:
-            context.ui.message(kBreakTitle, could_not_be_written(files.settings));
+            problems.push_back(could_not_be_written(files.settings));
             break;
     }
 
-    const RenewedLists lists = renew_lists(context, run);
-    for (const std::string& problem : lists.problems) context.ui.message(kBreakTitle, problem);
-    return Flow::Continue;
+    RenewedLists lists = renew_lists(context, run);
+    problems.insert(problems.end(), lists.problems.begin(), lists.problems.end());
+    const std::string airport_list = context.file(edition.airport_list);
+    if (!edition.is_fsx() && lists.airports.size() == 0 && lists.problems.empty()) {
+        problems.push_back(missing_airport_list_message(airport_list));
+    }
+
+    // fspath.ini marks a finished set-up, so it is written last, once everything else is in
+    // place: a set-up cut short or failed runs again at the next start.
+    if (problems.empty()) {
+        std::vector<std::string> fspath = {context.simulator_folder};
+        if (edition.is_fsx()) fspath.push_back(context.aircraft_folder);
+        write(context.file(kFspathIni), fspath);
+    }
+    if (problems.empty()) return Flow::Continue;
+    for (const std::string& problem : problems) context.ui.message(kBreakTitle, problem);
+    context.ui.message(kBreakTitle, kSetupNotFinished);
+    return Flow::EndNow;
 }
 
 Flow refuse_running_simulator(ProgramContext& context, const SimulatorProbe& probe) {

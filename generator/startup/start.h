@@ -26,14 +26,16 @@ std::string choose_folder(platform::UserInteraction& ui, std::string_view prompt
 
 // The title of a running simulator's window, or empty text.
 using SimulatorProbe = std::function<std::string()>;
-// Locates the simulator when fspath.ini is missing; EndNow when the user's answer was rejected.
+// Locates the simulator when fspath.ini is missing; EndNow when the user's answer was rejected
+// or the set-up could not finish.
 using FirstStartSetup = std::function<Flow(ProgramContext&)>;
 
 // The first start: asks for the simulator folder (and, FSX edition, the AI aircraft folder),
-// writes fspath.ini, points the traffic compiler (and, FS2004 edition, the airport list
-// builder) at the simulator, renews both lists and writes their selection files unselected.
-// A rejected answer shows its message titled "Break" and gives EndNow with nothing written.
-// Files that cannot be read or written are named in messages; the set-up goes on.
+// points the traffic compiler (and, FS2004 edition, the airport list builder) at the
+// simulator, renews both lists, writes their selection files unselected and, last of all,
+// fspath.ini. A rejected answer shows its message titled "Break" and gives EndNow with nothing
+// written. A file that cannot be read or written, or an FS2004 builder run that leaves no
+// airports, fails the set-up: each cause in a message titled "Break", no fspath.ini, EndNow.
 Flow first_start_setup(ProgramContext& context, const ProgramRunner& run);
 
 // A running simulator: its edition's message, titled "Break", and EndNow.

@@ -10,8 +10,17 @@
 
 namespace generator {
 
+namespace {
+
+// Working files and lists may have been saved by any editor: a lone LF ends a line too.
+std::optional<platform::LineReader> open_lines(std::string_view path) {
+    return platform::LineReader::open(path, platform::LineBreaks::CrOrLf);
+}
+
+}  // namespace
+
 std::optional<std::string> read_first_line(std::string_view path) {
-    auto reader = platform::LineReader::open(path);
+    auto reader = open_lines(path);
     if (!reader) return std::nullopt;
     std::string line;
     if (!reader->next(line)) line.clear();
@@ -19,7 +28,7 @@ std::optional<std::string> read_first_line(std::string_view path) {
 }
 
 std::optional<SimulatorLocation> read_fspath(std::string_view path) {
-    auto reader = platform::LineReader::open(path);
+    auto reader = open_lines(path);
     if (!reader) return std::nullopt;
     SimulatorLocation location;
     if (reader->next(location.simulator_folder)) reader->next(location.aircraft_folder);
@@ -28,7 +37,7 @@ std::optional<SimulatorLocation> read_fspath(std::string_view path) {
 
 Times read_times(std::string_view path) {
     Times times;
-    auto reader = platform::LineReader::open(path);
+    auto reader = open_lines(path);
     if (!reader) return times;
     std::string line;
     if (reader->next(line)) {
@@ -56,7 +65,7 @@ std::string_view aircraft_title(std::string_view catalogue_line) {
 }
 
 std::optional<TextList> read_list(std::string_view list_path, ListKind kind) {
-    auto reader = platform::LineReader::open(list_path);
+    auto reader = open_lines(list_path);
     if (!reader) return std::nullopt;
     TextList entries;
     // Room for the whole file up front: a list of 30,000 lines fills without regrowing.
@@ -77,7 +86,7 @@ LoadedList load_list(std::string_view list_path, std::string_view selection_path
     list.list_found = true;
     list.entries = std::move(*entries);
     list.checked.reserve(list.entries.size());
-    auto selection = platform::LineReader::open(selection_path);
+    auto selection = open_lines(selection_path);
     std::string mark;
     for (size_t i = 0; i < list.entries.size(); ++i) {
         const bool has_mark = selection && selection->next(mark);
@@ -89,7 +98,7 @@ LoadedList load_list(std::string_view list_path, std::string_view selection_path
 
 SelectionWrite write_selection(std::string_view list_path, std::string_view selection_path,
                                const std::vector<char>& checked) {
-    auto entries = platform::LineReader::open(list_path);
+    auto entries = open_lines(list_path);
     if (!entries) return SelectionWrite::ListUnreadable;
     auto out = platform::AtomicFile::create(selection_path);
     if (!out) return SelectionWrite::WriteFailed;

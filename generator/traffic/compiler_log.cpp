@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
 
@@ -20,13 +19,13 @@ std::map<std::size_t, std::string> skipped_lines_in_log(std::string_view log_pat
     std::map<std::size_t, std::string> skipped;
     const auto lines = platform::read_lines(log_path, platform::LineBreaks::CrOrLf);
     if (!lines) return skipped;
-    const std::string wanted = platform::ascii_upper(file_name);
     for (const std::string& line : *lines) {
-        if (!line.ends_with(kSkippedEnd) || line.size() < wanted.size() + kLineWord.size()) {
+        if (!line.ends_with(kSkippedEnd) || line.size() < file_name.size() + kLineWord.size()) {
             continue;
         }
-        if (platform::ascii_upper(line.substr(0, wanted.size())) != wanted) continue;
-        std::string_view rest = std::string_view(line).substr(wanted.size());
+        std::string_view rest = line;
+        if (!platform::equals_ignore_case(rest.substr(0, file_name.size()), file_name)) continue;
+        rest.remove_prefix(file_name.size());
         if (!rest.starts_with(kLineWord)) continue;
         rest.remove_prefix(kLineWord.size());
         std::size_t number = 0;

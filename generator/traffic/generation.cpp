@@ -20,8 +20,14 @@ bool contains(std::string_view text, std::string_view part) {
 
 // The FS2004 edition puts the main airport into file names, and both editions into the
 // installed traffic file's name and the builder's command line.
+// A control character (a line break above all) would also break the compiler's settings lines.
 bool usable_in_file_names(std::string_view main_airport) {
-    return main_airport.find_first_of("\\/:\"") == std::string_view::npos;
+    const auto control = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    };
+    return main_airport.find_first_of("\\/:\"") == std::string_view::npos &&
+           std::none_of(main_airport.begin(), main_airport.end(), control);
 }
 
 void remove_files(std::initializer_list<const std::string*> paths) {

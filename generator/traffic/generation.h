@@ -22,7 +22,7 @@ inline constexpr std::string_view kTooFewAirports = "You must select minimal 2 a
 inline constexpr std::string_view kTooFewAircraft = "You must select minimal 1 aircraft ! ";
 inline constexpr std::string_view kTooManyAirports = "You can select at most 30000 airports ! ";
 inline constexpr std::string_view kUnusableMainAirport =
-    "The main airport must not contain \\ / : or \" ! ";
+    "The main airport must not contain \\ / : \" or control characters ! ";
 
 struct GenerationRequest {
     const Edition* edition = nullptr;          // required: fsx_edition() or fs2004_edition()

@@ -98,7 +98,8 @@ AircraftCatalogue::AircraftCatalogue(std::vector<std::string> lines) : lines_(st
 }
 
 std::optional<AircraftCatalogue> AircraftCatalogue::load(std::string_view path) {
-    auto lines = platform::read_lines(path);
+    // Read as the main window reads it, so that both see the same lines.
+    auto lines = platform::read_lines(path, platform::LineBreaks::CrOrLf);
     if (!lines) return std::nullopt;
     return AircraftCatalogue(std::move(*lines));
 }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -42,16 +44,18 @@ TEST(LineReader, AgreesWithSplitAcrossBufferBoundaries) {
     std::string text;
     for (int i = 0; i < 20000; ++i) {
         text += std::string(static_cast<size_t>(i % 37), 'x') + std::to_string(i);
-        text += (i % 3 == 0) ? "\r" : "\r\n";
+        text += (i % 3 == 0) ? "\r" : (i % 3 == 1 ? "\r\n" : "\n");
     }
     text += "tail";
     const std::string path = dir.write("big.txt", text);
-    auto reader = platform::LineReader::open(path);
-    ASSERT_TRUE(reader);
-    Lines got;
-    std::string line;
-    while (reader->next(line)) got.push_back(line);
-    EXPECT_EQ(got, platform::split_lines(text));
+    for (const auto breaks : {platform::LineBreaks::CrOnly, platform::LineBreaks::CrOrLf}) {
+        auto reader = platform::LineReader::open(path, breaks);
+        ASSERT_TRUE(reader);
+        Lines got;
+        std::string line;
+        while (reader->next(line)) got.push_back(line);
+        EXPECT_EQ(got, platform::split_lines(text, breaks));
+    }
 }
 
 TEST(ReadLines, MissingFileGivesNothing) {
@@ -88,6 +92,25 @@ TEST(AtomicFile, MissingFolderFails) {
     TempDir dir;
     EXPECT_FALSE(platform::AtomicFile::create(dir.path() + "no/such/folder/x.txt"));
     EXPECT_FALSE(platform::write_lines(dir.path() + "no/such/folder/x.txt", {"a"}));
+}
+
+// Scratch files of writes cut short by a crash (up to 66 MB each) were never removed.
+TEST(AtomicFile, WritingRemovesScratchFilesOfEndedWriters) {
+    TempDir dir;
+    const std::string ended = ".list.txt.part2147483647_3";  // no process has this id
+    const std::string running = ".list.txt.part" + std::to_string(::getppid()) + "_0";
+    const std::string other_file = ".other.txt.part2147483647_0";
+    const std::string not_ours = ".list.txt.partial";
+    for (const std::string& name : {ended, running, other_file, not_ours}) dir.write(name, "x");
+    ASSERT_TRUE(platform::write_lines(dir.path() + "list.txt", {"a"}));
+    EXPECT_EQ(slurp(dir.path() + ended), "<missing>");
+    for (const std::string& name : {running, other_file, not_ours}) {
+        EXPECT_EQ(slurp(dir.path() + name), "x") << name;
+    }
+    EXPECT_EQ(slurp(dir.path() + "list.txt"), "a\r\n");
+    // Replacing a file goes the same way.
+    ASSERT_TRUE(platform::write_lines(dir.path() + "list.txt", {"b"}));
+    EXPECT_EQ(slurp(dir.path() + "list.txt"), "b\r\n");
 }
 
 }  // namespace

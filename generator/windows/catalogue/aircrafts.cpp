@@ -89,9 +89,9 @@ std::optional<int> cruise_speed(const std::vector<std::string>& lines) {
     return speed;
 }
 
-// One line per FLTSIM section, walked from the first FLTSIM header while FLTSIM sections follow
-// each other. A double-quoted title or parking list abandons the rest of the aircraft; lines
-// already written stay.
+// One line per FLTSIM section, in file order, wherever the sections stand: AI packages often
+// put most liveries after the flight-model sections. A double-quoted title or parking list
+// abandons the rest of the aircraft; lines already written stay.
 void append_fsx_lines(const std::vector<std::string>& lines, const std::string& speed,
                       platform::AtomicFile& out, std::size_t& written) {
     const std::size_t n = lines.size();
@@ -124,8 +124,9 @@ void append_fsx_lines(const std::vector<std::string>& lines, const std::string& 
             out.line(*title + "," + speed + "," + parking);
             ++written;
         }
-        if (!at_header || !has_key(lines[i], kFltsimHeader)) return;
+        if (!at_header) return;
         header = i;
+        while (header < n && !has_key(lines[header], kFltsimHeader)) ++header;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "generator/startup/list_renewal.h"
@@ -50,6 +51,7 @@ struct FirstStart {
         const auto runner = generator::program_runner(context);
         return generator::first_start_setup(context, [&](std::string_view line) {
             command_lines.emplace_back(line);
+            if (before_run) before_run();
             return runner(line);
         });
     }
@@ -59,6 +61,7 @@ struct FirstStart {
     test_support::ScriptedInteraction ui;
     generator::ProgramContext context;
     Lines command_lines;
+    std::function<void()> before_run;  // called before each program run
 };
 
 const char* const kFsxPrompts[] = {"Select FSX-Path",
@@ -188,11 +191,12 @@ TEST(FirstStartSetUp, FsxAircraftAnswerIsATextTestForSimObjects) {
 }
 
 TEST(FirstStartSetUp, SimulatorFolderWithAFileNamedSceneryIsAccepted) {
-    FirstStart setup(generator::fs2004_edition(), InstalledProgram::Builder::Missing);
+    FirstStart setup(generator::fs2004_edition());
     const std::string simulator = setup.installed.dir.mkdir("Odd Sim") + "sub";
     setup.installed.dir.write("Odd Sim/sub/SCENERY", "a file");
-    EXPECT_EQ(setup.run({simulator}), Flow::Continue);
+    setup.run({simulator});
     EXPECT_EQ(setup.context.simulator_folder, simulator + "/");
+    EXPECT_EQ(setup.command_lines.size(), 1u) << "the builder ran";
 }
 
 // The builder used to be started with its program path unquoted, so from a program folder with
@@ -232,40 +236,74 @@ TEST(FirstStartSetUp, Fs2004RunsTheBuilderFromAProgramFolderWithABlank) {
     EXPECT_EQ(lines_of(setup.file("aircrafts_used.ini")), zeros(catalogue.size()));
 }
 
-TEST(FirstStartSetUp, Fs2004WithoutTheBuilderGoesOnWithAnEmptyAirportList) {
+// A set-up that could not write a file or build the airport list said "Set up for ..." and
+// left fspath.ini behind, so it never ran again.
+TEST(FirstStartSetUp, Fs2004WithoutTheBuilderFailsAndRunsAgainNextTime) {
     FirstStart setup(generator::fs2004_edition(), InstalledProgram::Builder::Missing);
     const std::string simulator = setup.installed.fs2004_simulator(5);
 
-    ASSERT_EQ(setup.run({simulator}), Flow::Continue);
+    ASSERT_EQ(setup.run({simulator}), Flow::EndNow);
     const std::string list = setup.file("airports_FS2004.txt");
-    EXPECT_EQ(setup.ui.messages,
-              (std::vector<Message>{
-                  {"Runvale", "Starten der Anwendung ist fehlgeschlagen!", MessageIcon::Warning},
-                  {"Break", generator::missing_airport_list_message(list)},
-              }));
-    EXPECT_NE(setup.ui.messages[1].text.find(list), std::string::npos);
+    ASSERT_EQ(setup.ui.messages.size(), 3u);
+    EXPECT_EQ(setup.ui.messages[0], (Message{"Runvale", "Starten der Anwendung ist fehlgeschlagen!",
+                                             MessageIcon::Warning}));
+    EXPECT_EQ(setup.ui.messages[1],
+              (Message{"Break", generator::missing_airport_list_message(list)}));
+    EXPECT_EQ(setup.ui.messages[2].title, "Break");
+    EXPECT_NE(setup.ui.messages[2].text.find("not finished"), std::string::npos);
+    EXPECT_EQ(slurp(setup.file("fspath.ini")), "<missing>");
     // The settings are written, and the empty list agrees with its selection file.
-    EXPECT_EQ(slurp(setup.file("fspath.ini")), simulator + "/\r\n");
     EXPECT_EQ(slurp(setup.file("zandor/Quarnel.ini")),
               "[General]\r\nFS2004Folder=" + simulator + "/\r\n");
-    EXPECT_EQ(lines_of(setup.file("zandor/zandor.ini")).back(), "FS2004Folder=" + simulator + "/");
     EXPECT_EQ(slurp(list), "");
     EXPECT_EQ(slurp(setup.file("airports_used.ini")), "");
-    const Lines catalogue = lines_of(setup.file("aircrafts_FS2004.txt"));
-    EXPECT_FALSE(catalogue.empty());
-    EXPECT_EQ(lines_of(setup.file("aircrafts_used.ini")), zeros(catalogue.size()));
 }
 
-TEST(FirstStartSetUp, Fs2004WithoutCompilerSettingsNamesThemAndGoesOn) {
+TEST(FirstStartSetUp, Fs2004WithoutCompilerSettingsFails) {
     FirstStart setup(generator::fs2004_edition());
     fs::remove(setup.file("zandor/zandor.ini"));
     const std::string simulator = setup.installed.fs2004_simulator(5);
 
-    ASSERT_EQ(setup.run({simulator}), Flow::Continue);
-    EXPECT_EQ(setup.ui.messages,
-              (std::vector<Message>{{"Break", setup.file("zandor/zandor.ini") + " not found ! "}}));
+    ASSERT_EQ(setup.run({simulator}), Flow::EndNow);
+    ASSERT_EQ(setup.ui.messages.size(), 2u);
+    EXPECT_EQ(setup.ui.messages[0],
+              (Message{"Break", setup.file("zandor/zandor.ini") + " not found ! "}));
     EXPECT_EQ(slurp(setup.file("zandor/zandor.ini")), "<missing>") << "not made up";
     EXPECT_EQ(lines_of(setup.file("airports_FS2004.txt")).size(), 5u) << "the builder still ran";
+    EXPECT_EQ(slurp(setup.file("fspath.ini")), "<missing>");
+}
+
+// Killed during the builder run (kill -9, a full disk), the set-up left fspath.ini without its
+// lists; batch mode then refused to set up again and could not generate.
+TEST(FirstStartSetUp, FspathIsWrittenLastOfAll) {
+    FirstStart setup(generator::fs2004_edition());
+    const std::string simulator = setup.installed.fs2004_simulator(5);
+    bool fspath_at_run = true;
+    setup.before_run = [&] { fspath_at_run = fs::exists(setup.file("fspath.ini")); };
+    ASSERT_EQ(setup.run({simulator}), Flow::Continue);
+    EXPECT_FALSE(fspath_at_run);
+    EXPECT_EQ(slurp(setup.file("fspath.ini")), simulator + "/\r\n");
+}
+
+// A file the set-up cannot write (here a folder stands in its place, which even an
+// administrator cannot replace) fails it with a message naming the file.
+TEST(FirstStartSetUp, AnUnwritableFileFailsTheSetUp) {
+    for (const char* name : {"fspath.ini", "airports_used.ini", "aircrafts_used.ini"}) {
+        for (const bool fsx : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (fsx ? " FSX" : " FS2004"));
+            FirstStart setup(fsx ? generator::fsx_edition() : generator::fs2004_edition());
+            const std::string simulator =
+                fsx ? setup.installed.fsx_simulator() : setup.installed.fs2004_simulator(5);
+            setup.installed.dir.write(std::string("Runvale Program/") + name + "/keep", "x");
+            Lines answers = {simulator};
+            if (fsx) answers.push_back(simulator + "/SimObjects/Airplanes");
+            EXPECT_EQ(setup.run(answers), Flow::EndNow);
+            ASSERT_FALSE(setup.ui.messages.empty());
+            EXPECT_EQ(setup.ui.messages[0],
+                      (Message{"Break", setup.file(name) + " could not be written ! "}));
+            EXPECT_FALSE(fs::is_regular_file(setup.file("fspath.ini")));
+        }
+    }
 }
 
 }  // namespace

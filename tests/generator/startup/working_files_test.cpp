@@ -135,4 +135,28 @@ TEST(WorkingFiles, FirstLineAndSimulatorLocation) {
     EXPECT_EQ(read_fspath(dir.path() + "fspath.ini"), (SimulatorLocation{"/sim/fs9/", ""}));
 }
 
+// Working files saved with line feeds only were misread without a word: the selection read as
+// nothing chosen, fspath.ini gave a folder ending in a line feed, airport.ini a main airport
+// with one.
+TEST(WorkingFiles, LineFeedsAloneEndLines) {
+    TempDir dir;
+    dir.write("list.txt", "EDDF,a\nEDDK,b\r\nEDDM,c\n");
+    dir.write("sel.ini", "0\n1\n1\n");
+    const LoadedList list =
+        load_list(dir.path() + "list.txt", dir.path() + "sel.ini", ListKind::WholeLines);
+    EXPECT_EQ(list.entries.to_vector(), (std::vector<std::string>{"EDDF,a", "EDDK,b", "EDDM,c"}));
+    EXPECT_EQ(list.checked, (std::vector<char>{0, 1, 1}));
+    EXPECT_EQ(write_selection(dir.path() + "list.txt", dir.path() + "out.ini", {0, 1, 1}),
+              SelectionWrite::Written);
+    EXPECT_EQ(slurp(dir.path() + "out.ini"), "0\r\n1\r\n1\r\n");
+
+    dir.write("fspath.ini", "/sim/\n/sim/SimObjects/Airplanes/\n");
+    EXPECT_EQ(read_fspath(dir.path() + "fspath.ini"),
+              (SimulatorLocation{"/sim/", "/sim/SimObjects/Airplanes/"}));
+    dir.write("airport.ini", "EDDF\n");
+    EXPECT_EQ(read_first_line(dir.path() + "airport.ini"), "EDDF");
+    dir.write("times.ini", "10\n90\n");
+    EXPECT_EQ(read_times(dir.path() + "times.ini"), (Times{"10", "90"}));
+}
+
 }  // namespace

@@ -221,6 +221,17 @@ TEST_F(Generation, RefusalsRemoveTheFilesOfTheGeneration) {
          generator::kTooFewAircraft},
         {"path in the main airport", "..\\EDDF", kAirports, kAircraft,
          generator::kUnusableMainAirport},
+        // A line feed in the main airport wrote a line break into the compiler's settings.
+        {"line feed in the main airport",
+         "EDDF\n",
+         {{"EDDF\n,a", true}, {"EGLL,b", true}},
+         kAircraft,
+         generator::kUnusableMainAirport},
+        {"tab in the main airport",
+         "ED\tDF",
+         {{"ED\tDF,a", true}, {"EGLL,b", true}},
+         kAircraft,
+         generator::kUnusableMainAirport},
     };
     for (const auto& edition : {&generator::fs2004_edition(), &generator::fsx_edition()}) {
         for (const auto& c : cases) {

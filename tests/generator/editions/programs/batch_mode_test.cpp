@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 
+#include "generator/startup/list_renewal.h"
 #include "generator/startup/working_files.h"
 #include "generator/traffic/clock_text.h"
 #include "platform/directory.h"
@@ -429,6 +431,40 @@ TEST(BatchStart, EndsWhenTheCommandDoesNotApply) {
             ASSERT_EQ(folder.ui.messages.size(), 1u);
             EXPECT_NE(folder.ui.messages[0].text.find("is running already"), std::string::npos);
             EXPECT_TRUE(folder.runs.empty());
+        }
+    }
+}
+
+// A set-up that could not write a file, or whose builder run wrote no list, said "Set up for"
+// and exited 0; it also left fspath.ini, so --setup refused to run again.
+TEST(BatchSetup, AFailedSetUpExitsNonZeroAndRunsAgain) {
+    for (bool fsx : {false, true}) {
+        SCOPED_TRACE(fsx ? "FSX" : "FS2004");
+        ProgramFolder folder(edition(fsx));
+        platform::remove_file(folder.dir.path() + "fspath.ini");
+        if (fsx) {
+            // A full disk: the selection file cannot be written.
+            platform::remove_file(folder.dir.path() + "aircrafts_used.ini");
+            folder.dir.write("aircrafts_used.ini/keep", "x");
+        }  // FS2004: the builder run writes no airport list.
+        const std::string sim = folder.dir.path() + "sim";
+        const Args args =
+            fsx ? Args{"--setup", sim, sim + "/SimObjects/Airplanes"} : Args{"--setup", sim};
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            folder.ui.messages.clear();
+            folder.ui.folder_answers.assign(args.begin() + 1, args.end());
+            EXPECT_NE(folder.run(args), ExitCode::Ok);
+            EXPECT_EQ(folder.out.str(), "");
+            EXPECT_FALSE(platform::path_exists(folder.dir.path() + "fspath.ini"));
+            ASSERT_FALSE(folder.ui.messages.empty());
+            const std::string cause =
+                fsx ? folder.dir.path() + "aircrafts_used.ini could not be written ! "
+                    : generator::missing_airport_list_message(folder.dir.path() +
+                                                              "airports_FS2004.txt");
+            EXPECT_TRUE(std::any_of(folder.ui.messages.begin(), folder.ui.messages.end(),
+                                    [&](const auto& m) { return m.text == cause; }))
+                << folder.ui.messages[0].text;
         }
     }
 }

@@ -76,9 +76,12 @@ TEST_F(CatalogueTest, FsxSectionWalk) {
          "A,450,CARGO\r\nB,450,RAMP\r\n"},
         {"parking list with a comma",
          crlf({"[fltsim.0]", "title=A", "atc_parking_types = GATE,RAMP"}), "A,450,GATE,RAMP\r\n"},
-        {"other section ends the walk",
-         crlf({"[FLTSIM.0]", "title=A", "[GENERAL]", "atc_type=X", "[FLTSIM.1]", "title=B"}),
-         "A,450,RAMP\r\n"},
+        // The walk stopped at the first other section and offered one livery of many.
+        {"sections after other sections are read",
+         crlf({"[FLTSIM.0]", "title=A", "[GENERAL]", "atc_type=X", "title=G", "[FLTSIM.1]",
+               "title=B", "[WEIGHT_AND_BALANCE]", "max_gross_weight=1", "[FLTSIM.2]", "title=C",
+               "atc_parking_types=GATE"}),
+         "A,450,RAMP\r\nB,450,RAMP\r\nC,450,GATE\r\n"},
         {"quoted title abandons the rest",
          crlf({"[fltsim.0]", "title=A", "[fltsim.1]", "title=\"B\"", "[fltsim.2]", "title=C"}),
          "A,450,RAMP\r\n"},
@@ -107,6 +110,23 @@ TEST_F(CatalogueTest, FsxSectionWalk) {
         add("Plane", crlf({"sim=plane", "cruise_speed=450"}) + c.cfg);
         EXPECT_EQ(scan(fsx_edition()), c.expected);
     }
+}
+
+// An AI package as they come: line feeds only, the first livery, then the flight-model
+// sections, then the other 114 liveries at the end of the file.
+TEST_F(CatalogueTest, FsxReadsEveryLiveryOfAnAiPackage) {
+    std::string cfg =
+        "[fltsim.0]\ntitle=Livery 0\nsim=plane\natc_parking_types=GATE\n\n"
+        "[General]\natc_type=AIRBUS\n\n[flight_tuning]\ncruise_lift_scalar=1.0\n\n"
+        "[Reference Speeds]\ncruise_speed=477.0 //knots\n\n";
+    std::string expected = "Livery 0,477,GATE\r\n";
+    for (int i = 1; i <= 114; ++i) {
+        const std::string n = std::to_string(i);
+        cfg += "[fltsim." + n + "]\ntitle=Livery " + n + "\nsim=plane\n\n";
+        expected += "Livery " + n + ",477,RAMP\r\n";
+    }
+    add("A320", cfg);
+    EXPECT_EQ(scan(fsx_edition()), expected);
 }
 
 TEST_F(CatalogueTest, Fs2004TitleList) {
