@@ -5,6 +5,7 @@
 #include "generator/traffic/compiler_settings.h"
 #include "generator/traffic/generation.h"
 #include "generator/traffic/input_files.h"
+#include "generator/traffic/windows_programs.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
 
@@ -43,7 +44,9 @@ InstallOutcome& stop(InstallOutcome& outcome, InstallStatus status, std::string 
     return outcome;
 }
 
-std::string program_path(std::string_view command_line) {
+// The program a run names: the file found, else the path its command line gives.
+std::string program_path(const OutsideProgram& program, std::string_view command_line) {
+    if (!program.path.empty()) return program.path;
     const size_t close = command_line.find('"', 1);
     return std::string(command_line.substr(1, close - 1));
 }
@@ -65,7 +68,6 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
     const Edition& edition = *request.edition;
     const std::string_view main = request.main_airport;
     const CompilerFiles files = compiler_files(edition, request.program_folder, main);
-    const std::string world = world_scenery_folder(request.simulator_folder);
     InstallOutcome outcome;
     outcome.installed_file = installed_traffic_file(request.simulator_folder, main);
     const auto stop_early = [&](InstallStatus status, std::string message) -> InstallOutcome& {
@@ -73,7 +75,13 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
         return stop(outcome, status, std::move(message));
     };
 
-    switch (update_compiler_settings(edition, request.program_folder, main)) {
+    // Every check of the programs comes before the first change.
+    const GenerationPrograms programs = prepare_programs(
+        edition, request.program_folder, request.simulator_folder, outcome.installed_file, run);
+    if (!programs.ready()) return stop_early(InstallStatus::ProgramsUnusable, programs.message);
+
+    switch (
+        update_compiler_settings(edition, request.program_folder, main, programs.compiler_form)) {
         case SettingsUpdateStatus::Updated:
             break;
         case SettingsUpdateStatus::CannotRead:
@@ -87,18 +95,19 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
 
     // Going on without the first run would re-time plans that hold no flight times and, in the
     // FSX edition, install them over the traffic of an earlier generation.
-    const std::string first_run = compiler_command_line(
-        request.program_folder, edition.is_fsx() ? files.compiler_folder : world, false);
-    if (!run(first_run)) {
+    const RunResult first = run(programs.first_run);
+    if (!first) {
         return stop_early(InstallStatus::CompilerNotStarted,
-                          "The traffic compiler could not be started:\n" + program_path(first_run) +
+                          "The traffic compiler could not be started:\n" +
+                              program_path(programs.compiler, programs.first_run) +
                               "\nNo traffic file was installed.");
     }
 
     if (!platform::path_exists(files.flight_plans)) {
         return stop_early(InstallStatus::FlightPlansMissing,
                           "The traffic compiler left no flight plans:\n" + files.flight_plans +
-                              "\nThe generation has stopped.");
+                              "\nThe generation has stopped." +
+                              wine_cause(programs.compiler, first, request.program_folder));
     }
     // A scratch file left by an interrupted generation is replaced.
     if (!platform::replace_file(files.flight_plans, files.scratch)) {
@@ -119,26 +128,23 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
     }
     platform::remove_file(files.scratch);
 
-    const std::string second_run =
-        edition.is_fsx()
-            ? database_builder_command_line(request.program_folder, outcome.installed_file)
-            : compiler_command_line(request.program_folder, world, true);
-    const bool second_started = run(second_run);
+    const RunResult second = run(programs.second_run);
 
     for (const std::string& path : intermediate_files(edition, files)) {
         if (!platform::remove_file(path) && !platform::path_exists(path))
             outcome.missing_intermediates.push_back(path);
     }
 
-    if (!second_started) {
+    if (!second) {
         return stop(outcome, InstallStatus::InstallNotStarted,
                     "The re-timed traffic was not installed; this program could not be started:\n" +
-                        program_path(second_run));
+                        program_path(programs.installer, programs.second_run));
     }
     if (!platform::path_exists(outcome.installed_file)) {
         std::string message = "The traffic file was not installed:\n" + outcome.installed_file;
         if (edition.is_fsx())
             message += "\nSee " + in_program_folder(request.program_folder, "logfile.txt");
+        message += wine_cause(programs.installer, second, request.program_folder);
         return stop(outcome, InstallStatus::NotInstalled, std::move(message));
     }
     if (!outcome.missing_intermediates.empty()) {
