@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "builder/ui/automatic_mode.h"
 #include "builder/command_line.h"
+#include "builder/result_code.h"
+#include "builder/ui/automatic_mode.h"
 #include "builder/ui/instance_channel.h"
 #include "builder/ui/quarnel_window.h"
-#include "builder/result_code.h"
 #include "builder/wine_registry.h"
 #include "platform/display.h"
 #include "platform/paths.h"

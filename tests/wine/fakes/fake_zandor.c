@@ -44,7 +44,8 @@ static int fill_arrivals(const char* plans) {
     if (!out) return 0;
     for (char* line = strtok(text, "\r\n"); line; line = strtok(NULL, "\r\n")) {
         char* field = line;
-        for (int i = 0; i < 5 && field; ++i) field = strchr(field, ',') ? strchr(field, ',') + 1 : NULL;
+        for (int i = 0; i < 5 && field; ++i)
+            field = strchr(field, ',') ? strchr(field, ',') + 1 : NULL;
         char* seventh = field ? strchr(field, ',') : NULL;
         char* eighth = seventh ? strchr(seventh + 1, ',') : NULL;
         if (!eighth) {
@@ -73,10 +74,10 @@ int main(void) {
         const DWORD attributes = GetFileAttributesA(world);
         if (log) {
             fprintf(log, "FS2004Folder %s\r\n", folder);
-            fprintf(log, "WORLD %s\r\n", attributes != INVALID_FILE_ATTRIBUTES &&
-                                                 (attributes & FILE_ATTRIBUTE_DIRECTORY)
-                                             ? "found"
-                                             : "missing");
+            fprintf(log, "WORLD %s\r\n",
+                    attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                        ? "found"
+                        : "missing");
         }
         GetPrivateProfileStringA("General", "SelectedFlightPlansFile", "", plans, MAX_PATH, ini);
         const char* underscore = strchr(plans, '_');
