@@ -77,7 +77,7 @@ TEST(ProgramHeader, ToldByTheFileHeader) {
 }
 
 TEST(ProgramHeader, ReadFromAFileInAnyLetterCase) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     const Bytes gui = pe(0x8664, 2);
     dir.write("zandor/Zandor.EXE",
               std::string(reinterpret_cast<const char*>(gui.data.data()), gui.data.size()));

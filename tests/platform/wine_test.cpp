@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::WindowsPathError;
-using testing_support::TempDir;
+using test_support::TempDir;
 
 // A prefix whose dosdevices links are made by the test.
 struct Prefix {

@@ -77,7 +77,7 @@ struct ProgramFolder {
         };
     }
 
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     std::string program, compiler, simulator, world;
 };
 

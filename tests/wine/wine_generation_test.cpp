@@ -17,9 +17,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::shell;
-using testing_support::shell_quoted;
-using testing_support::slurp;
+using test_support::shell;
+using test_support::shell_quoted;
+using test_support::slurp;
 using wine_tests::cp1252;
 using Lines = std::vector<std::string>;
 
@@ -99,7 +99,7 @@ struct Installed {
 
     bool fsx;
     bool keep_prefix;
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     std::string program, simulator, locks;
 };
 

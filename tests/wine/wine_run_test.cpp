@@ -5,6 +5,7 @@
 #include "generator/editions/edition.h"
 #include "generator/traffic/compiler_settings.h"
 #include "generator/traffic/windows_programs.h"
+#include "tests/support/scripted_interaction.h"
 #include "tests/wine/wine_fixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST(WineRun, TheCompilerGetsItsLineByteForByteAndFindsTheSimulator) {
     ASSERT_FALSE(wine_tests::use_shared_prefix().empty());
     const ProgramFolder f("Runvale " + std::string(kSpecial), "Sim " + std::string(kSpecial));
     f.drop(FAKE_ZANDOR, "zandor.exe");
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     const auto run = f.runner(ui);
     const generator::Edition& edition = generator::fs2004_edition();
 
@@ -46,7 +47,7 @@ TEST(WineRun, TheCompilerGetsItsLineByteForByteAndFindsTheSimulator) {
     EXPECT_EQ(seen[0], "LINE " + cp1252(programs.first_run));
     EXPECT_EQ(seen[1], "FS2004Folder " + cp1252(on_z(f.simulator)));
     EXPECT_EQ(seen[2], "WORLD found");
-    EXPECT_EQ(testing_support::slurp(f.world + "Traffic_EDDF.bgl").substr(0, 11), "FAKE ZANDOR");
+    EXPECT_EQ(test_support::slurp(f.world + "Traffic_EDDF.bgl").substr(0, 11), "FAKE ZANDOR");
     EXPECT_TRUE(platform::read_file(f.compiler + "wine.log").has_value()) << "Wine's output file";
 
     // Our own compiler back in its place reads the folder key in its own form again.
@@ -61,7 +62,7 @@ TEST(WineRun, StatusIsTheLowByteOfTheExitCode) {
     ASSERT_FALSE(wine_tests::use_shared_prefix().empty());
     const ProgramFolder f("Runvale", "Sim");
     f.drop(FAKE_ZANDOR, "zandor.exe");
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     const auto run = f.runner(ui);
     for (const auto& [code, status] : {std::pair{0, 0}, {7, 7}, {255, 255}, {300, 44}}) {
         SCOPED_TRACE(code);
@@ -158,7 +159,7 @@ TEST(WineRun, ChecksBeforeAnythingRuns) {
         for (const auto& [name, value] : c.environment) ::setenv(name, value, 1);
         const ProgramFolder f("Runvale", c.simulator);
         f.drop(c.program, "zandor.exe");
-        platform::ScriptedInteraction ui;
+        test_support::ScriptedInteraction ui;
         std::vector<std::string> lines;
         const auto runner = f.runner(ui);
         const generator::ProgramRunner run = [&](std::string_view line) {
