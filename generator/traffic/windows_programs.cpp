@@ -87,8 +87,8 @@ GenerationPrograms prepare_programs(const Edition& edition, std::string_view pro
 
     const std::string compiler_folder = in_program_folder(program_folder, "zandor\\");
     const std::string world = platform::folder_of(installed_file);
-    programs.first_run = compiler_command_line(
-        program_folder, edition.is_fsx() ? compiler_folder : world, false, programs.compiler_form);
+    programs.first_run =
+        compiler_command_line(program_folder, compiler_folder, false, programs.compiler_form);
     programs.second_run =
         edition.is_fsx()
             ? database_builder_command_line(program_folder, installed_file, installer_form)

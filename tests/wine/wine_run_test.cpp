@@ -29,7 +29,7 @@ TEST(WineRun, TheCompilerGetsItsLineByteForByteAndFindsTheSimulator) {
         edition, f.program, f.simulator, f.world + "Traffic_EDDF.bgl", run);
     ASSERT_TRUE(programs.ready()) << programs.message;
     EXPECT_EQ(programs.first_run, on_z(f.compiler) + "zandor.exe /sf\"" + on_z(f.compiler) +
-                                      "\" /co /tf\"" + on_z(f.world) + "\"");
+                                      "\" /co /tf\"" + on_z(f.compiler) + "\"");
     EXPECT_EQ(programs.second_run, on_z(f.compiler) + "zandor.exe /sf\"" + on_z(f.compiler) +
                                        "\" /co /na /tf\"" + on_z(f.world) + "\"");
     ASSERT_EQ(
@@ -47,7 +47,7 @@ TEST(WineRun, TheCompilerGetsItsLineByteForByteAndFindsTheSimulator) {
     EXPECT_EQ(seen[0], "LINE " + cp1252(programs.first_run));
     EXPECT_EQ(seen[1], "FS2004Folder " + cp1252(on_z(f.simulator)));
     EXPECT_EQ(seen[2], "WORLD found");
-    EXPECT_EQ(test_support::slurp(f.world + "Traffic_EDDF.bgl").substr(0, 11), "FAKE ZANDOR");
+    EXPECT_EQ(test_support::slurp(f.compiler + "Traffic_EDDF.bgl").substr(0, 11), "FAKE ZANDOR");
     EXPECT_TRUE(platform::read_file(f.compiler + "wine.log").has_value()) << "Wine's output file";
 
     // Our own compiler back in its place reads the folder key in its own form again.
