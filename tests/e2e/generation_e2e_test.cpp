@@ -269,13 +269,14 @@ class GenerationE2eTest : public QObject {
         QVERIFY2(run.installed(), run.message().c_str());
         const generator::GenerationSummary& summary = run.summary();
 
-        const auto dump = e2e::parse_dump(e2e::run_dump(ZANDOR_PATH, installation.installed()));
+        const auto dump =
+            e2e_test::parse_dump(e2e_test::run_dump(ZANDOR_PATH, installation.installed()));
         QCOMPARE(summary.flight_plans, static_cast<int>(dump.plans.size()));
         QCOMPARE(summary.plans_written, run.input.flight_plans);
         QCOMPARE(summary.flight_plans + summary.left_out_count(), summary.plans_written);
         QVERIFY(summary.left_out_count(generator::LeftOutReason::Untimed) > 0);
         std::set<std::string> aircraft, partners;
-        for (const e2e::DumpPlan& plan : dump.plans) {
+        for (const e2e_test::DumpPlan& plan : dump.plans) {
             aircraft.insert(plan.aircraft);
             partners.insert(plan.legs.at(0).from);
             const auto flight = compiler::flight_minutes(
@@ -283,7 +284,7 @@ class GenerationE2eTest : public QObject {
                                           dump.airports.at("EDDF")),
                 dump.knots.at(plan.aircraft));
             QVERIFY(flight.has_value());
-            QCOMPARE(e2e::day(plan.legs[0].arrival - plan.legs[0].departure), *flight);
+            QCOMPARE(e2e_test::day(plan.legs[0].arrival - plan.legs[0].departure), *flight);
         }
         QCOMPARE(summary.aircraft, static_cast<int>(aircraft.size()));
         QCOMPARE(summary.partner_airports, static_cast<int>(partners.size()));
