@@ -8,8 +8,10 @@
 
 #include "generator/editions/edition.h"
 #include "generator/startup/program_context.h"
+#include "generator/startup/shellw.h"
 #include "generator/traffic/generation_run.h"
 #include "platform/paths.h"
+#include "tests/support/scripted_interaction.h"
 #include "tests/support/shell.h"
 #include "tests/wine/wine_fixture.h"
 #include "tools/sample_sim.h"
@@ -170,6 +172,52 @@ TEST(WineGeneration, FsxBatchWithBothWindowsPrograms) {
     const Lines ini = in.lines("zandor/zandor.ini");
     EXPECT_TRUE(any_line_has(ini, "UserDefinedSourceFolder=" + program + "Zandor\\"));
     EXPECT_TRUE(any_line_has(seen, "WORLD found"));
+}
+
+// The generation run that the generate button calls, with the runner bound as the program binds
+// it, and both folders named with characters that a command line and a settings file must
+// carry unchanged.
+TEST(WineGeneration, TheWindowsCoreWithSpecialCharactersInBothFolders) {
+    ASSERT_FALSE(wine_tests::use_shared_prefix().empty());
+    const std::string special = "Über & (x) %a^! ;,=";
+    const wine_tests::ProgramFolder f("Runvale " + special, "Sim " + special);
+    f.drop(FAKE_ZANDOR, "zandor.exe");
+    const generator::Edition& edition = generator::fs2004_edition();
+    ASSERT_TRUE(platform::write_lines(f.program + std::string(edition.aircraft_catalogue),
+                                      {"Airliner One,450", "Commuter Two,280"}));
+    f.dir.write("Sim " + special + "/Scenery/World/Scenery/Traffic_EDDF.bgl", "earlier traffic");
+
+    generator::GenerationRequest request;
+    request.edition = &edition;
+    request.program_folder = f.program;
+    request.main_airport = "EDDF";
+    request.airports = {{"EDDF,N50* 2.19',E8* 33.67',364", true},
+                        {"EGLL,N51* 28.23',W0* 27.71',83", true},
+                        {"LFPG,N49* 0.77',E2* 33.00',392", true}};
+    request.aircraft = {{"Airliner One", true}, {"Commuter Two", true}};
+    request.time_between_actions = "30";
+    request.time_on_ground = "90";
+    test_support::ScriptedInteraction ui;
+    generator::ProgramContext context(edition, ui);
+    context.program_folder = f.program;
+    context.simulator_folder = f.simulator;
+    generator::GenerationServices services;
+    services.time_of_day = [] { return 8u * 3600u; };
+    services.run = generator::program_runner(context);
+
+    const generator::GenerationRun run = generator::run_generation(request, f.simulator, services);
+    ASSERT_TRUE(run.installed()) << run.message();
+    EXPECT_TRUE(ui.messages.empty());
+    const std::string compiler = wine_tests::on_z(f.compiler);
+    const std::string installed = slurp(f.world + "Traffic_EDDF.bgl");
+    const std::string second_line = compiler + "zandor.exe /sf\"" + compiler + "\" /co /na /tf\"" +
+                                    wine_tests::on_z(f.world) + "\"";
+    EXPECT_EQ(installed, "FAKE ZANDOR\r\n" + cp1252(second_line) + "\r\n");
+    const Lines seen = f.seen();
+    EXPECT_TRUE(any_line_has(seen, "LINE " + cp1252(second_line)));
+    EXPECT_TRUE(any_line_has(seen, "FS2004Folder " + cp1252(wine_tests::on_z(f.simulator))));
+    EXPECT_FALSE(any_line_has(seen, "WORLD missing"));
+    EXPECT_TRUE(any_line_has(seen, "PLANS " + cp1252(compiler) + "Flightplans_EDDF.txt opened"));
 }
 
 }  // namespace
