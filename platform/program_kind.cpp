@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstring>
-#include <optional>
 
 #include "platform/binary_file.h"
+#include "platform/byte_reader.h"
 
 namespace platform {
 
@@ -21,15 +21,6 @@ constexpr std::uint16_t kMachineX86_64 = 0x8664;
 constexpr std::uint16_t kSubsystemGui = 2;
 constexpr std::uint16_t kSubsystemConsole = 3;
 
-std::optional<std::uint32_t> read_le(std::span<const std::byte> bytes, std::size_t at,
-                                     std::size_t width) {
-    if (at > bytes.size() || width > bytes.size() - at) return std::nullopt;
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < width; ++i)
-        value |= std::to_integer<std::uint32_t>(bytes[at + i]) << (8 * i);
-    return value;
-}
-
 bool starts_with(std::span<const std::byte> bytes, std::string_view magic) {
     return bytes.size() >= magic.size() &&
            std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
@@ -44,23 +35,26 @@ ProgramHeader program_header(std::span<const std::byte> bytes) {
         starts_with(bytes, "#!"))
         return {ProgramKind::Native};
     if (!starts_with(bytes, "MZ")) return {};
-    const auto pe = read_le(bytes, kPeOffsetField, 4);
-    if (!pe || *pe > bytes.size() ||
-        !starts_with(bytes.subspan(*pe), std::string_view("PE\0\0", 4)))
+    ByteReader reader(bytes);
+    std::uint32_t pe = 0;
+    if (!reader.seek(kPeOffsetField) || !reader.u32le(pe) || pe > bytes.size() ||
+        !starts_with(bytes.subspan(pe), std::string_view("PE\0\0", 4)))
         return {};
-    const std::size_t coff = *pe + 4;
-    const auto machine = read_le(bytes, coff, 2);
-    const auto optional_size = read_le(bytes, coff + 16, 2);
-    const auto subsystem = read_le(bytes, coff + kCoffHeaderSize + kSubsystemOffset, 2);
-    if (!machine || !optional_size || !subsystem || *optional_size < kSubsystemOffset + 2)
-        return {};
+    const std::size_t coff = std::size_t{pe} + 4;
+    std::uint16_t machine = 0;
+    std::uint16_t optional_size = 0;
+    std::uint16_t subsystem = 0;
+    reader.seek(coff) && reader.u16le(machine);
+    reader.seek(coff + 16) && reader.u16le(optional_size);
+    reader.seek(coff + kCoffHeaderSize + kSubsystemOffset) && reader.u16le(subsystem);
+    if (reader.failed() || optional_size < kSubsystemOffset + 2) return {};
     ProgramHeader header{ProgramKind::Windows};
-    header.machine = *machine == kMachineI386     ? WindowsMachine::I386
-                     : *machine == kMachineX86_64 ? WindowsMachine::X86_64
-                                                  : WindowsMachine::Other;
-    header.subsystem = *subsystem == kSubsystemGui       ? WindowsSubsystem::Gui
-                       : *subsystem == kSubsystemConsole ? WindowsSubsystem::Console
-                                                         : WindowsSubsystem::Other;
+    header.machine = machine == kMachineI386     ? WindowsMachine::I386
+                     : machine == kMachineX86_64 ? WindowsMachine::X86_64
+                                                 : WindowsMachine::Other;
+    header.subsystem = subsystem == kSubsystemGui       ? WindowsSubsystem::Gui
+                       : subsystem == kSubsystemConsole ? WindowsSubsystem::Console
+                                                        : WindowsSubsystem::Other;
     return header;
 }
 

@@ -1,6 +1,6 @@
 #include "generator/startup/finde_fs.h"
 
-#include "platform/paths.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 

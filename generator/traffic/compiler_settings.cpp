@@ -8,6 +8,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -50,7 +51,7 @@ std::vector<std::string> updated_settings_lines(const Edition& edition,
     std::vector<std::string> out;
     out.reserve(lines.size());
     for (const std::string& line : lines) {
-        const std::string upper_line = platform::to_upper(line);
+        const std::string upper_line = platform::ascii_upper(line);
         const std::string* replacement = &line;
         for (const auto& [key, written] : keys) {
             if (upper_line.find(key) != std::string::npos) {
@@ -67,24 +68,20 @@ std::vector<std::string> with_folder_keys_in(const std::vector<std::string>& lin
                                              const PathForm& form) {
     static constexpr std::array<std::string_view, 3> kFolderKeys = {
         "FS2004FOLDER", "USERDEFINEDSOURCEFOLDER", "USERDEFINEDTRAFFICFOLDER"};
-    const auto trimmed = [](std::string_view text) {
-        while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-            text.remove_prefix(1);
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-        return text;
-    };
     std::vector<std::string> out;
     out.reserve(lines.size());
     for (const std::string& line : lines) {
         const size_t equals = line.find('=');
-        const std::string_view key = equals == std::string::npos
-                                         ? std::string_view()
-                                         : trimmed(std::string_view(line).substr(0, equals));
-        const std::string_view value = equals == std::string::npos
-                                           ? std::string_view()
-                                           : trimmed(std::string_view(line).substr(equals + 1));
+        const std::string_view key =
+            equals == std::string::npos
+                ? std::string_view()
+                : platform::trim_blanks_and_tabs(std::string_view(line).substr(0, equals));
+        const std::string_view value =
+            equals == std::string::npos
+                ? std::string_view()
+                : platform::trim_blanks_and_tabs(std::string_view(line).substr(equals + 1));
         const bool folder_key = std::find(kFolderKeys.begin(), kFolderKeys.end(),
-                                          platform::to_upper(key)) != kFolderKeys.end();
+                                          platform::ascii_upper(key)) != kFolderKeys.end();
         if (!folder_key || value.empty()) {
             out.push_back(line);
             continue;
@@ -129,7 +126,7 @@ std::vector<std::string> with_simulator_folder(const std::vector<std::string>& l
     out.reserve(lines.size() + 1);
     bool replaced = false;
     for (const std::string& line : lines) {
-        if (platform::to_upper(line).find("FS2004FOLDER") != std::string::npos) {
+        if (platform::ascii_upper(line).find("FS2004FOLDER") != std::string::npos) {
             out.push_back(written);
             replaced = true;
         } else {
