@@ -4,6 +4,7 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -19,12 +20,12 @@ std::map<std::size_t, std::string> skipped_lines_in_log(std::string_view log_pat
     std::map<std::size_t, std::string> skipped;
     const auto lines = platform::read_lines(log_path, platform::LineBreaks::CrOrLf);
     if (!lines) return skipped;
-    const std::string wanted = platform::to_upper(file_name);
+    const std::string wanted = platform::ascii_upper(file_name);
     for (const std::string& line : *lines) {
         if (!line.ends_with(kSkippedEnd) || line.size() < wanted.size() + kLineWord.size()) {
             continue;
         }
-        if (platform::to_upper(line.substr(0, wanted.size())) != wanted) continue;
+        if (platform::ascii_upper(line.substr(0, wanted.size())) != wanted) continue;
         std::string_view rest = std::string_view(line).substr(wanted.size());
         if (!rest.starts_with(kLineWord)) continue;
         rest.remove_prefix(kLineWord.size());

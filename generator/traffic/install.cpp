@@ -14,6 +14,7 @@
 #include "generator/traffic/windows_programs.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -97,8 +98,8 @@ void count_installed(GenerationSummary& summary, const std::vector<RetimedPlan>&
     for (size_t i = 0; i < kept.size(); ++i) {
         if (dropped.count(i) != 0) continue;
         ++summary.flight_plans;
-        aircraft.insert(platform::to_upper(kept[i].aircraft));
-        partners.insert(platform::to_upper(kept[i].partner));
+        aircraft.insert(platform::ascii_upper(kept[i].aircraft));
+        partners.insert(platform::ascii_upper(kept[i].partner));
     }
     summary.aircraft = static_cast<int>(aircraft.size());
     summary.partner_airports = static_cast<int>(partners.size());

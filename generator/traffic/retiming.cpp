@@ -54,8 +54,8 @@ std::optional<LeftOutReason> retiming_problem(std::string_view line, int time_on
     const auto read = read_back(line, time_on_ground);
     if (!read) return LeftOutReason::Unreadable;
     const auto& c = read->commas;
-    if (trim_blanks(between(line, c[5], c[6])) == kUntimedArrival &&
-        trim_blanks(between(line, c[11], c[12])) == kUntimedArrival) {
+    if (platform::trim_blanks(between(line, c[5], c[6])) == kUntimedArrival &&
+        platform::trim_blanks(between(line, c[11], c[12])) == kUntimedArrival) {
         return LeftOutReason::Untimed;
     }
     const long long duration =
@@ -138,8 +138,9 @@ std::optional<LeftOutReason> retime_into(EditionKind edition, std::string_view l
 }
 
 RetimedPlan kept_plan(size_t number, std::string_view line) {
-    return {number, std::string(line), std::string(trim_blanks(line.substr(0, line.find(',')))),
-            std::string(trim_blanks(line.substr(line.rfind(',') + 1)))};
+    return {number, std::string(line),
+            std::string(platform::trim_blanks(line.substr(0, line.find(',')))),
+            std::string(platform::trim_blanks(line.substr(line.rfind(',') + 1)))};
 }
 
 }  // namespace
