@@ -41,7 +41,7 @@ std::string wine_problem(const GenerationPrograms& programs, std::string_view pr
                    "\nis a Windows program, and the helper that starts it through Wine "
                    "is missing:\n" +
                    helper;
-        if (p->header.subsystem == platform::WindowsSubsystem::Gui && !platform::has_display())
+        if (p->header.subsystem == platform::WindowsSubsystem::Gui && !platform::has_x_display())
             return p->path +
                    "\nis a Windows program with a window and needs a display; "
                    "none is set (DISPLAY).";
