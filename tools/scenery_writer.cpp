@@ -119,6 +119,81 @@ std::string Fs2004File(const std::vector<Fs2004Section>& sections) {
     return out;
 }
 
+// ---- FSX ----
+
+FsxAirport FsxAirportAt(std::string_view identifier, std::string_view name, double latitude,
+                        double longitude, double elevation_m) {
+    const Fs2004Airport fields = Fs2004AirportAt(identifier, latitude, longitude, elevation_m);
+    FsxAirport a;
+    a.longitude = fields.longitude;
+    a.latitude = fields.latitude;
+    a.elevation_mm = fields.elevation_mm;
+    a.ident_field = fields.ident_field;
+    a.name = std::string(name);
+    return a;
+}
+
+std::string FsxAirportRecord(const FsxAirport& airport, std::string_view nested, bool name_last) {
+    std::size_t fixed = 0x38;
+    if (airport.record_id == 0x0056) fixed = 0x44;
+    if (airport.record_id == 0x0057) fixed = 0x48;
+    std::string body;
+    PutU32(body, 0x01020304);         // 0x06: counts of nested records (not read)
+    PutU16(body, 0);                  // 0x0A
+    PutU32(body, airport.longitude);  // 0x0C
+    PutU32(body, airport.latitude);   // 0x10
+    PutU32(body, static_cast<std::uint32_t>(airport.elevation_mm));  // 0x14
+    body.append(0x28 - 0x18, '\x7F');              // 0x18: tower position, variation (not read)
+    PutU32(body, airport.ident_field);             // 0x28
+    body.append(fixed - 6 - body.size(), '\x01');  // 0x2C: region, fuel, flags (not read)
+    std::string name;
+    if (!airport.name.empty()) {
+        // The name is zero-padded to a multiple of 4 bytes, at least one zero.
+        std::string text = airport.name;
+        text.resize((text.size() / 4 + 1) * 4, '\0');
+        name = Fs2004Record(kFsxNameRecord, text);
+    }
+    body += name_last ? std::string(nested) + name : name + std::string(nested);
+    return Fs2004Record(airport.record_id, body);
+}
+
+std::string FsxFile(const std::vector<FsxSection>& sections) {
+    std::string out;
+    PutU32(out, 0x19920201);                                   // 0x00 magic
+    PutU32(out, 0x38);                                         // 0x04 header size
+    PutU64(out, 0x01D0000012345678ULL);                        // 0x08 creation time (not read)
+    PutU32(out, 0x08051803);                                   // 0x10 second magic (not read)
+    PutU32(out, static_cast<std::uint32_t>(sections.size()));  // 0x14 section count
+    out.append(kFsxHeaderSize - out.size(), '\0');             // 0x18 area bounds (not read)
+
+    const std::size_t table = out.size();
+    out.append(sections.size() * 20, '\0');
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const FsxSection& s = sections[i];
+        const std::size_t entry = table + 20 * i;
+        const std::size_t entry_size = s.wide_entries ? 20 : 16;
+        const std::size_t sub_table = out.size();
+        out.append(s.subsections.size() * entry_size, '\0');
+        for (std::size_t j = 0; j < s.subsections.size(); ++j) {
+            const std::size_t area = out.size();
+            const std::size_t sub = sub_table + entry_size * j;
+            PatchU32(out, sub, 0x0ABCDEF0);  // area identifier(s) (not read)
+            if (s.wide_entries) PatchU32(out, sub + 4, 0x0ABCDEF1);
+            PatchU32(out, sub + entry_size - 12, 0);  // record count (not read, not counted)
+            PatchU32(out, sub + entry_size - 8, static_cast<std::uint32_t>(area));
+            PatchU32(out, sub + entry_size - 4,
+                     static_cast<std::uint32_t>(s.subsections[j].size()));
+            out.append(s.subsections[j]);
+        }
+        PatchU32(out, entry, s.type);                            // 0: type
+        PatchU32(out, entry + 4, s.wide_entries ? 0x10001 : 1);  // 4: entry size flag
+        PatchU32(out, entry + 8, static_cast<std::uint32_t>(s.subsections.size()));
+        PatchU32(out, entry + 12, static_cast<std::uint32_t>(sub_table));
+        PatchU32(out, entry + 16, static_cast<std::uint32_t>(s.subsections.size() * entry_size));
+    }
+    return out;
+}
+
 // ---- FS2002 ----
 
 std::string Fs2002SubRecord(std::uint32_t type, std::string_view content) {

@@ -1,5 +1,6 @@
 // Writes scenery files field by field, for tests, benchmarks and the sample simulator: the
-// FS2004 layout (header, section table, subsection tables, records areas), the FS2002 layout
+// FS2004 layout (header, section table, subsection tables, records areas), the FSX layout (the
+// same frame with its own airport and name records), the FS2002 layout
 // (header and a chain of data blocks with sub-records) and Scenery.cfg with its areas.
 #pragma once
 
@@ -54,6 +55,41 @@ struct Fs2004Section {
 // A whole file: header, section table at 56, then every section's subsection table followed
 // by its records areas.
 std::string Fs2004File(const std::vector<Fs2004Section>& sections);
+
+// ---- FSX layout ----
+
+inline constexpr std::size_t kFsxHeaderSize = 0x38;
+inline constexpr std::uint32_t kFsxAirportSection = 3;
+inline constexpr std::uint16_t kFsxAirportRecord = 0x003C;
+inline constexpr std::uint16_t kFsxNameRecord = 0x0019;
+
+// The fields of an FSX airport record (and of the longer records of later simulators).
+struct FsxAirport {
+    std::uint16_t record_id = kFsxAirportRecord;  // 0x003C; 0x0056 and 0x0057 are longer
+    std::uint32_t longitude = 0;                  // as in the FS2004 layout
+    std::uint32_t latitude = 0;
+    std::int32_t elevation_mm = 0;
+    std::uint32_t ident_field = 0;  // the base-38 identifier shifted left by 5
+    std::string name;               // written as a name record when not empty
+};
+FsxAirport FsxAirportAt(std::string_view identifier, std::string_view name, double latitude,
+                        double longitude, double elevation_m);
+
+// An airport record: the fixed part of its kind (0x38, 0x44 or 0x48 bytes), then the name
+// record and `nested` (runways, parking ... which the reader passes over), the name record
+// first or, with `name_last`, after `nested`; all inside the record's length.
+std::string FsxAirportRecord(const FsxAirport& airport, std::string_view nested = {},
+                             bool name_last = false);
+
+struct FsxSection {
+    std::uint32_t type = kFsxAirportSection;
+    bool wide_entries = false;             // 20-byte subsection entries instead of 16
+    std::vector<std::string> subsections;  // each the bytes of one records area
+};
+
+// A whole file: header (size 0x38), section table at 0x38, then every section's subsection
+// table followed by its records areas.
+std::string FsxFile(const std::vector<FsxSection>& sections);
 
 // ---- FS2002 layout ----
 
