@@ -82,8 +82,8 @@ ResultCode WriteAirportList(const AirportTable& table, std::string_view output_f
                             std::string_view list_file_name, CollectionObserver& observer,
                             std::string_view database_file_name) {
     const std::string path = std::string(output_folder) + std::string(list_file_name);
-    observer.set_status("Creating " + std::string(list_file_name) + " ...\n");
-    observer.set_progress(0);
+    observer.SetStatus("Creating " + std::string(list_file_name) + " ...\n");
+    observer.SetProgress(0);
     std::optional<platform::AtomicFile> file = create(path);
     if (!file) {
         ReportFailure(observer, path, ResultCode::CannotCreateList);
@@ -120,7 +120,7 @@ ResultCode WriteAirportList(const AirportTable& table, std::string_view output_f
         ReportFailure(observer, path, ResultCode::CannotCreateList);
         return ResultCode::CannotCreateList;
     }
-    observer.append_log(LogColour::Black, "Airport count: " + std::to_string(lines) + "\n");
+    observer.AppendLog(LogColour::Black, "Airport count: " + std::to_string(lines) + "\n");
     return ResultCode::Success;
 }
 

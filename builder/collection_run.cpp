@@ -112,7 +112,7 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
         ++counters.scanned_files;
         if (counters.scanned_files % 100 == 0) {
             // 32-bit unsigned arithmetic; the bar stays full beyond its file count.
-            observer.set_progress(counters.scanned_files * 100U / traits.files_for_full_bar);
+            observer.SetProgress(counters.scanned_files * 100U / traits.files_for_full_bar);
         }
     }
     if (result != ResultCode::Success) ReportFailure(observer, "", result);
@@ -123,10 +123,10 @@ ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
                          std::string_view output_folder, CollectionObserver& observer) {
     const VersionTraits& traits = Traits(version);
     observer.cancel.store(false);
-    observer.begin_run();
-    observer.set_status(traits.status_text);
-    observer.clear_log();
-    observer.append_log(LogColour::Black, std::string(traits.status_text) + "\n\n");
+    observer.BeginRun();
+    observer.SetStatus(traits.status_text);
+    observer.ClearLog();
+    observer.AppendLog(LogColour::Black, std::string(traits.status_text) + "\n\n");
 
     std::string settings_path = std::string(simulator_folder) + "Scenery.cfg";
     if (version == SimVersion::Fsx) {
@@ -134,12 +134,12 @@ ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
         // and the list that is there (the one that came with the program) stays.
         const auto found = platform::find_fsx_scenery_cfg(simulator_folder);
         if (!found) {
-            observer.append_log(LogColour::Red, "\nERROR: No FSX Scenery.cfg found\n\n");
-            observer.end_run();
+            observer.AppendLog(LogColour::Red, "\nERROR: No FSX Scenery.cfg found\n\n");
+            observer.EndRun();
             return ResultCode::NoSimulatorFolder;
         }
         settings_path = *found;
-        observer.append_log(LogColour::Black, "Scenery.cfg: " + settings_path + "\n");
+        observer.AppendLog(LogColour::Black, "Scenery.cfg: " + settings_path + "\n");
     }
 
     AirportTable table;
@@ -175,11 +175,10 @@ ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
         } else {
             files = ":  " + files;
         }
-        observer.append_log(LogColour::Green,
-                            "\nCollection completed, created file" + files + "\n");
+        observer.AppendLog(LogColour::Green, "\nCollection completed, created file" + files + "\n");
     }
     FreeAirports(table);
-    observer.end_run();
+    observer.EndRun();
     return result;
 }
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-using testing_support::ScopedEnvironment;
-using testing_support::TempDir;
+using test_support::ScopedEnvironment;
+using test_support::TempDir;
 
 constexpr const char* kProgramDataCfg = "drive_c/ProgramData/Microsoft/FSX/scenery.cfg";
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace testing_support {
+namespace test_support {
 
 class ScopedEnvironment {
   public:
@@ -32,4 +32,4 @@ class ScopedEnvironment {
     std::optional<std::string> old_;
 };
 
-}  // namespace testing_support
+}  // namespace test_support
