@@ -1,6 +1,6 @@
 #include "builder/airport_database.h"
 
-#include <cstdio>
+#include <charconv>
 #include <vector>
 
 #include "builder/airport_list.h"
@@ -34,9 +34,10 @@ std::vector<std::string> split_record(std::string_view line) {
 }
 
 void append_degrees(std::string& out, double degrees) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", degrees);
-    std::string_view digits(text);
+    char text[48];
+    const auto end =
+        std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed, 6).ptr;
+    std::string_view digits(text, static_cast<std::size_t>(end - text));
     while (digits.ends_with('0')) digits.remove_suffix(1);
     if (digits.ends_with('.')) digits.remove_suffix(1);
     if (digits == "-0") digits = "0";
@@ -83,7 +84,8 @@ void AppendDatabaseLine(std::string& out, const AirportEntry& entry, const Shipp
     out += ',';
     append_degrees(out, entry.longitude);
     out += ',';
-    out += std::to_string(ElevationFeet(entry));
+    char feet[16];
+    out.append(feet, std::to_chars(feet, feet + sizeof feet, ElevationFeet(entry)).ptr);
     out += "\r\n";
 }
 

@@ -296,23 +296,36 @@ std::string filler_records(std::size_t bytes) {
 
 }  // namespace
 
-std::vector<std::string> WriteSyntheticFs2004Scenery(std::string_view simulator_folder,
-                                                     const SyntheticScenery& s) {
+namespace {
+
+enum class SyntheticLayout : std::uint8_t { Fs2004, Fsx };
+
+std::string synthetic_airport(SyntheticLayout layout, unsigned n, double lat, double lon,
+                              double elevation_m, std::string_view nested) {
+    const std::string id = SyntheticIdentifier(n);
+    if (layout == SyntheticLayout::Fs2004) {
+        return Fs2004AirportRecord(Fs2004AirportAt(id, lat, lon, elevation_m), nested);
+    }
+    return FsxAirportRecord(FsxAirportAt(id, "Airport " + id, lat, lon, elevation_m), nested);
+}
+
+std::vector<std::string> write_synthetic_scenery(std::string_view simulator_folder,
+                                                 const SyntheticScenery& s,
+                                                 SyntheticLayout layout) {
     // Airport n lies in file n % files; override k repeats airport k * 7 in the file half the
     // scenery away, so the merge finds it again.
     std::vector<std::vector<std::string>> airports(s.files);
     for (unsigned n = 0; n < s.airports; ++n) {
         const double lat = -60.0 + 120.0 * ((n * 7919U) % 100000U) / 100000.0;
         const double lon = -179.0 + 358.0 * ((n * 104729U) % 100000U) / 100000.0;
-        airports[n % s.files].push_back(Fs2004AirportRecord(
-            Fs2004AirportAt(SyntheticIdentifier(n), lat, lon, (n % 3000) * 1.0),
-            Fs2004Record(0x0004, std::string(40, '\x11'))));  // a nested runway record
+        airports[n % s.files].push_back(
+            synthetic_airport(layout, n, lat, lon, (n % 3000) * 1.0,
+                              Fs2004Record(0x0004, std::string(40, '\x11'))));  // a runway
     }
     for (unsigned k = 0; k < s.overrides && s.airports > 0; ++k) {
         const unsigned n = (k * 7U) % s.airports;
         const unsigned file = (n % s.files + s.files / 2) % s.files;
-        airports[file].push_back(
-            Fs2004AirportRecord(Fs2004AirportAt(SyntheticIdentifier(n), 10.0, 20.0, 5.0)));
+        airports[file].push_back(synthetic_airport(layout, n, 10.0, 20.0, 5.0, {}));
     }
 
     std::vector<SceneryArea> areas;
@@ -332,19 +345,38 @@ std::vector<std::string> WriteSyntheticFs2004Scenery(std::string_view simulator_
         const std::string folder =
             root + platform::native_separators(areas[area].local) + "/scenery/";
         if (f == 0 || area != (f - 1) * s.areas / s.files) platform::make_directories(folder);
-        std::vector<Fs2004Section> sections;
-        sections.push_back({0x65, 1, {filler}});  // terrain-like data, skipped
-        if (!airports[f].empty()) {
-            std::string area_bytes;
-            for (const auto& r : airports[f]) area_bytes += r;
-            sections.push_back({kFs2004AirportSection, 1, {area_bytes}});
+        std::string area_bytes;
+        for (const auto& r : airports[f]) area_bytes += r;
+        std::string bytes;
+        if (layout == SyntheticLayout::Fs2004) {
+            std::vector<Fs2004Section> sections;
+            sections.push_back({0x65, 1, {filler}});  // terrain-like data, skipped
+            if (!airports[f].empty()) sections.push_back({kFs2004AirportSection, 1, {area_bytes}});
+            bytes = Fs2004File(sections);
+        } else {
+            std::vector<FsxSection> sections;
+            sections.push_back({0x65, false, {filler}});
+            if (!airports[f].empty()) sections.push_back({kFsxAirportSection, false, {area_bytes}});
+            bytes = FsxFile(sections);
         }
         char name[32];
         std::snprintf(name, sizeof name, "AP%05u.bgl", f);
         paths.push_back(folder + name);
-        platform::write_file(paths.back(), Fs2004File(sections));
+        platform::write_file(paths.back(), bytes);
     }
     return paths;
+}
+
+}  // namespace
+
+std::vector<std::string> WriteSyntheticFs2004Scenery(std::string_view simulator_folder,
+                                                     const SyntheticScenery& scenery) {
+    return write_synthetic_scenery(simulator_folder, scenery, SyntheticLayout::Fs2004);
+}
+
+std::vector<std::string> WriteSyntheticFsxScenery(std::string_view simulator_folder,
+                                                  const SyntheticScenery& scenery) {
+    return write_synthetic_scenery(simulator_folder, scenery, SyntheticLayout::Fsx);
 }
 
 }  // namespace scenery_fixture

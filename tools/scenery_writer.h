@@ -139,6 +139,11 @@ struct SyntheticScenery {
 std::vector<std::string> WriteSyntheticFs2004Scenery(std::string_view simulator_folder,
                                                      const SyntheticScenery& scenery);
 
+// The same in the FSX layout, every airport with a name record; Scenery.cfg in the simulator
+// folder, as some FSX installs keep it.
+std::vector<std::string> WriteSyntheticFsxScenery(std::string_view simulator_folder,
+                                                  const SyntheticScenery& scenery);
+
 // The identifier the synthetic scenery gives airport n: four or five capitals and digits.
 std::string SyntheticIdentifier(unsigned n);
 
