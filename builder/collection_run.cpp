@@ -17,6 +17,7 @@
 #include "platform/fsx_scenery_cfg.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/text_helpers.h"
 
 namespace quarnel {
 
@@ -60,7 +61,7 @@ class SceneryReader {
 };
 
 std::string folded(std::string name) {
-    for (char& c : name) c = platform::fold_case(c);
+    for (char& c : name) c = platform::ascii_lower(c);
     return name;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "builder/coordinates.h"
@@ -10,6 +11,8 @@
 namespace quarnel {
 
 namespace {
+
+using platform::ByteReader;
 
 constexpr std::uint32_t kMagic = 0x19920201;
 constexpr std::uint32_t kStatedHeaderSize = 0x38;
@@ -52,9 +55,9 @@ std::string read_name(SceneryFile& file, std::uint64_t record, std::uint64_t siz
     while (at < size && size - at >= kRecordHeaderSize) {
         if (!file.take_step()) return {};
         auto header = file.read_exact(record + at, kRecordHeaderSize);
-        if (!header) return {};
-        const std::uint16_t id = *header->u16le();
-        const std::uint32_t length = *header->u32le();
+        std::uint16_t id = 0;
+        std::uint32_t length = 0;
+        if (!header || !header->u16le(id) || !header->u32le(length)) return {};
         if (length < kRecordHeaderSize || length > size - at) return {};
         if (id == kNameRecord) {
             const auto bytes =
@@ -70,13 +73,16 @@ std::string read_name(SceneryFile& file, std::uint64_t record, std::uint64_t siz
     return {};
 }
 
+// `fields` holds the record's first kAirportFieldsEnd bytes.
 void merge_airport(ByteReader fields, std::string name, AirportTable& table, std::uint32_t& added) {
-    fields.seek(0x0C);
-    const std::uint32_t longitude = *fields.u32le();
-    const std::uint32_t latitude = *fields.u32le();
-    const std::int32_t elevation_mm = *fields.i32le();
-    fields.seek(0x28);
-    const std::uint32_t ident = *fields.u32le();
+    std::uint32_t longitude = 0;
+    std::uint32_t latitude = 0;
+    std::int32_t elevation_mm = 0;
+    std::uint32_t ident = 0;
+    if (!fields.seek(0x0C) || !fields.u32le(longitude) || !fields.u32le(latitude) ||
+        !fields.i32le(elevation_mm) || !fields.seek(0x28) || !fields.u32le(ident)) {
+        return;
+    }
 
     const std::string identifier = DecodeIdent(ident >> 5);
     bool is_new = false;
@@ -91,35 +97,43 @@ void merge_airport(ByteReader fields, std::string name, AirportTable& table, std
 
 bool IsFsxSceneryFile(SceneryFile& file, FsxHeader& header) {
     auto r = file.read_exact(0, kFsxHeaderSize);
-    if (!r) return false;
-    const auto bytes = *r->bytes(kFsxHeaderSize);
+    std::span<const std::byte> bytes;
+    if (!r || !r->bytes(kFsxHeaderSize, bytes)) return false;
     std::copy(bytes.begin(), bytes.end(), header.begin());
     ByteReader h(header);
-    return h.u32le() == kMagic && h.u32le() == kStatedHeaderSize;
+    std::uint32_t magic = 0;
+    std::uint32_t stated_size = 0;
+    return h.u32le(magic) && h.u32le(stated_size) && magic == kMagic &&
+           stated_size == kStatedHeaderSize;
 }
 
 std::uint32_t ReadFsxAirports(SceneryFile& file, const FsxHeader& header, AirportTable& table) {
     std::uint32_t added = 0;
     ByteReader h(header);
-    h.seek(kSectionCountOffset);
-    const std::uint32_t sections = *h.u32le();
+    std::uint32_t sections = 0;
+    if (!h.seek(kSectionCountOffset) || !h.u32le(sections)) return added;
     for (std::uint64_t i = 0; i < sections; ++i) {
         if (!file.take_step()) return added;
         // A table that the file cuts off before its stated count ends the walk.
         auto entry = file.read_exact(kFsxHeaderSize + kSectionEntrySize * i, kSectionEntrySize);
-        if (!entry) return added;
-        const std::uint32_t type = *entry->u32le();
-        const std::size_t entry_size = subsection_entry_size(*entry->u32le());
-        const std::uint32_t subsections = *entry->u32le();
-        const std::uint32_t subsection_table = *entry->u32le();
+        std::uint32_t type = 0;
+        std::uint32_t size_flag = 0;
+        std::uint32_t subsections = 0;
+        std::uint32_t subsection_table = 0;
+        if (!entry || !entry->u32le(type) || !entry->u32le(size_flag) ||
+            !entry->u32le(subsections) || !entry->u32le(subsection_table)) {
+            return added;
+        }
         if (type != kAirportSection) continue;
+        const std::size_t entry_size = subsection_entry_size(size_flag);
         for (std::uint64_t j = 0; j < subsections; ++j) {
             if (!file.take_step()) return added;
             auto sub = file.read_exact(subsection_table + entry_size * j, entry_size);
-            if (!sub) break;
-            sub->skip(entry_size - 8);
-            const std::uint32_t offset = *sub->u32le();
-            const std::uint32_t length = *sub->u32le();
+            std::uint32_t offset = 0;
+            std::uint32_t length = 0;
+            if (!sub || !sub->skip(entry_size - 8) || !sub->u32le(offset) || !sub->u32le(length)) {
+                break;
+            }
             ReadFsxRecords(file, offset, length, table, added);
         }
     }
@@ -135,9 +149,9 @@ void ReadFsxRecords(SceneryFile& file, std::uint32_t offset, std::uint32_t lengt
     while (record < end && end - record >= kRecordHeaderSize) {
         if (!file.take_step()) return;
         auto header = file.read_exact(record, kRecordHeaderSize);
-        if (!header) return;
-        const std::uint16_t id = *header->u16le();
-        const std::uint32_t size = *header->u32le();
+        std::uint16_t id = 0;
+        std::uint32_t size = 0;
+        if (!header || !header->u16le(id) || !header->u32le(size)) return;
         // A length shorter than the record header would not move the walk on.
         if (size < kRecordHeaderSize) return;
         const std::uint64_t whole = std::min<std::uint64_t>(size, end - record);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/paths.h"
+#include "platform/text_helpers.h"
 
 namespace platform {
 

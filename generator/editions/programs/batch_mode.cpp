@@ -7,6 +7,7 @@
 #include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/working_files.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -69,10 +70,8 @@ std::string full_folder_path(const std::string& folder) {
 MainWindowChoices choices_from(StartValues values) {
     MainWindowChoices choices;
     choices.main_airport = std::move(values.main_airport);
-    choices.airports = std::move(values.airports.entries);
-    choices.airport_checked = std::move(values.airports.checked);
-    choices.aircraft = std::move(values.aircraft.entries);
-    choices.aircraft_checked = std::move(values.aircraft.checked);
+    choices.airports = std::move(values.airports);
+    choices.aircraft = std::move(values.aircraft);
     choices.time_between = std::move(values.times.between);
     choices.time_on_ground = std::move(values.times.on_ground);
     return choices;
@@ -83,13 +82,13 @@ MainWindowChoices choices_from(StartValues values) {
 bool apply_command(const BatchCommand& command, ProgramContext& context,
                    MainWindowChoices& choices) {
     if (command.airport) {
-        const MainAirportCheck check = check_main_airport_text(choices.airports, *command.airport);
+        const MainAirportCheck check =
+            check_main_airport_text(choices.airports.entries, *command.airport);
         if (!check.found()) {
             context.ui.message(kBreakTitle, kAirportNotFound);
             return false;
         }
-        choices.airport_checked.resize(choices.airports.size(), 0);
-        choices.airport_checked[static_cast<size_t>(check.entry)] = 1;
+        choices.airports.set_checked(static_cast<size_t>(check.entry), true);
         choices.main_airport = check.code;
     }
     if (command.time_between) choices.time_between = *command.time_between;
@@ -108,10 +107,10 @@ ExitCode generate_day(const BatchCommand& command, ProgramContext& context, Star
     if (!run.installed()) return run.refused() ? ExitCode::Refused : ExitCode::Failure;
 
     out << "Installed " << run.install.installed_file << "\n"
-        << "Main airport " << trim_blanks(choices.main_airport) << ": " << run.input.flight_plans
-        << " flight plans, " << run.input.aircraft << " aircraft, " << run.input.partners
-        << " partner airports, time between actions " << choices.time_between << ", time on ground "
-        << choices.time_on_ground << "\n";
+        << "Main airport " << platform::trim_blanks(choices.main_airport) << ": "
+        << run.input.flight_plans << " flight plans, " << run.input.aircraft << " aircraft, "
+        << run.input.partners << " partner airports, time between actions " << choices.time_between
+        << ", time on ground " << choices.time_on_ground << "\n";
     for (const auto& title : run.input.missing_aircraft) {
         out << "Left out, not in the aircraft catalogue: " << title << "\n";
     }
