@@ -21,14 +21,6 @@ std::string_view trim_blanks_and_tabs(std::string_view text) {
     return trim_where(text, [](char c) { return c == ' ' || c == '\t'; });
 }
 
-char ascii_upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-char ascii_lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string ascii_upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = ascii_upper(c);

@@ -14,9 +14,13 @@ std::string_view trim_blanks(std::string_view text);
 // The text without the blanks and tabs at both ends.
 std::string_view trim_blanks_and_tabs(std::string_view text);
 
-// ASCII case: only 'a' to 'z' and 'A' to 'Z' change.
-char ascii_upper(char c);
-char ascii_lower(char c);
+// ASCII case: only 'a' to 'z' and 'A' to 'Z' change. Inline: the scans call them per byte.
+inline char ascii_upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+inline char ascii_lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 std::string ascii_upper(std::string_view text);
 
 // Latin-1 upper case: the ASCII letters and the small letters with accents (0xE0 to 0xFE but the
