@@ -130,6 +130,8 @@ void QuarnelWindowTest::startUpReportsTheSimulatorsFound() {
     }
     QCOMPARE(window.panel().collect_fs2002().isEnabled(), fs2002_enabled);
     QCOMPARE(window.panel().collect_fs2004().isEnabled(), fs2004_enabled);
+    // FSX is found like the others: here only through the folder above the program.
+    QCOMPARE(window.panel().collect_fsx().isEnabled(), modules_above);
     QCOMPARE(window.panel().output_folder().text(), QString::fromStdString(options.output_folder));
 }
 
