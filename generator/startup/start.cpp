@@ -62,10 +62,11 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
     };
 
     const CompilerFiles files = compiler_files(edition, context.program_folder, {});
-    if (!edition.is_fsx()) {
-        write(platform::join_path(files.compiler_folder, "Quarnel.ini"),
-              {"[General]", "FS2004Folder=" + context.simulator_folder});
-    }
+    // The airport list builder finds the simulator by this key (FSX: when its Scenery.cfg is
+    // found, the builder renews the shipped airport list).
+    write(platform::join_path(files.compiler_folder, "Quarnel.ini"),
+          {"[General]", std::string(edition.is_fsx() ? "FSXFolder=" : "FS2004Folder=") +
+                            context.simulator_folder});
     switch (
         point_compiler_at_simulator(edition, context.program_folder, context.simulator_folder)) {
         case SettingsUpdateStatus::Updated:
@@ -80,6 +81,7 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
 
     RenewedLists lists = renew_lists(context, run);
     problems.insert(problems.end(), lists.problems.begin(), lists.problems.end());
+    context.airport_note = lists.airport_note;
     const std::string airport_list = context.file(edition.airport_list);
     if (!edition.is_fsx() && lists.airports.size() == 0 && lists.problems.empty()) {
         problems.push_back(missing_airport_list_message(airport_list));
