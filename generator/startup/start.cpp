@@ -109,6 +109,9 @@ void prepare_program_folder(ProgramContext& context, std::string_view folder) {
     context.program_folder = platform::with_trailing_separator(std::string(folder));
     const std::string log = context.file(kErrorLog);
     if (file_exists(log)) platform::remove_file(log);
+    // Scratch files of writes a crash cut short, the compiler's input files among them.
+    platform::remove_stale_scratch_files_in(context.program_folder);
+    platform::remove_stale_scratch_files_in(context.file("zandor"));
 }
 
 std::optional<platform::SingleInstance> claim_single_instance(const Edition& edition) {
