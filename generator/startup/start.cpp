@@ -62,10 +62,11 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
     };
 
     const CompilerFiles files = compiler_files(edition, context.program_folder, {});
-    if (!edition.is_fsx()) {
-        write(platform::join_path(files.compiler_folder, "Quarnel.ini"),
-              {"[General]", "FS2004Folder=" + context.simulator_folder});
-    }
+    // The airport list builder finds the simulator by this key (FSX: when its Scenery.cfg is
+    // found, the builder renews the shipped airport list).
+    write(platform::join_path(files.compiler_folder, "Quarnel.ini"),
+          {"[General]", std::string(edition.is_fsx() ? "FSXFolder=" : "FS2004Folder=") +
+                            context.simulator_folder});
     switch (
         point_compiler_at_simulator(edition, context.program_folder, context.simulator_folder)) {
         case SettingsUpdateStatus::Updated:
@@ -92,6 +93,7 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
         if (edition.is_fsx()) fspath.push_back(context.aircraft_folder);
         write(context.file(kFspathIni), fspath);
     }
+    context.airport_note = lists.airport_note;
     if (problems.empty()) return Flow::Continue;
     for (const std::string& problem : problems) context.ui.message(kBreakTitle, problem);
     context.ui.message(kBreakTitle, kSetupNotFinished);

@@ -11,6 +11,7 @@
 #include "generator/traffic/compiler_settings.h"
 #include "generator/traffic/generation.h"
 #include "generator/traffic/input_files.h"
+#include "generator/traffic/windows_programs.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_helpers.h"
@@ -59,7 +60,9 @@ InstallOutcome& stop(InstallOutcome& outcome, InstallStatus status, std::string 
     return outcome;
 }
 
-std::string program_path(std::string_view command_line) {
+// The program a run names: the file found, else the path its command line gives.
+std::string program_path(const OutsideProgram& program, std::string_view command_line) {
+    if (!program.path.empty()) return program.path;
     const size_t close = command_line.find('"', 1);
     return std::string(command_line.substr(1, close - 1));
 }
@@ -121,7 +124,6 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
     const Edition& edition = *request.edition;
     const std::string_view main = request.main_airport;
     const CompilerFiles files = compiler_files(edition, request.program_folder, main);
-    const std::string world = world_scenery_folder(request.simulator_folder);
     InstallOutcome outcome;
     outcome.installed_file = installed_traffic_file(request.simulator_folder, main);
     outcome.summary.traffic_file = outcome.installed_file;
@@ -130,7 +132,13 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
         return stop(outcome, status, std::move(message));
     };
 
-    switch (update_compiler_settings(edition, request.program_folder, main)) {
+    // Every check of the programs comes before the first change.
+    const GenerationPrograms programs = prepare_programs(
+        edition, request.program_folder, request.simulator_folder, outcome.installed_file, run);
+    if (!programs.ready()) return stop_early(InstallStatus::ProgramsUnusable, programs.message);
+
+    switch (
+        update_compiler_settings(edition, request.program_folder, main, programs.compiler_form)) {
         case SettingsUpdateStatus::Updated:
             break;
         case SettingsUpdateStatus::CannotRead:
@@ -141,18 +149,19 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
 
     // Both editions compile the first time beside the inputs, so that the installed file is
     // touched only by the run that installs the re-timed traffic.
-    const std::string first_run =
-        compiler_command_line(request.program_folder, files.compiler_folder, false);
-    if (!run(first_run)) {
+    const RunResult first = run(programs.first_run);
+    if (!first) {
         return stop_early(InstallStatus::CompilerNotStarted,
-                          "The traffic compiler could not be started:\n" + program_path(first_run) +
+                          "The traffic compiler could not be started:\n" +
+                              program_path(programs.compiler, programs.first_run) +
                               "\nNo traffic file was installed.");
     }
 
     if (!platform::path_exists(files.flight_plans)) {
         return stop_early(InstallStatus::FlightPlansMissing,
                           "The traffic compiler left no flight plans:\n" + files.flight_plans +
-                              "\nThe generation has stopped.");
+                              "\nThe generation has stopped." +
+                              wine_cause(programs.compiler, first, request.program_folder));
     }
     // The first run's reasons, before the second run of the FS2004 edition replaces its log.
     const std::map<size_t, std::string> first_run_skips =
@@ -190,12 +199,8 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
             "No flight plan can be installed. " + why + "\nThe traffic file was not changed.");
     }
 
-    const std::string second_run =
-        edition.is_fsx()
-            ? database_builder_command_line(request.program_folder, outcome.installed_file)
-            : compiler_command_line(request.program_folder, world, true);
     const std::optional<platform::FileStamp> before = platform::file_stamp(outcome.installed_file);
-    const bool second_started = run(second_run);
+    const RunResult second = run(programs.second_run);
     const std::optional<platform::FileStamp> after = platform::file_stamp(outcome.installed_file);
 
     for (const std::string& path : intermediate_files(edition, files, main)) {
@@ -206,10 +211,10 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
     const std::string installing_log =
         edition.is_fsx() ? platform::join_path(request.program_folder, "logfile.txt")
                          : compiler_log(files);
-    if (!second_started) {
+    if (!second) {
         return stop(outcome, InstallStatus::InstallNotStarted,
                     "The re-timed traffic was not installed; this program could not be started:\n" +
-                        program_path(second_run));
+                        program_path(programs.installer, programs.second_run));
     }
     if (!newly_installed(before, after)) {
         std::string message = "The traffic file was not installed:\n" + outcome.installed_file;
@@ -219,6 +224,7 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
             message += "\nThe file there is the earlier one; it was not written again.";
         }
         message += "\nSee " + installing_log;
+        message += wine_cause(programs.installer, second, request.program_folder);
         return stop(outcome, InstallStatus::NotInstalled, std::move(message));
     }
 

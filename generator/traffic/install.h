@@ -33,6 +33,7 @@ std::string installed_traffic_file(std::string_view simulator_folder,
 
 enum class InstallStatus {
     Installed,           // every step ran; the traffic file lies in the world scenery folder
+    ProgramsUnusable,    // a Windows program cannot be run (no Wine, ...); nothing was run
     SettingsFailed,      // the compiler's settings file could not be read or replaced
     CompilerNotStarted,  // the first compile run could not be started; nothing was changed
     FlightPlansMissing,  // the first compile run left no flight-plan file
