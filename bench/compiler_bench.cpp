@@ -181,7 +181,7 @@ BENCHMARK(BM_TdbbBuild)->Unit(benchmark::kMillisecond);
 // runway and 2,002 parking lines, here for 1,500 airports (about 69 MB), with 719 schedules.
 void BM_TdbbBuildGeneratedDatabase(benchmark::State& state) {
     const Fixture& f = fixture();
-    static const std::string database = [&] {
+    static const size_t database_bytes = [&] {
         std::string parking;
         for (int i = 0; i < 1001; ++i) parking += "    PARKING,12.0,RAMP\r\n";
         for (int i = 0; i < 1001; ++i) parking += "    PARKING,12.0,GATE\r\n";
@@ -204,7 +204,7 @@ void BM_TdbbBuildGeneratedDatabase(benchmark::State& state) {
         }
         f.dir.write("zandor/airports_generated.dat", text);
         f.dir.write("zandor/schedules_generated.dat", schedules);
-        return text;
+        return text.size();
     }();
     compiler::TdbbOptions o;
     o.airports = f.program + "airports_generated.dat";
@@ -220,7 +220,7 @@ void BM_TdbbBuildGeneratedDatabase(benchmark::State& state) {
     }
     bench_support::report_peak_memory(
         state, start, input_bytes({o.airports, o.countries, o.aircraft_types, o.schedules}));
-    state.counters["database_MB"] = static_cast<double>(database.size()) / (1024.0 * 1024.0);
+    state.counters["database_MB"] = static_cast<double>(database_bytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_TdbbBuildGeneratedDatabase)->Unit(benchmark::kMillisecond);
 

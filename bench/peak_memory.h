@@ -37,13 +37,15 @@ inline std::uint64_t reset_peak_memory() {
     return status_kb("VmRSS:");
 }
 
-// Sets peak_MB (what the benchmark added at its peak) and, when the input's size is known,
-// peak_vs_input (that peak / the input's bytes).
+// Sets peak_MB (what the benchmark added at its peak; 0 when it reused memory the process
+// already held), process_peak_MB (the whole process's mark) and, when the input's size is
+// known, peak_vs_input (peak_MB over the input's bytes).
 inline void report_peak_memory(benchmark::State& state, std::uint64_t start_kb,
                                std::uint64_t input_bytes) {
     const std::uint64_t peak_kb = status_kb("VmHWM:");
     const double added = static_cast<double>(peak_kb > start_kb ? peak_kb - start_kb : 0) * 1024.0;
     state.counters["peak_MB"] = added / (1024.0 * 1024.0);
+    state.counters["process_peak_MB"] = static_cast<double>(peak_kb) / 1024.0;
     if (input_bytes > 0) state.counters["peak_vs_input"] = added / static_cast<double>(input_bytes);
 }
 

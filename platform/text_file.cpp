@@ -138,28 +138,43 @@ std::string scratch_head(const std::string& target) {
     return "." + file_name_of(target) + ".part";
 }
 
-// Scratch files that an interrupted write of this target left behind (a crash, kill -9): their
-// writer has ended. Those of a running writer stay.
-void remove_stale_scratch_files(const std::string& target) {
-    const std::string folder = folder_of(target);
-    const std::string head = scratch_head(target);
-    for (const DirEntry& entry : list_matching(folder, head + "*", EntrySizes::Skip)) {
+// The writer's process id in a scratch name ".<name>.part<pid>_<n>"; 0 when the name is not
+// one of ours.
+long scratch_writer(std::string_view name) {
+    const size_t part = name.rfind(".part");
+    if (name.size() < 2 || name[0] != '.' || part == std::string_view::npos || part == 0) return 0;
+    const std::string_view rest = name.substr(part + 5);
+    const size_t underscore = rest.find('_');
+    if (underscore == std::string_view::npos || underscore == 0 || underscore + 1 == rest.size()) {
+        return 0;
+    }
+    long pid = 0;
+    for (const char c : rest.substr(0, underscore)) {
+        if (c < '0' || c > '9' || pid > 0x7fffffff / 10) return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    for (const char c : rest.substr(underscore + 1)) {
+        if (c < '0' || c > '9') return 0;
+    }
+    return pid;
+}
+
+// Removes the scratch files among `pattern`'s matches whose writer has ended (a crash, kill
+// -9); those of a running writer stay.
+int remove_stale_matching(const std::string& folder, std::string_view pattern) {
+    int removed = 0;
+    for (const DirEntry& entry : list_matching(folder, pattern, EntrySizes::Skip)) {
         if (entry.is_directory) continue;
-        const std::string_view rest = std::string_view(entry.name).substr(head.size());
-        const size_t underscore = rest.find('_');
-        if (underscore == std::string_view::npos || underscore == 0) continue;
-        long pid = 0;
-        for (const char c : rest.substr(0, underscore)) {
-            if (c < '0' || c > '9' || pid > 0x7fffffff / 10) {
-                pid = -1;
-                break;
-            }
-            pid = pid * 10 + (c - '0');
-        }
+        const long pid = scratch_writer(entry.name);
         if (pid <= 0 || pid == ::getpid()) continue;
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        remove_file(join_path(folder, entry.name));
+        if (remove_file(join_path(folder, entry.name))) ++removed;
     }
+    return removed;
+}
+
+void remove_stale_scratch_files(const std::string& target) {
+    remove_stale_matching(folder_of(target), scratch_head(target) + "*");
 }
 
 }  // namespace
@@ -225,6 +240,10 @@ bool AtomicFile::commit() {
     if (ok) ok = std::rename(scratch_.c_str(), target_.c_str()) == 0;
     if (!ok) std::remove(scratch_.c_str());
     return ok;
+}
+
+int remove_stale_scratch_files_in(std::string_view folder) {
+    return remove_stale_matching(resolve_path(folder), ".*.part*_*");
 }
 
 bool write_lines(std::string_view path, const std::vector<std::string>& lines) {

@@ -78,6 +78,11 @@ class AtomicFile {
     bool failed_ = false;
 };
 
+// Removes the scratch files that writes cut short (a crash, kill -9) left in a folder: those of
+// this file's own naming whose writer has ended. Each write also removes its target's. Returns
+// how many went.
+int remove_stale_scratch_files_in(std::string_view folder);
+
 // Writes all lines (CR LF each) atomically.
 bool write_lines(std::string_view path, const std::vector<std::string>& lines);
 // Writes bytes atomically.

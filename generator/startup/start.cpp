@@ -94,6 +94,7 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
         if (edition.is_fsx()) fspath.push_back(context.aircraft_folder);
         write(context.file(kFspathIni), fspath);
     }
+    context.airport_note = lists.airport_note;
     if (problems.empty()) return Flow::Continue;
     for (const std::string& problem : problems) context.ui.message(kBreakTitle, problem);
     context.ui.message(kBreakTitle, kSetupNotFinished);
@@ -111,6 +112,9 @@ void prepare_program_folder(ProgramContext& context, std::string_view folder) {
     context.program_folder = platform::with_trailing_separator(std::string(folder));
     const std::string log = context.file(kErrorLog);
     if (file_exists(log)) platform::remove_file(log);
+    // Scratch files of writes a crash cut short, the compiler's input files among them.
+    platform::remove_stale_scratch_files_in(context.program_folder);
+    platform::remove_stale_scratch_files_in(context.file("zandor"));
 }
 
 std::optional<platform::SingleInstance> claim_single_instance(const Edition& edition) {

@@ -41,8 +41,9 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run);
 // A running simulator: its edition's message, titled "Break", and EndNow.
 Flow refuse_running_simulator(ProgramContext& context, const SimulatorProbe& probe);
 
-// Clears switch_open, fixes the program folder (with a trailing separator) and deletes
-// error.log from it.
+// Clears switch_open, fixes the program folder (with a trailing separator), deletes error.log
+// from it and removes the scratch files that crashed writes left there and in the compiler
+// folder.
 void prepare_program_folder(ProgramContext& context, std::string_view folder);
 
 // The lock that tells a second copy apart; nothing when another copy holds it.

@@ -111,6 +111,16 @@ TEST(AtomicFile, WritingRemovesScratchFilesOfEndedWriters) {
     // Replacing a file goes the same way.
     ASSERT_TRUE(platform::write_lines(dir.path() + "list.txt", {"b"}));
     EXPECT_EQ(slurp(dir.path() + "list.txt"), "b\r\n");
+
+    // At start the whole folder is cleared of them.
+    const std::string ended_db = ".airports_Temp.dat.part2147483647_12";
+    dir.write(ended_db, "x");
+    EXPECT_EQ(platform::remove_stale_scratch_files_in(dir.path()), 2);
+    EXPECT_EQ(slurp(dir.path() + ended_db), "<missing>");
+    EXPECT_EQ(slurp(dir.path() + other_file), "<missing>");
+    for (const std::string& name : {running, not_ours}) {
+        EXPECT_EQ(slurp(dir.path() + name), "x") << name;
+    }
 }
 
 }  // namespace
