@@ -4,6 +4,11 @@
 
 namespace platform {
 
+// A display that a window can be shown on: a Wayland session, or an X server that answers.
 bool has_display();
+
+// Whether the toolkit can make windows at all: a display, or a toolkit platform named in
+// QT_QPA_PLATFORM that needs none (offscreen, minimal), on which nobody sees or answers them.
+bool windows_possible();
 
 }  // namespace platform
