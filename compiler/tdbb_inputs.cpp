@@ -23,6 +23,7 @@ std::optional<int> parse_four_digit_time(std::string_view text) {
 
 Parsed<PlanInput> parse_identity(std::string_view line) {
     using Result = Parsed<PlanInput>;
+    if (has_control_character(line)) return Result::fail("control character in the line");
     const auto f = split_fields(line);
     if (f.size() != 5) return Result::fail("expected 5 fields, found " + std::to_string(f.size()));
     PlanInput plan;
@@ -45,6 +46,7 @@ Parsed<PlanInput> parse_identity(std::string_view line) {
 
 Parsed<LegInput> parse_leg(std::string_view line) {
     using Result = Parsed<LegInput>;
+    if (has_control_character(line)) return Result::fail("control character in the line");
     const auto f = split_fields(line);
     if (f.size() != 4) return Result::fail("expected 4 fields, found " + std::to_string(f.size()));
     LegInput leg;
@@ -66,6 +68,7 @@ Parsed<LegInput> parse_leg(std::string_view line) {
 
 Parsed<Airport> parse_airport_record(std::string_view line) {
     using Result = Parsed<Airport>;
+    if (has_control_character(line)) return Result::fail("control character in the line");
     const auto f = split_fields(line);
     if (f.size() < 4) return Result::fail("expected at least 4 fields");
     Airport a;
@@ -88,6 +91,7 @@ Parsed<Airport> parse_airport_record(std::string_view line) {
 
 Parsed<Aircraft> parse_aircraft_type(std::string_view line) {
     using Result = Parsed<Aircraft>;
+    if (has_control_character(line)) return Result::fail("control character in the line");
     const auto f = split_fields(line);
     if (f.size() < 2 + kAircraftTypeFixedFields) {
         return Result::fail("expected 14 fields, found " + std::to_string(f.size()));

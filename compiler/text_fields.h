@@ -21,6 +21,10 @@ struct Parsed {
     static Parsed fail(std::string why) { return {std::nullopt, std::move(why)}; }
 };
 
+// True when the text holds a control character (a byte below 0x20, or 0x7f). No line of the
+// input formats holds one, and a traffic file's texts never do.
+bool has_control_character(std::string_view text);
+
 // Splits at every comma; n commas give n + 1 fields.
 std::vector<std::string_view> split_fields(std::string_view line);
 std::string_view trim(std::string_view text);

@@ -1,9 +1,9 @@
 #include "compiler/traffic_file.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "compiler/byte_reader.h"
+#include "compiler/text_fields.h"
 #include "platform/text_file.h"
 
 namespace compiler {
@@ -47,6 +47,19 @@ DecodedTraffic failure(const ByteReader& in, std::string what) {
 
 bool fits(const ByteReader& in, std::uint32_t count, size_t min_size) {
     return count <= in.remaining() / min_size;
+}
+
+// A control character in a text (a NUL that would end a listing, a line feed that would split
+// it) marks a damaged file.
+bool read_text(ByteReader& in, std::string& out, std::string& error) {
+    if (!in.text(out)) return false;
+    if (!has_control_character(out)) return true;
+    error = "control character in a text";
+    return false;
+}
+
+bool in_range(std::int32_t value, std::int32_t limit) {
+    return value >= -limit && value <= limit;
 }
 
 bool read_leg(ByteReader& in, size_t airport_count, Leg& leg, std::string& error) {
@@ -142,22 +155,24 @@ DecodedTraffic decode_traffic_file(std::string_view bytes) {
         return failure(in, "bad header size " + std::to_string(header_size));
     }
 
+    std::string text_error;
     if (!fits(in, aircraft_count, kMinAircraftSize)) return failure(in, "aircraft count too large");
     file.aircraft.resize(aircraft_count);
     for (Aircraft& a : file.aircraft) {
-        if (!in.text(a.id) || !in.u16le(a.cruise_knots) || !in.text(a.title)) {
-            return failure(in, "aircraft cut short");
+        if (!read_text(in, a.id, text_error) || !in.u16le(a.cruise_knots) ||
+            !read_text(in, a.title, text_error)) {
+            return failure(in, text_error.empty() ? "aircraft cut short" : text_error);
         }
     }
 
     if (!fits(in, airport_count, kMinAirportSize)) return failure(in, "airport count too large");
     file.airports.resize(airport_count);
     for (Airport& a : file.airports) {
-        if (!in.text(a.code) || !in.i32le(a.latitude) || !in.i32le(a.longitude) ||
+        if (!read_text(in, a.code, text_error) || !in.i32le(a.latitude) || !in.i32le(a.longitude) ||
             !in.i32le(a.elevation_feet)) {
-            return failure(in, "airport cut short");
+            return failure(in, text_error.empty() ? "airport cut short" : text_error);
         }
-        if (std::abs(a.latitude) > kMaxLatitude || std::abs(a.longitude) > kMaxLongitude) {
+        if (!in_range(a.latitude, kMaxLatitude) || !in_range(a.longitude, kMaxLongitude)) {
             return failure(in, "airport position out of range");
         }
     }
@@ -167,9 +182,9 @@ DecodedTraffic decode_traffic_file(std::string_view bytes) {
     for (FlightPlan& p : file.plans) {
         std::uint8_t rules = 0;
         std::uint16_t leg_count = 0;
-        if (!in.u32le(p.aircraft) || !in.text(p.registration) || !in.u8(p.percent) ||
-            !in.u8(rules) || !in.u16le(leg_count)) {
-            return failure(in, "flight plan cut short");
+        if (!in.u32le(p.aircraft) || !read_text(in, p.registration, text_error) ||
+            !in.u8(p.percent) || !in.u8(rules) || !in.u16le(leg_count)) {
+            return failure(in, text_error.empty() ? "flight plan cut short" : text_error);
         }
         if (p.aircraft >= aircraft_count) return failure(in, "plan names an unknown aircraft");
         if (p.percent > 100) return failure(in, "plan percentage above 100");
