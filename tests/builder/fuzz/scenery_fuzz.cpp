@@ -1,6 +1,6 @@
 // libFuzzer target of the two scenery walks: any bytes, read as an FS2002 and as an FS2004
 // file, must end the walk without reading outside them, and every entry added must be counted
-// and printable. Built by run_scenery_fuzz.sh; never part of ctest.
+// and printable.
 #include <cstddef>
 #include <cstdint>
 #include <span>
