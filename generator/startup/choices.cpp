@@ -42,8 +42,7 @@ GenerationRequest generation_request(const MainWindowChoices& choices,
 GenerationRun run_generation(const MainWindowChoices& choices, ProgramContext& context,
                              GenerationServices services) {
     if (!services.run) services.run = program_runner(context);
-    return run_generation(generation_request(choices, context), context.simulator_folder,
-                          services);
+    return run_generation(generation_request(choices, context), context.simulator_folder, services);
 }
 
 std::string clamp_time_between(std::string_view text) {

@@ -13,9 +13,9 @@
 
 #include "generator/startup/working_files.h"
 #include "generator/traffic/install.h"
+#include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/picture.h"
-#include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/trafficbgl.h"
 #include "platform/qt/qt_interaction.h"
 

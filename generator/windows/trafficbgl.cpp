@@ -4,9 +4,9 @@
 #include <QScreen>
 #include <string_view>
 
+#include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/startseite.h"
-#include "generator/windows/catalogue/traffic_switch.h"
 
 namespace generator {
 

@@ -10,8 +10,8 @@
 #include <set>
 
 #include "generator/startup/start.h"
-#include "generator/windows/busy_state.h"
 #include "generator/traffic/install.h"
+#include "generator/windows/busy_state.h"
 #include "generator/windows/generate.h"
 #include "generator/windows/startseite.h"
 #include "platform/directory.h"

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "builder/command_line.h"
 #include "builder/ui/automatic_mode.h"
 #include "builder/ui/collect_panel.h"
-#include "builder/command_line.h"
 #include "builder/ui/instance_channel.h"
 #include "builder/ui/progress_dialog.h"
 #include "builder/ui/quarnel_window.h"
