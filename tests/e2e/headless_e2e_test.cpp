@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/directory.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "tests/support/shell.h"
 #include "tests/support/temp_dir.h"
@@ -150,8 +151,10 @@ TEST_F(Headless, SpecialFilesInTheSimulatorAreSkipped) {
     // Their titles must not reach the catalogue.
     std::vector<std::string> broken_titles;
     for (int i = 0; i < 3; ++i) {
-        for (const auto& line :
-             *platform::read_lines(models[i] + "aircraft.cfg", platform::LineBreaks::CrOrLf)) {
+        const auto config =
+            platform::read_lines(models[i] + "aircraft.cfg", platform::LineBreaks::CrOrLf);
+        ASSERT_TRUE(config);
+        for (const auto& line : *config) {
             if (line.rfind("title=", 0) == 0) broken_titles.push_back(line.substr(6) + ",");
         }
     }

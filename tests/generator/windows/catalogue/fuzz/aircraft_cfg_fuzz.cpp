@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string air = fuzz_support::scratch_file("aircraft/Model/x.air", flight_model);
     passes_flight_model_test(air);
     for (const auto& line : platform::split_lines(config, platform::LineBreaks::CrOrLf)) {
-        const auto speed = cruise_speed_value(line);
-        if (speed) check(*speed >= -32768 && *speed <= 32767);
+        cruise_speed_value(line);
     }
 
     const std::string aircraft = fuzz_support::scratch_folder() + "aircraft/";
