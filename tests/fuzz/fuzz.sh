@@ -24,7 +24,6 @@ build() {
 run() {
   local fuzzer=$1 corpus=$2 seconds=$3
   shift 3
-  local scratch
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
