@@ -30,7 +30,7 @@ std::string code(int i) {
 }
 
 struct Fixture {
-    testing_support::TempDir dir{"runvale-traffic-bench"};
+    test_support::TempDir dir{"runvale-traffic-bench"};
     generator::GenerationRequest request;
 
     Fixture() {

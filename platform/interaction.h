@@ -1,12 +1,10 @@
 // What the programs ask of the user: message boxes and the folder chooser. Windows show them
-// through the Qt implementation; tests use ScriptedInteraction, which records every message and
-// answers from a queue.
+// through the Qt implementation; the batch mode through one of its own, tests through a scripted
+// one.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -20,31 +18,6 @@ class UserInteraction {
                          MessageIcon icon = MessageIcon::None) = 0;
     // The chosen folder's full path, or empty text when the user cancels.
     virtual std::string choose_folder(std::string_view prompt) = 0;
-};
-
-class ScriptedInteraction : public UserInteraction {
-  public:
-    struct Message {
-        std::string title;
-        std::string text;
-        MessageIcon icon = MessageIcon::None;
-        bool operator==(const Message&) const = default;
-    };
-
-    void message(std::string_view title, std::string_view text, MessageIcon icon) override {
-        messages.push_back({std::string(title), std::string(text), icon});
-    }
-    std::string choose_folder(std::string_view prompt) override {
-        prompts.emplace_back(prompt);
-        if (folder_answers.empty()) return {};
-        std::string answer = std::move(folder_answers.front());
-        folder_answers.pop_front();
-        return answer;
-    }
-
-    std::vector<Message> messages;
-    std::vector<std::string> prompts;
-    std::deque<std::string> folder_answers;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "generator/startup/list_renewal.h"
 
+#include "generator/editions/texts.h"
 #include "generator/startup/working_files.h"
 #include "generator/windows/catalogue/aircrafts.h"
 #include "platform/paths.h"
@@ -23,19 +24,19 @@ RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run
     const bool scanned =
         scan_aircraft_folder(edition, context.aircraft_folder_in_use(), catalogue).error ==
         CatalogueError::None;
-    if (!scanned) lists.problems.push_back(catalogue + " could not be written ! ");
+    if (!scanned) lists.problems.push_back(could_not_be_written(catalogue));
 
     if (auto airports = read_list(airport_list, ListKind::WholeLines)) {
         lists.airports = std::move(*airports);
     } else if (!edition.is_fsx() && !platform::path_exists(airport_list)) {
         lists.problems.push_back(missing_airport_list_message(airport_list));
         if (!platform::write_lines(airport_list, {})) {
-            lists.problems.push_back(airport_list + " could not be written ! ");
+            lists.problems.push_back(could_not_be_written(airport_list));
         }
     }
     const std::string airports_used = context.file(kAirportsUsedIni);
     if (!write_unselected(airports_used, lists.airports.size())) {
-        lists.problems.push_back(airports_used + " could not be written ! ");
+        lists.problems.push_back(could_not_be_written(airports_used));
     }
 
     if (auto aircraft = read_list(catalogue, ListKind::AircraftTitles)) {
@@ -43,7 +44,7 @@ RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run
     }
     const std::string aircrafts_used = context.file(kAircraftsUsedIni);
     if (!write_unselected(aircrafts_used, lists.aircraft.size())) {
-        lists.problems.push_back(aircrafts_used + " could not be written ! ");
+        lists.problems.push_back(could_not_be_written(aircrafts_used));
     }
     return lists;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generator/editions/edition.h"
+#include "generator/editions/texts.h"
 #include "generator/traffic/input_files.h"
 #include "generator/traffic/random_source.h"
 
@@ -23,7 +24,6 @@ struct ListEntry {
 };
 
 inline constexpr size_t kMaxPartners = 30000;
-inline constexpr std::string_view kBreakTitle = "Break";
 inline constexpr std::string_view kTooFewAirports = "You must select minimal 2 airports ! ";
 inline constexpr std::string_view kTooFewAircraft = "You must select minimal 1 aircraft ! ";
 inline constexpr std::string_view kTooManyAirports = "You can select at most 30000 airports ! ";

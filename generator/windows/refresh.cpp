@@ -1,5 +1,6 @@
 #include "generator/windows/refresh.h"
 
+#include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/list_renewal.h"
 #include "generator/startup/shellw.h"
@@ -17,7 +18,7 @@ void refresh_lists(Startseite& window, ProgramContext& context, const ProgramRun
     aircraft.clear_entries();
 
     RenewedLists lists = renew_lists(context, run ? run : program_runner(context));
-    for (const std::string& problem : lists.problems) context.ui.message("Break", problem);
+    for (const std::string& problem : lists.problems) context.ui.message(kBreakTitle, problem);
 
     std::vector<char> checked;
     const int last_checked =
@@ -28,7 +29,7 @@ void refresh_lists(Startseite& window, ProgramContext& context, const ProgramRun
     aircraft.set_current(-1);
 
     if (const auto missing = first_missing_working_file(context)) {
-        context.ui.message("Break", missing_working_file_message(context, *missing));
+        context.ui.message(kBreakTitle, missing_working_file_message(context, *missing));
         window.end_at_once();
         return;
     }

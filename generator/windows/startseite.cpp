@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "generator/editions/texts.h"
 #include "generator/startup/working_files.h"
 #include "generator/traffic/install.h"
 #include "generator/windows/catalogue/traffic_switch.h"
@@ -269,7 +270,7 @@ bool Startseite::save_working_files() {
     }
     const std::string times_ini = context_.file(kTimesIni);
     if (!write_times(times_ini, {time_between(), time_on_ground()})) failed.push_back(times_ini);
-    for (const auto& path : failed) context_.ui.message("Break", path + " could not be written ! ");
+    for (const auto& path : failed) context_.ui.message(kBreakTitle, could_not_be_written(path));
     return failed.empty();
 }
 
@@ -337,7 +338,7 @@ void Startseite::check_main_airport() {
         set_text_if_changed(hauptflughafen_, from_local(check.code));
         return;
     }
-    context_.ui.message("Break", kAirportNotFound);
+    context_.ui.message(kBreakTitle, kAirportNotFound);
     hauptflughafen_->setText(from_local(read_stored_main_airport(context_)));
 }
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 
 TEST(ResolvePath, FindsNamesInAnyLetterCase) {
     TempDir dir;

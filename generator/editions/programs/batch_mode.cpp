@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/working_files.h"
 
@@ -84,7 +85,7 @@ bool apply_command(const BatchCommand& command, ProgramContext& context,
     if (command.airport) {
         const MainAirportCheck check = check_main_airport_text(choices.airports, *command.airport);
         if (!check.found()) {
-            context.ui.message("Break", kAirportNotFound);
+            context.ui.message(kBreakTitle, kAirportNotFound);
             return false;
         }
         choices.airport_checked.resize(choices.airports.size(), 0);
@@ -195,7 +196,7 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
         }
     } else {
         start.first_start_setup = [](ProgramContext& c) {
-            c.ui.message("Break", c.file(kFspathIni) + " not found: run --setup first ! ");
+            c.ui.message(kBreakTitle, c.file(kFspathIni) + " not found: run --setup first ! ");
             return Flow::EndNow;
         };
     }
@@ -205,8 +206,9 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
         case StartOutcome::Ready:
             break;
         case StartOutcome::SecondCopy:
-            context.ui.message("Break", std::string(context.edition.app_title) +
-                                            " is running already; try again when it has ended ! ");
+            context.ui.message(kBreakTitle,
+                               std::string(context.edition.app_title) +
+                                   " is running already; try again when it has ended ! ");
             return ExitCode::EndedAtOnce;
         case StartOutcome::SimulatorRunning:
         case StartOutcome::EndedInSetup:
@@ -219,8 +221,8 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
         return generate_day(command, context, std::move(values), services.generate, out);
     }
     if (!setup_ran) {
-        context.ui.message("Break", "Already set up: " + context.file(kFspathIni) +
-                                        " exists; delete it to run the set-up again ! ");
+        context.ui.message(kBreakTitle, "Already set up: " + context.file(kFspathIni) +
+                                            " exists; delete it to run the set-up again ! ");
         return ExitCode::Refused;
     }
     return report_setup(context, values, out);

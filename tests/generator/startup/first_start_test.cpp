@@ -11,17 +11,18 @@
 #include "generator/startup/shellw.h"
 #include "generator/startup/start.h"
 #include "tests/support/installed_program.h"
+#include "tests/support/scripted_interaction.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using generator::Flow;
 using platform::MessageIcon;
-using Message = platform::ScriptedInteraction::Message;
+using Message = test_support::ScriptedInteraction::Message;
 using Lines = std::vector<std::string>;
-using testing_support::InstalledProgram;
-using testing_support::lines_of;
-using testing_support::slurp;
+using test_support::InstalledProgram;
+using test_support::lines_of;
+using test_support::slurp;
 
 // Every file below a folder with its bytes.
 std::map<std::string, std::string> snapshot(const std::string& folder) {
@@ -55,7 +56,7 @@ struct FirstStart {
     std::string file(const std::string& name) const { return installed.program + name; }
 
     InstalledProgram installed;
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     generator::ProgramContext context;
     Lines command_lines;
 };

@@ -17,8 +17,8 @@ namespace {
 
 using generator::GenerationStatus;
 using generator::ListEntry;
-using testing_support::ScriptedRandom;
-using testing_support::slurp;
+using test_support::ScriptedRandom;
+using test_support::slurp;
 
 // Compares a written file with its expected lines, each ending in CR LF.
 void expect_file_lines(const std::string& path, const std::vector<std::string>& expected) {
@@ -124,7 +124,7 @@ class Generation : public ::testing::Test {
         return dir.path() + "zandor/" + std::string(name);
     }
 
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
 };
 
 TEST_F(Generation, CompleteDayFs2004) {

@@ -13,8 +13,8 @@
 #include "tests/generator/windows/window_fixture.h"
 
 using generator::twips;
-using testing_support::slurp;
-using window_tests::WindowFixture;
+using generator_test::WindowFixture;
+using test_support::slurp;
 
 namespace {
 
