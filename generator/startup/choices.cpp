@@ -16,14 +16,6 @@ std::string clamp_time(std::string_view text, double low, double high) {
     return std::string(text);
 }
 
-std::vector<ListEntry> entries(const TextList& texts, const std::vector<char>& checked) {
-    std::vector<ListEntry> out;
-    out.reserve(texts.size());
-    for (size_t i = 0; i < texts.size(); ++i)
-        out.push_back({std::string(texts[i]), i < checked.size() && checked[i] != 0});
-    return out;
-}
-
 }  // namespace
 
 GenerationRequest generation_request(const MainWindowChoices& choices,
@@ -32,8 +24,8 @@ GenerationRequest generation_request(const MainWindowChoices& choices,
     request.edition = &context.edition;
     request.program_folder = context.program_folder;
     request.main_airport = choices.main_airport;
-    request.airports = entries(choices.airports, choices.airport_checked);
-    request.aircraft = entries(choices.aircraft, choices.aircraft_checked);
+    request.airports = choices.airports;
+    request.aircraft = choices.aircraft;
     request.time_between_actions = choices.time_between;
     request.time_on_ground = choices.time_on_ground;
     return request;

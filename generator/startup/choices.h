@@ -9,19 +9,18 @@
 
 // trim_blanks and leading_number: the generation reads the time boxes with the same rules.
 #include "generator/startup/program_context.h"
-#include "generator/startup/text_list.h"
+#include "generator/traffic/checked_list.h"
 #include "generator/traffic/clock_text.h"
 #include "generator/traffic/generation_run.h"
+#include "generator/traffic/text_list.h"
 
 namespace generator {
 
 // Everything a generation reads from the main window.
 struct MainWindowChoices {
-    std::string main_airport;           // text of hauptflughafen, untrimmed
-    TextList airports;                  // entries of flughaefen (whole airport-list lines)
-    std::vector<char> airport_checked;  // one flag per entry
-    TextList aircraft;                  // entries of flugzeuge (aircraft titles)
-    std::vector<char> aircraft_checked;
+    std::string main_airport;    // text of hauptflughafen, untrimmed
+    CheckedList airports;        // flughaefen: whole airport-list lines
+    CheckedList aircraft;        // flugzeuge: aircraft titles
     std::string time_between;    // text of min_1
     std::string time_on_ground;  // text of time_ground
     bool operator==(const MainWindowChoices&) const = default;

@@ -186,8 +186,10 @@ void Startseite::fill(StartValues values) {
 }
 
 MainWindowChoices Startseite::choices() const {
-    return {main_airport(),        flughaefen_->entries(), flughaefen_->checked(),
-            flugzeuge_->entries(), flugzeuge_->checked(),  time_between(),
+    return {main_airport(),
+            {flughaefen_->entries(), flughaefen_->checked()},
+            {flugzeuge_->entries(), flugzeuge_->checked()},
+            time_between(),
             time_on_ground()};
 }
 

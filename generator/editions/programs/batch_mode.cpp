@@ -69,10 +69,8 @@ std::string full_folder_path(const std::string& folder) {
 MainWindowChoices choices_from(StartValues values) {
     MainWindowChoices choices;
     choices.main_airport = std::move(values.main_airport);
-    choices.airports = std::move(values.airports.entries);
-    choices.airport_checked = std::move(values.airports.checked);
-    choices.aircraft = std::move(values.aircraft.entries);
-    choices.aircraft_checked = std::move(values.aircraft.checked);
+    choices.airports = std::move(values.airports);
+    choices.aircraft = std::move(values.aircraft);
     choices.time_between = std::move(values.times.between);
     choices.time_on_ground = std::move(values.times.on_ground);
     return choices;
@@ -83,13 +81,13 @@ MainWindowChoices choices_from(StartValues values) {
 bool apply_command(const BatchCommand& command, ProgramContext& context,
                    MainWindowChoices& choices) {
     if (command.airport) {
-        const MainAirportCheck check = check_main_airport_text(choices.airports, *command.airport);
+        const MainAirportCheck check =
+            check_main_airport_text(choices.airports.entries, *command.airport);
         if (!check.found()) {
             context.ui.message(kBreakTitle, kAirportNotFound);
             return false;
         }
-        choices.airport_checked.resize(choices.airports.size(), 0);
-        choices.airport_checked[static_cast<size_t>(check.entry)] = 1;
+        choices.airports.set_checked(static_cast<size_t>(check.entry), true);
         choices.main_airport = check.code;
     }
     if (command.time_between) choices.time_between = *command.time_between;
