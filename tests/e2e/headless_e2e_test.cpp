@@ -21,7 +21,7 @@
 
 namespace {
 
-using testing_support::TempDir;
+using test_support::TempDir;
 namespace fs = std::filesystem;
 
 constexpr int kTimedOut = 124;
@@ -46,7 +46,7 @@ Ran run(const std::string& program, const std::vector<std::string>& arguments,
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + env +
                           " timeout " + std::to_string(seconds) + " " + word(program);
     for (const auto& argument : arguments) command += " " + word(argument);
-    auto [code, output] = testing_support::shell(command + " 2>&1");
+    auto [code, output] = test_support::shell(command + " 2>&1");
     return {code, output};
 }
 
@@ -59,7 +59,7 @@ class Headless : public ::testing::Test {
     // The program folder as the installation lays it out.
     std::string install(const std::string& folder) const {
         const auto [code, output] =
-            testing_support::shell(word(CMAKE_COMMAND) + " --install " + word(BUILD_DIR) +
+            test_support::shell(word(CMAKE_COMMAND) + " --install " + word(BUILD_DIR) +
                                    " --prefix " + word(folder) + " 2>&1");
         EXPECT_EQ(code, 0) << output;
         return platform::with_trailing_separator(folder);

@@ -14,7 +14,7 @@ namespace {
 
 using platform::InstanceClaim;
 using platform::SingleInstance;
-using testing_support::TempDir;
+using test_support::TempDir;
 
 // A user id that is not this process's, for folders and files "of another user".
 constexpr uid_t kOtherUser = 4242;
