@@ -60,7 +60,7 @@ class Headless : public ::testing::Test {
     std::string install(const std::string& folder) const {
         const auto [code, output] =
             test_support::shell(word(CMAKE_COMMAND) + " --install " + word(BUILD_DIR) +
-                                   " --prefix " + word(folder) + " 2>&1");
+                                " --prefix " + word(folder) + " 2>&1");
         EXPECT_EQ(code, 0) << output;
         return platform::with_trailing_separator(folder);
     }
