@@ -11,6 +11,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

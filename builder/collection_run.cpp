@@ -15,6 +15,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/text_helpers.h"
 
 namespace quarnel {
 
@@ -49,7 +50,7 @@ class SceneryReader {
 };
 
 std::string folded(std::string name) {
-    for (char& c : name) c = platform::fold_case(c);
+    for (char& c : name) c = platform::ascii_lower(c);
     return name;
 }
 

@@ -1,4 +1,4 @@
-// Small helpers for the comma-separated text lines the stand-ins read: splitting, trimming,
+// Small helpers for the comma-separated text lines the stand-ins read: splitting,
 // whole-number and coordinate fields, and the parse result that carries the reason of a
 // rejected line.
 #pragma once
@@ -21,14 +21,8 @@ struct Parsed {
     static Parsed fail(std::string why) { return {std::nullopt, std::move(why)}; }
 };
 
-// True when the text holds a control character (a byte below 0x20, or 0x7f). No line of the
-// input formats holds one, and a traffic file's texts never do.
-bool has_control_character(std::string_view text);
-
 // Splits at every comma; n commas give n + 1 fields.
 std::vector<std::string_view> split_fields(std::string_view line);
-std::string_view trim(std::string_view text);
-std::string upper(std::string_view text);
 
 // A whole number of plain digits (blanks around it allowed) from min to max.
 std::optional<std::int64_t> parse_whole(std::string_view text, std::int64_t min, std::int64_t max);

@@ -2,13 +2,15 @@
 
 #include <cstdio>
 
-#include "compiler/byte_reader.h"
-#include "compiler/text_fields.h"
+#include "platform/byte_reader.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace compiler {
 
 namespace {
+
+using platform::ByteReader;
 
 // Smallest encoded size of each record, used to refuse counts the file cannot hold.
 constexpr size_t kMinAircraftSize = 2 + 2 + 2;
@@ -49,11 +51,14 @@ bool fits(const ByteReader& in, std::uint32_t count, size_t min_size) {
     return count <= in.remaining() / min_size;
 }
 
-// A control character in a text (a NUL that would end a listing, a line feed that would split
-// it) marks a damaged file.
+// A text stored as a 16-bit length and its bytes, read as one: cut short, it leaves the reader at
+// the text's start. A control character in it (a NUL that would end a listing, a line feed that
+// would split it) marks a damaged file.
 bool read_text(ByteReader& in, std::string& out, std::string& error) {
-    if (!in.text(out)) return false;
-    if (!has_control_character(out)) return true;
+    std::string_view raw;
+    if (!in.counted_bytes16le(raw)) return false;
+    out.assign(raw);
+    if (!platform::has_control_character(out)) return true;
     error = "control character in a text";
     return false;
 }

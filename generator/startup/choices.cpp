@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "generator/startup/shellw.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -55,24 +56,12 @@ std::string planes_on_ground(std::string_view time_on_ground, std::string_view t
     return text;
 }
 
-std::string upper_case(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        const auto b = static_cast<unsigned char>(c);
-        // ASCII letters and the Latin-1 small letters with accents (not the division sign).
-        if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {
-            c = static_cast<char>(b - 0x20);
-        }
-    }
-    return out;
-}
-
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
 bool contains_ignore_case(std::string_view text, std::string_view part) {
-    return contains(upper_case(text), upper_case(part));
+    return contains(platform::latin1_upper(text), platform::latin1_upper(part));
 }
 
 int first_entry_beginning_with(const TextList& entries, std::string_view prefix) {
@@ -91,17 +80,17 @@ int first_entry_containing(const TextList& entries, std::string_view part) {
 
 void mark_matching(const TextList& entries, std::vector<char>& checked, std::string_view filter,
                    bool mark) {
-    if (trim_blanks(filter).empty()) return;
+    if (platform::trim_blanks(filter).empty()) return;
     checked.resize(entries.size(), 0);
-    const std::string needle = upper_case(filter);
+    const std::string needle = platform::latin1_upper(filter);
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (contains(upper_case(entries[i]), needle)) checked[i] = mark ? 1 : 0;
+        if (contains(platform::latin1_upper(entries[i]), needle)) checked[i] = mark ? 1 : 0;
     }
 }
 
 MainAirportCheck check_main_airport_text(const TextList& entries, std::string_view text) {
     MainAirportCheck check;
-    check.code = upper_case(text);
+    check.code = platform::latin1_upper(text);
     check.entry = first_entry_containing(entries, check.code);
     return check;
 }

@@ -10,6 +10,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -56,7 +57,7 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
         aircraft = choose_folder(context.ui, kAircraftPrompt);
         // A text test only: the folder need not exist (the catalogue is then empty).
         if (aircraft.empty() ||
-            platform::to_upper(aircraft).find("SIMOBJECTS") == std::string::npos) {
+            platform::ascii_upper(aircraft).find("SIMOBJECTS") == std::string::npos) {
             return reject(context, kAircraftNotFound);
         }
     }

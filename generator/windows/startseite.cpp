@@ -19,6 +19,7 @@
 #include "generator/windows/picture.h"
 #include "generator/windows/trafficbgl.h"
 #include "platform/qt/qt_interaction.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -278,7 +279,7 @@ bool Startseite::save_working_files() {
 
 void Startseite::airport_search_changed() {
     // Dropping characters here stands for the change events that each drop would raise again.
-    std::string text = upper_case(to_local(airport_search_->text()));
+    std::string text = platform::latin1_upper(to_local(airport_search_->text()));
     const auto& entries = flughaefen_->entries();
     int row = first_entry_beginning_with(entries, text);
     while (row == kNoEntry && !text.empty()) {

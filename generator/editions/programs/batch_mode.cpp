@@ -7,6 +7,7 @@
 #include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/working_files.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -106,10 +107,10 @@ ExitCode generate_day(const BatchCommand& command, ProgramContext& context, Star
     if (!run.installed()) return run.refused() ? ExitCode::Refused : ExitCode::Failure;
 
     out << "Installed " << run.install.installed_file << "\n"
-        << "Main airport " << trim_blanks(choices.main_airport) << ": " << run.input.flight_plans
-        << " flight plans, " << run.input.aircraft << " aircraft, " << run.input.partners
-        << " partner airports, time between actions " << choices.time_between << ", time on ground "
-        << choices.time_on_ground << "\n";
+        << "Main airport " << platform::trim_blanks(choices.main_airport) << ": "
+        << run.input.flight_plans << " flight plans, " << run.input.aircraft << " aircraft, "
+        << run.input.partners << " partner airports, time between actions " << choices.time_between
+        << ", time on ground " << choices.time_on_ground << "\n";
     for (const auto& title : run.input.missing_aircraft) {
         out << "Left out, not in the aircraft catalogue: " << title << "\n";
     }

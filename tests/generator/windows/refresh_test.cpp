@@ -17,6 +17,7 @@
 #include "generator/windows/startseite.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_interaction.h"
+#include "platform/text_helpers.h"
 #include "tests/support/installed_program.h"
 #include "tools/aircraft_writer.h"
 
