@@ -36,4 +36,8 @@ bool windows_possible() {
     return name == "offscreen" || name == "minimal";
 }
 
+bool has_x_display() {
+    return is_set("DISPLAY");
+}
+
 }  // namespace platform
