@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SeededRandom random(1);
     for (const EditionKind edition : {EditionKind::Fs2004, EditionKind::Fsx}) {
         const RetimingResult result = retime_flight_plans(edition, lines, "EDDF", 60, random);
-        check(result.kept.size() + result.left_out.size() <= lines.size());
+        check(result.kept.size() + result.left_out.size() == lines.size());
     }
     return 0;
 }
