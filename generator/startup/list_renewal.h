@@ -19,15 +19,20 @@ struct RenewedLists {
     TextList aircraft;  // the aircraft titles, as the selection file counts them
     // What the user must be told, each a message titled "Break", in the order it arose.
     std::vector<std::string> problems;
+    // FSX edition: where the airport list now comes from, for the status line or batch output.
+    std::string airport_note;
 };
 
 // The message when the airport list builder has left no airport list.
 std::string missing_airport_list_message(std::string_view airport_list);
 
-// Runs the airport list builder (FS2004 edition) and the aircraft scan, reads both lists and
-// rewrites both selection files with nothing selected. When the builder leaves no airport
-// list, an empty one is written in its place, so that the list, its selection file and the
-// shown entries agree until the next renewal fills it.
+// Runs the airport list builder and the aircraft scan, reads both lists and rewrites both
+// selection files with nothing selected. When the FS2004 builder leaves no airport list, an
+// empty one is written in its place, so that the list, its selection file and the shown entries
+// agree until the next renewal fills it. The FSX edition runs the builder only when FSX's
+// Scenery.cfg is found; without one, or when the run renews nothing, the airport list and
+// database stay as they were (as they came with the program, until a run succeeds) and the
+// note says so.
 RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run);
 
 // The first of fspath.ini, the aircraft catalogue, aircrafts_used.ini, the airport list and

@@ -39,8 +39,9 @@ std::string database_builder_command_line(std::string_view program_folder,
            " /log=" + in_folder("logfile.txt");
 }
 
-std::string airport_list_builder_command_line(std::string_view program_folder) {
-    return quoted(in_program_folder(program_folder, "zandor\\Quarnel.exe")) + " /c4 /df" +
+std::string airport_list_builder_command_line(std::string_view program_folder, bool fsx) {
+    return quoted(in_program_folder(program_folder, "zandor\\Quarnel.exe")) +
+           (fsx ? " /cx /df" : " /c4 /df") +
            quoted(platform::with_trailing_separator(std::string(program_folder)));
 }
 

@@ -38,7 +38,8 @@ std::string compiler_command_line(std::string_view program_folder, std::string_v
 std::string database_builder_command_line(std::string_view program_folder,
                                           std::string_view installed_file,
                                           const PathForm& form = PathForm());
-// The airport list builder's automatic FS2004 run, writing its list into the program folder.
-std::string airport_list_builder_command_line(std::string_view program_folder);
+// The airport list builder's automatic run for the edition's simulator (/c4 FS2004, /cx FSX),
+// writing its list (and in FSX the airport database) into the program folder.
+std::string airport_list_builder_command_line(std::string_view program_folder, bool fsx = false);
 
 }  // namespace generator

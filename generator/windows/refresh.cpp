@@ -19,6 +19,7 @@ void refresh_lists(Startseite& window, ProgramContext& context, const ProgramRun
 
     RenewedLists lists = renew_lists(context, run ? run : program_runner(context));
     for (const std::string& problem : lists.problems) context.ui.message(kBreakTitle, problem);
+    context.airport_note = lists.airport_note;
 
     std::vector<char> checked;
     const int last_checked =

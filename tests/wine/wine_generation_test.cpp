@@ -62,7 +62,7 @@ struct Installed {
         EXPECT_TRUE(fs::exists(program + "zandor/runvale_start.exe")) << "the helper is installed";
         EXPECT_TRUE(fs::exists(program + "zandor/runvale_start32.exe"));
         const tools::SampleResult made =
-            fsx ? tools::make_fsx_sample(simulator)
+            fsx ? tools::make_fsx_sample(simulator, RUNVALE_DATA_DIR, 40)
                 : tools::make_fs2004_sample(simulator, RUNVALE_DATA_DIR, 40);
         EXPECT_EQ(made.error, tools::SampleError::None) << made.detail;
 

@@ -131,6 +131,7 @@ ExitCode report_setup(ProgramContext& context, const StartValues& values, std::o
         << values.airports.entries.size() << " airports in " << context.edition.airport_list << ", "
         << values.aircraft.entries.size() << " aircraft in " << context.edition.aircraft_catalogue
         << ", none selected\n";
+    if (!context.airport_note.empty()) out << context.airport_note << "\n";
     return ExitCode::Ok;
 }
 
