@@ -65,9 +65,9 @@ int Run(int argc, char** argv) {
         interaction.message("Quarnel", *command_line.error, platform::MessageIcon::Warning);
     }
     const CommandLineOptions& options = command_line.options;
-    if (no_display && !options.collect_fs2002 && !options.collect_fs2004) {
+    if (no_display && !options.collect_fs2002 && !options.collect_fs2004 && !options.collect_fsx) {
         std::fprintf(stderr,
-                     "Quarnel: no display to show the window on; /c2 or /c4 collect without "
+                     "Quarnel: no display to show the window on; /c2, /c4 or /cx collect without "
                      "one\n");
         return static_cast<int>(ResultCode::NoDisplay);
     }
