@@ -11,6 +11,8 @@ enum class ResultCode : int {
     Cancelled = 4,          // the user cancelled; no list file written
     CannotCreateList = 5,   // the list file cannot be created
     Failure = 2,            // not a run's result: an unexpected error ended the program
+    NoDisplay = 3,          // no display, and no automatic run asked for: nothing to do
+    NoLock = 6,             // the single-instance lock cannot be taken (not: another copy runs)
 };
 
 // Paths the builder forms hold at most this many bytes with their terminator; a longer path

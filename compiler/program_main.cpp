@@ -16,8 +16,8 @@ int guarded_main(const char* program, int argc, char** argv, ProgramBody body) {
     return to_int(ExitCode::InternalError);
 }
 
-void print_log(const RunLog& log) {
-    for (const std::string& line : log.lines()) std::printf("%s\n", line.c_str());
+void print_summary(const char* program, const RunLog& log, std::string_view log_path) {
+    std::printf("%s: %s\n", program, log.summary(log_path).c_str());
 }
 
 }  // namespace compiler

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/exit_code.h"
@@ -14,7 +15,8 @@ using ProgramBody = ExitCode (*)(const std::vector<std::string>& args);
 
 int guarded_main(const char* program, int argc, char** argv, ProgramBody body);
 
-// Prints the log's lines on standard output.
-void print_log(const RunLog& log);
+// Prints the run's one summary line on standard output, the program's name first; the details
+// are in the log file at `log_path` (empty when none is written).
+void print_summary(const char* program, const RunLog& log, std::string_view log_path);
 
 }  // namespace compiler

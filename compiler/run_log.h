@@ -13,8 +13,14 @@ namespace compiler {
 
 class RunLog {
   public:
-    void note(std::string line) { lines_.push_back(std::move(line)); }
-    void error(std::string_view what) { lines_.push_back("ERROR: " + std::string(what)); }
+    void note(std::string line) {
+        last_note_ = line;
+        lines_.push_back(std::move(line));
+    }
+    void error(std::string_view what) {
+        if (first_error_.empty()) first_error_ = "ERROR: " + std::string(what);
+        lines_.push_back("ERROR: " + std::string(what));
+    }
     // An input line left out of the output, with the file's name and the line's number.
     void skipped(std::string_view file, size_t line_number, std::string_view why);
 
@@ -22,9 +28,15 @@ class RunLog {
     const std::vector<std::string>& lines() const { return lines_; }
     // Writes the lines (CR LF each), replacing the file; false when it cannot be written.
     bool write(std::string_view path) const;
+    // The one line a run shows on the console: the first error, else the last note, with the
+    // number of skipped input lines and the log file (`log_path`, empty when none is written)
+    // that holds the details.
+    std::string summary(std::string_view log_path) const;
 
   private:
     std::vector<std::string> lines_;
+    std::string last_note_;
+    std::string first_error_;
     size_t skipped_ = 0;
 };
 

@@ -23,7 +23,7 @@ ExitCode run(const std::vector<std::string>& args) {
         return ExitCode::BadCommandLine;
     }
     const auto outcome = compiler::run_tdbb(cmd.options);
-    compiler::print_log(outcome.log);
+    compiler::print_summary("TrafficDatabaseBuilder", outcome.log, cmd.options.log);
     return outcome.code;
 }
 

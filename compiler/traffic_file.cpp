@@ -1,10 +1,10 @@
 #include "compiler/traffic_file.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/byte_reader.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace compiler {
 
@@ -43,21 +43,28 @@ class ByteWriter {
     std::string out_;
 };
 
-// A text stored as a 16-bit length and its bytes, read as one: cut short, it leaves the reader at
-// the text's start.
-bool read_text(ByteReader& in, std::string& out) {
-    std::string_view raw;
-    if (!in.counted_bytes16le(raw)) return false;
-    out.assign(raw);
-    return true;
-}
-
 DecodedTraffic failure(const ByteReader& in, std::string what) {
     return {std::nullopt, "byte " + std::to_string(in.pos()) + ": " + what};
 }
 
 bool fits(const ByteReader& in, std::uint32_t count, size_t min_size) {
     return count <= in.remaining() / min_size;
+}
+
+// A text stored as a 16-bit length and its bytes, read as one: cut short, it leaves the reader at
+// the text's start. A control character in it (a NUL that would end a listing, a line feed that
+// would split it) marks a damaged file.
+bool read_text(ByteReader& in, std::string& out, std::string& error) {
+    std::string_view raw;
+    if (!in.counted_bytes16le(raw)) return false;
+    out.assign(raw);
+    if (!platform::has_control_character(out)) return true;
+    error = "control character in a text";
+    return false;
+}
+
+bool in_range(std::int32_t value, std::int32_t limit) {
+    return value >= -limit && value <= limit;
 }
 
 bool read_leg(ByteReader& in, size_t airport_count, Leg& leg, std::string& error) {
@@ -153,22 +160,24 @@ DecodedTraffic decode_traffic_file(std::string_view bytes) {
         return failure(in, "bad header size " + std::to_string(header_size));
     }
 
+    std::string text_error;
     if (!fits(in, aircraft_count, kMinAircraftSize)) return failure(in, "aircraft count too large");
     file.aircraft.resize(aircraft_count);
     for (Aircraft& a : file.aircraft) {
-        if (!read_text(in, a.id) || !in.u16le(a.cruise_knots) || !read_text(in, a.title)) {
-            return failure(in, "aircraft cut short");
+        if (!read_text(in, a.id, text_error) || !in.u16le(a.cruise_knots) ||
+            !read_text(in, a.title, text_error)) {
+            return failure(in, text_error.empty() ? "aircraft cut short" : text_error);
         }
     }
 
     if (!fits(in, airport_count, kMinAirportSize)) return failure(in, "airport count too large");
     file.airports.resize(airport_count);
     for (Airport& a : file.airports) {
-        if (!read_text(in, a.code) || !in.i32le(a.latitude) || !in.i32le(a.longitude) ||
+        if (!read_text(in, a.code, text_error) || !in.i32le(a.latitude) || !in.i32le(a.longitude) ||
             !in.i32le(a.elevation_feet)) {
-            return failure(in, "airport cut short");
+            return failure(in, text_error.empty() ? "airport cut short" : text_error);
         }
-        if (std::abs(a.latitude) > kMaxLatitude || std::abs(a.longitude) > kMaxLongitude) {
+        if (!in_range(a.latitude, kMaxLatitude) || !in_range(a.longitude, kMaxLongitude)) {
             return failure(in, "airport position out of range");
         }
     }
@@ -178,9 +187,9 @@ DecodedTraffic decode_traffic_file(std::string_view bytes) {
     for (FlightPlan& p : file.plans) {
         std::uint8_t rules = 0;
         std::uint16_t leg_count = 0;
-        if (!in.u32le(p.aircraft) || !read_text(in, p.registration) || !in.u8(p.percent) ||
-            !in.u8(rules) || !in.u16le(leg_count)) {
-            return failure(in, "flight plan cut short");
+        if (!in.u32le(p.aircraft) || !read_text(in, p.registration, text_error) ||
+            !in.u8(p.percent) || !in.u8(rules) || !in.u16le(leg_count)) {
+            return failure(in, text_error.empty() ? "flight plan cut short" : text_error);
         }
         if (p.aircraft >= aircraft_count) return failure(in, "plan names an unknown aircraft");
         if (p.percent > 100) return failure(in, "plan percentage above 100");

@@ -35,6 +35,8 @@ std::optional<FlightRules> parse_rules(std::string_view text) {
 }  // namespace
 
 Parsed<Airport> parse_airport_list_line(std::string_view line) {
+    if (platform::has_control_character(line))
+        return Parsed<Airport>::fail("control character in the line");
     const auto f = split_fields(line);
     if (f.size() != 4)
         return Parsed<Airport>::fail("expected 4 fields, found " + std::to_string(f.size()));
@@ -54,6 +56,8 @@ Parsed<Airport> parse_airport_list_line(std::string_view line) {
 }
 
 Parsed<Aircraft> parse_aircraft_line(std::string_view line) {
+    if (platform::has_control_character(line))
+        return Parsed<Aircraft>::fail("control character in the line");
     const size_t first = line.find(',');
     const size_t second = first == std::string_view::npos ? first : line.find(',', first + 1);
     if (second == std::string_view::npos) return Parsed<Aircraft>::fail("expected 3 fields");
@@ -76,6 +80,7 @@ Parsed<Aircraft> parse_aircraft_line(std::string_view line) {
 
 Parsed<FlightPlanLine> parse_flight_plan_line(std::string_view line, bool keep_arrivals) {
     using Result = Parsed<FlightPlanLine>;
+    if (platform::has_control_character(line)) return Result::fail("control character in the line");
     const auto f = split_fields(line);
     if (f.size() < kPlanFields + kLegFields || (f.size() - kPlanFields) % kLegFields != 0) {
         return Result::fail("wrong number of fields (" + std::to_string(f.size()) + ")");

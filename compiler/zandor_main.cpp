@@ -18,7 +18,8 @@ ExitCode dump(const std::string& path) {
         std::fprintf(stderr, "zandor: %s: %s\n", path.c_str(), decoded.error.c_str());
         return ExitCode::InputUnreadable;
     }
-    std::fputs(compiler::format_traffic_file(*decoded.file).c_str(), stdout);
+    const std::string listing = compiler::format_traffic_file(*decoded.file);
+    std::fwrite(listing.data(), 1, listing.size(), stdout);
     return ExitCode::Success;
 }
 
@@ -37,8 +38,10 @@ ExitCode run(const std::vector<std::string>& args) {
         case compiler::ZandorCommand::Kind::Run:
             break;
     }
-    const auto outcome = compiler::run_zandor(platform::executable_folder(), cmd.options);
-    compiler::print_log(outcome.log);
+    const std::string folder = platform::executable_folder();
+    const auto outcome = compiler::run_zandor(folder, cmd.options);
+    compiler::print_summary("zandor", outcome.log,
+                            platform::join_path(folder, compiler::kZandorLog));
     return outcome.code;
 }
 

@@ -12,8 +12,8 @@ namespace platform {
 
 class BinaryFile {
   public:
-    // Opens a file (resolved without regard to case); nothing when it cannot be opened. A
-    // folder may open, but reads nothing and has size 0.
+    // Opens a regular file (resolved without regard to case); nothing when it cannot be opened
+    // or is a folder, a FIFO, a device or a link to one.
     static std::optional<BinaryFile> open(std::string_view path);
     BinaryFile(BinaryFile&& other) noexcept;
     BinaryFile& operator=(BinaryFile&& other) noexcept;

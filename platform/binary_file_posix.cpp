@@ -7,18 +7,12 @@
 #include <utility>
 
 #include "platform/binary_file.h"
-#include "platform/paths.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 
 std::optional<BinaryFile> BinaryFile::open(std::string_view path) {
-    // An exact match first: a path that opens as written resolves to itself, and a scan that
-    // opens thousands of listed files saves a look-up per path component.
-    int fd = -1;
-    if (path.find('\\') == std::string_view::npos) {
-        fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
-    }
-    if (fd < 0) fd = ::open(resolve_path(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open_regular_descriptor(path, kNoSizeLimit);
     if (fd < 0) return std::nullopt;
     return BinaryFile(fd);
 }

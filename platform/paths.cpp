@@ -103,6 +103,18 @@ std::string file_name_of(std::string_view path) {
     return std::string(path);
 }
 
+std::string uncarried_character(std::string_view path) {
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"') return "a double quote";
+        if (c == '\\' && kSeparator != '\\') return "a backslash";
+        if (c == '\n') return "a line feed";
+        if (c == '\r') return "a carriage return";
+        if (byte < 0x20 || byte == 0x7f) return "a control character";
+    }
+    return {};
+}
+
 bool path_exists(std::string_view path) {
     if (path.empty()) return false;
     std::error_code ec;

@@ -41,6 +41,12 @@ bool path_exists(std::string_view path);
 bool is_directory(std::string_view path);
 bool is_regular_file(std::string_view path);
 
+// What in a folder's path a command line or a settings file cannot carry intact: a double
+// quote (it ends a quoted argument), a control character such as a line feed (it ends a
+// settings line) and, where '\' is not the separator, a backslash (paths from settings read it
+// as one). The character's name ("a double quote"), or empty text when the path is carried.
+std::string uncarried_character(std::string_view path);
+
 // The folder holding the running executable, with a trailing separator.
 std::string executable_folder();
 std::string current_folder();

@@ -8,18 +8,23 @@
 
 namespace platform {
 
+struct InstanceClaim;
+
 class SingleInstance {
   public:
-    // Takes the lock named `name`; nothing when another process holds it. The lock files lie in
-    // RUNVALE_LOCK_DIR when set, else in the user's runtime folder.
-    static std::optional<SingleInstance> acquire(std::string_view name);
+    // Takes the lock named `name`: the lock, a sign that another copy holds it, or the reason
+    // why it cannot be taken.
+    static InstanceClaim acquire(std::string_view name);
     SingleInstance(SingleInstance&& other) noexcept;
     SingleInstance& operator=(SingleInstance&&) = delete;
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
     ~SingleInstance();
 
-    // The folder where the lock files of this user lie (for a running copy's local socket too).
+    // The folder where the lock files of this user lie (for a running copy's local socket too):
+    // RUNVALE_LOCK_DIR when set; else the user's runtime folder (XDG_RUNTIME_DIR) when it is a
+    // folder of this user that no one else can write; else a folder of the user's own, made in
+    // the temporary folder (TMPDIR, else /tmp).
     static std::string lock_folder();
     // The name of the local channel by which the copy holding lock `name` is reached: a socket
     // path in the lock folder, per user like the lock.
@@ -28,6 +33,22 @@ class SingleInstance {
   private:
     explicit SingleInstance(int fd) : fd_(fd) {}
     int fd_ = -1;
+};
+
+// A lock held by another copy is told apart from one that cannot be taken at all (a lock
+// folder or file that is not the user's own, a folder that cannot be made): only the first
+// means that a copy runs.
+struct InstanceClaim {
+    enum class Status { Taken, HeldElsewhere, Unavailable };
+    Status status = Status::Unavailable;
+    std::optional<SingleInstance> lock;  // when Taken
+    std::string path;                    // the lock file
+    std::string reason;                  // why it cannot be taken, when Unavailable
+
+    // "The lock against a second copy cannot be taken: <path>: <reason>"
+    std::string unavailable_message() const {
+        return "The lock against a second copy cannot be taken: " + path + ": " + reason;
+    }
 };
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/paths.h"
@@ -10,17 +13,28 @@
 
 namespace platform {
 
-std::string SingleInstance::lock_folder() {
-    if (const char* dir = std::getenv("RUNVALE_LOCK_DIR"); dir != nullptr && *dir != '\0') {
-        return with_trailing_separator(dir);
-    }
-    if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir != nullptr && *dir != '\0') {
-        return with_trailing_separator(dir);
-    }
-    return "/tmp/";
+namespace {
+
+std::string env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
 }
 
-namespace {
+std::string other_owner(uid_t uid) {
+    return "owned by another user (uid " + std::to_string(uid) + ")";
+}
+
+// Empty when `folder` is a folder (not a link) of this user that nobody else can write;
+// otherwise what is wrong with it.
+std::string own_folder_problem(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0) return std::strerror(errno);
+    if (!S_ISDIR(st.st_mode)) return "not a folder";
+    if (st.st_uid != ::getuid()) return other_owner(st.st_uid);
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return "writable by other users";
+    return {};
+}
 
 std::string per_user_path(std::string_view name, std::string_view suffix) {
     return SingleInstance::lock_folder() + std::string(name) + "-" + std::to_string(::getuid()) +
@@ -29,19 +43,56 @@ std::string per_user_path(std::string_view name, std::string_view suffix) {
 
 }  // namespace
 
+std::string SingleInstance::lock_folder() {
+    if (std::string dir = env("RUNVALE_LOCK_DIR"); !dir.empty()) {
+        return with_trailing_separator(std::move(dir));
+    }
+    // A runtime folder kept from another user (after su) is not this user's: it is passed over.
+    if (std::string dir = env("XDG_RUNTIME_DIR"); !dir.empty() && own_folder_problem(dir).empty()) {
+        return with_trailing_separator(std::move(dir));
+    }
+    std::string temp = env("TMPDIR");
+    if (temp.empty()) temp = "/tmp";
+    const std::string folder =
+        with_trailing_separator(temp) + "runvale-" + std::to_string(::getuid());
+    ::mkdir(folder.c_str(), 0700);  // an existing one is checked when the lock is taken
+    return with_trailing_separator(folder);
+}
+
 std::string SingleInstance::channel_name(std::string_view name) {
     return per_user_path(name, ".socket");
 }
 
-std::optional<SingleInstance> SingleInstance::acquire(std::string_view name) {
-    const std::string path = per_user_path(name, ".lock");
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return std::nullopt;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return std::nullopt;
+InstanceClaim SingleInstance::acquire(std::string_view name) {
+    InstanceClaim claim;
+    claim.path = per_user_path(name, ".lock");
+    if (std::string problem = own_folder_problem(folder_of(claim.path)); !problem.empty()) {
+        claim.reason = "its folder is " + problem;
+        return claim;
     }
-    return SingleInstance(fd);
+    // No link is followed, and a special file in the lock's place never blocks the open.
+    const int fd =
+        ::open(claim.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        claim.reason = std::strerror(errno);
+        return claim;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        claim.reason = "not a regular file";
+    } else if (st.st_uid != ::getuid()) {
+        claim.reason = other_owner(st.st_uid);
+    } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        claim.status = InstanceClaim::Status::Taken;
+        claim.lock.emplace(SingleInstance(fd));
+        return claim;
+    } else if (errno == EWOULDBLOCK) {
+        claim.status = InstanceClaim::Status::HeldElsewhere;
+    } else {
+        claim.reason = std::strerror(errno);
+    }
+    ::close(fd);
+    return claim;
 }
 
 SingleInstance::SingleInstance(SingleInstance&& other) noexcept

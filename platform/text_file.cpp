@@ -38,29 +38,34 @@ std::vector<std::string> split_lines(std::string_view text, LineBreaks breaks) {
     return lines;
 }
 
-std::optional<std::string> read_file(std::string_view path) {
-    std::FILE* f = std::fopen(resolve_path(path).c_str(), "rb");
+std::optional<std::string> read_file(std::string_view path, std::uint64_t max_size) {
+    std::FILE* f = open_regular_stream(path, max_size);
     if (f == nullptr) return std::nullopt;
     std::string out;
     char buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-    const bool error = std::ferror(f) != 0;
+    // A file that grows while it is read stops at the limit all the same.
+    while (out.size() <= max_size && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+        out.append(buffer, n);
+    }
+    const bool error = std::ferror(f) != 0 || out.size() > max_size;
     std::fclose(f);
     if (error) return std::nullopt;
     return out;
 }
 
-std::optional<std::vector<std::string>> read_lines(std::string_view path, LineBreaks breaks) {
-    auto text = read_file(path);
+std::optional<std::vector<std::string>> read_lines(std::string_view path, LineBreaks breaks,
+                                                   std::uint64_t max_size) {
+    auto text = read_file(path, max_size);
     if (!text) return std::nullopt;
     return split_lines(*text, breaks);
 }
 
 // LineReader
 
-std::optional<LineReader> LineReader::open(std::string_view path, LineBreaks breaks) {
-    std::FILE* f = std::fopen(resolve_path(path).c_str(), "rb");
+std::optional<LineReader> LineReader::open(std::string_view path, LineBreaks breaks,
+                                           std::uint64_t max_size) {
+    std::FILE* f = open_regular_stream(path, max_size);
     if (f == nullptr) return std::nullopt;
     return LineReader(f, breaks);
 }

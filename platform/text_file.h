@@ -3,11 +3,14 @@
 // renamed over it when complete, so a crash never leaves a half-written file.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/regular_file.h"
 
 namespace platform {
 
@@ -19,17 +22,22 @@ enum class LineBreaks {
 // Splits text into lines. A last line without a line end counts when it is not empty.
 std::vector<std::string> split_lines(std::string_view text, LineBreaks breaks = LineBreaks::CrOnly);
 
-// The whole file, or nothing when it cannot be opened.
-std::optional<std::string> read_file(std::string_view path);
-// The file's lines, or nothing when it cannot be opened.
+// The whole file, or nothing when it cannot be opened, is no regular file or holds more than
+// max_size bytes.
+std::optional<std::string> read_file(std::string_view path, std::uint64_t max_size = kMaxReadSize);
+// The file's lines, or nothing when read_file gives nothing.
 std::optional<std::vector<std::string>> read_lines(std::string_view path,
-                                                   LineBreaks breaks = LineBreaks::CrOnly);
+                                                   LineBreaks breaks = LineBreaks::CrOnly,
+                                                   std::uint64_t max_size = kMaxReadSize);
 
 // Reads a file line by line through a buffer, for files too large to hold twice.
 class LineReader {
   public:
+    // Nothing when the file cannot be opened, is no regular file or holds more than max_size
+    // bytes.
     static std::optional<LineReader> open(std::string_view path,
-                                          LineBreaks breaks = LineBreaks::CrOnly);
+                                          LineBreaks breaks = LineBreaks::CrOnly,
+                                          std::uint64_t max_size = kMaxReadSize);
     LineReader(LineReader&& other) noexcept;
     LineReader& operator=(LineReader&& other) noexcept;
     LineReader(const LineReader&) = delete;

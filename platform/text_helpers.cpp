@@ -53,4 +53,12 @@ bool equals_ignore_case(std::string_view a, std::string_view b) {
     return a.size() == b.size() && compare_ignore_case(a, b) == 0;
 }
 
+bool has_control_character(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) return true;
+    }
+    return false;
+}
+
 }  // namespace platform

@@ -30,6 +30,9 @@ std::string latin1_upper(std::string_view text);
 // ASCII case ignored. The comparison answers negative, zero or positive like strcmp, over the
 // lower-cased bytes.
 bool equals_ignore_case(std::string_view a, std::string_view b);
+
+// True when the text holds a control character (a byte below 0x20, or 0x7F).
+bool has_control_character(std::string_view text);
 int compare_ignore_case(std::string_view a, std::string_view b);
 
 }  // namespace platform

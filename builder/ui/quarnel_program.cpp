@@ -27,15 +27,14 @@ constexpr std::string_view kInstanceName = "Quarnel";
 
 int Run(int argc, char** argv) {
     // Another program may start the builder on a machine without a screen: the windows then
-    // live on the offscreen platform, and the automatic run works as anywhere else.
-    if (!platform::has_display() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // live on the offscreen platform, the automatic run works as anywhere else, and every
+    // message goes to the error output, since no box could be answered.
+    const bool no_display = !platform::windows_possible();
+    if (no_display) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     const std::string channel = platform::SingleInstance::channel_name(kInstanceName);
-    const std::optional<platform::SingleInstance> instance =
-        platform::SingleInstance::acquire(kInstanceName);
-    if (!instance) {
+    const platform::InstanceClaim claim = platform::SingleInstance::acquire(kInstanceName);
+    if (claim.status == platform::InstanceClaim::Status::HeldElsewhere) {
         // Another copy runs: it shows its window; this command line is not looked at.
         QCoreApplication application(argc, argv);
         NotifyRunningCopy(channel);
@@ -45,6 +44,12 @@ int Run(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarnel"));
     QApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
+    if (claim.status == platform::InstanceClaim::Status::Unavailable) {
+        platform::QtInteraction(nullptr).message("Quarnel", claim.unavailable_message(),
+                                                 platform::MessageIcon::Warning);
+        return static_cast<int>(ResultCode::NoLock);
+    }
+
     QuarnelWindow* window = nullptr;
     InstanceChannel running_copy(channel, [&window] {
         if (window != nullptr) window->ShowRunningCopy();
@@ -58,6 +63,13 @@ int Run(int argc, char** argv) {
     platform::QtInteraction interaction;
     if (command_line.error) {
         interaction.message("Quarnel", *command_line.error, platform::MessageIcon::Warning);
+    }
+    const CommandLineOptions& options = command_line.options;
+    if (no_display && !options.collect_fs2002 && !options.collect_fs2004 && !options.collect_fsx) {
+        std::fprintf(stderr,
+                     "Quarnel: no display to show the window on; /c2, /c4 or /cx collect without "
+                     "one\n");
+        return static_cast<int>(ResultCode::NoDisplay);
     }
 
     const std::optional<WineRegistry> registry = WineRegistry::from_environment();

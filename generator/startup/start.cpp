@@ -37,6 +37,16 @@ Flow reject(ProgramContext& context, std::string_view message) {
 
 }  // namespace
 
+Flow refuse_uncarried_folder(ProgramContext& context, std::string_view role,
+                             std::string_view folder) {
+    const std::string what = platform::uncarried_character(folder);
+    if (what.empty()) return Flow::Continue;
+    return reject(context, "The " + std::string(role) + " holds " + what +
+                               ", which the programs it starts and their settings files cannot "
+                               "carry:\n" +
+                               std::string(folder) + "\nChoose a folder whose name holds none. ");
+}
+
 Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
     const Edition& edition = context.edition;
     const std::string simulator = choose_folder(context.ui, edition.simulator_prompt);
@@ -52,6 +62,11 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
             platform::ascii_upper(aircraft).find("SIMOBJECTS") == std::string::npos) {
             return reject(context, kAircraftNotFound);
         }
+    }
+    // Both folders go into settings files and the compilers' command lines.
+    if (refuse_uncarried_folder(context, "simulator folder", simulator) == Flow::EndNow ||
+        refuse_uncarried_folder(context, "aircraft folder", aircraft) == Flow::EndNow) {
+        return Flow::EndNow;
     }
 
     context.simulator_folder = platform::with_trailing_separator(simulator);
@@ -117,7 +132,7 @@ void prepare_program_folder(ProgramContext& context, std::string_view folder) {
     platform::remove_stale_scratch_files_in(context.file("zandor"));
 }
 
-std::optional<platform::SingleInstance> claim_single_instance(const Edition& edition) {
+platform::InstanceClaim claim_single_instance(const Edition& edition) {
     return platform::SingleInstance::acquire(edition.instance_name);
 }
 
@@ -139,17 +154,31 @@ Flow locate_simulator(ProgramContext& context, const FirstStartSetup& setup) {
 StartUp start_up(ProgramContext& context, const StartServices& services,
                  const std::function<void()>& load_main_window) {
     StartUp start;
+    // Nothing runs from a folder whose name the builder's and compilers' command lines and
+    // the settings files cannot carry.
+    if (refuse_uncarried_folder(context, "program folder", services.program_folder) ==
+        Flow::EndNow) {
+        start.outcome = StartOutcome::CannotRun;
+        return start;
+    }
     if (refuse_running_simulator(context, services.find_simulator) == Flow::EndNow) {
         start.outcome = StartOutcome::SimulatorRunning;
         return start;
     }
     prepare_program_folder(context, services.program_folder);
-    auto lock = claim_single_instance(context.edition);
-    if (!lock) {
-        start.outcome = StartOutcome::SecondCopy;
-        return start;
+    platform::InstanceClaim claim = claim_single_instance(context.edition);
+    switch (claim.status) {
+        case platform::InstanceClaim::Status::Taken:
+            break;
+        case platform::InstanceClaim::Status::HeldElsewhere:
+            start.outcome = StartOutcome::SecondCopy;
+            return start;
+        case platform::InstanceClaim::Status::Unavailable:
+            context.ui.message("Break", claim.unavailable_message());
+            start.outcome = StartOutcome::CannotRun;
+            return start;
     }
-    start.lock = std::make_unique<platform::SingleInstance>(std::move(*lock));
+    start.lock = std::make_unique<platform::SingleInstance>(std::move(*claim.lock));
     start.main_airport = read_stored_main_airport(context);
     if (load_main_window) load_main_window();
     if (locate_simulator(context, services.first_start_setup) == Flow::EndNow) {

@@ -46,8 +46,13 @@ Flow refuse_running_simulator(ProgramContext& context, const SimulatorProbe& pro
 // folder.
 void prepare_program_folder(ProgramContext& context, std::string_view folder);
 
-// The lock that tells a second copy apart; nothing when another copy holds it.
-std::optional<platform::SingleInstance> claim_single_instance(const Edition& edition);
+// The lock that tells a second copy apart: taken, held by another copy, or unavailable.
+platform::InstanceClaim claim_single_instance(const Edition& edition);
+
+// A folder whose path a command line or a settings file cannot carry intact (`role` names it:
+// "program folder", "simulator folder", ...): its message, titled "Break", and EndNow.
+Flow refuse_uncarried_folder(ProgramContext& context, std::string_view role,
+                             std::string_view folder);
 
 // Reads fspath.ini into the context. Without it (the first start) the FS2004 edition first
 // deletes its old airport list, then the set-up runs; without a set-up the program ends after
@@ -61,7 +66,15 @@ struct StartServices {
     FirstStartSetup first_start_setup;
 };
 
-enum class StartOutcome : std::uint8_t { Ready, SimulatorRunning, SecondCopy, EndedInSetup };
+// CannotRun: the program folder's path cannot be carried, or the lock cannot be taken; the
+// message has been shown.
+enum class StartOutcome : std::uint8_t {
+    Ready,
+    SimulatorRunning,
+    SecondCopy,
+    EndedInSetup,
+    CannotRun
+};
 
 struct StartUp {
     StartOutcome outcome = StartOutcome::Ready;
@@ -69,8 +82,9 @@ struct StartUp {
     std::string main_airport;                        // line 1 of airport.ini
 };
 
-// The start-up steps up to the located simulator, in their order: the refusal beside a running
-// simulator, the program folder, the single instance, the stored main airport, then
+// The start-up steps up to the located simulator, in their order: a program folder whose path
+// cannot be carried, the refusal beside a running simulator, the program folder, the single
+// instance (a lock that cannot be taken is named with its reason), the stored main airport, then
 // `load_main_window` (may be empty), then the simulator's location, with the set-up when
 // fspath.ini is missing. Ready when the program goes on.
 StartUp start_up(ProgramContext& context, const StartServices& services,

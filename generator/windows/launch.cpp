@@ -28,6 +28,9 @@ Launched launch(ProgramContext& context, const LaunchServices& services) {
         case StartOutcome::SecondCopy:
             launched.outcome = LaunchOutcome::SecondCopy;
             return launched;
+        case StartOutcome::CannotRun:
+            launched.outcome = LaunchOutcome::CannotRun;
+            return launched;
         case StartOutcome::EndedInSetup:
             launched.window.reset();
             launched.outcome = LaunchOutcome::EndedInSetup;

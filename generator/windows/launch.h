@@ -20,7 +20,7 @@ struct LaunchServices : StartServices {
     std::function<void(QWidget* owner)> own_dialogs;
 };
 
-enum class LaunchOutcome { Shown, SimulatorRunning, SecondCopy, EndedInSetup };
+enum class LaunchOutcome { Shown, SimulatorRunning, SecondCopy, EndedInSetup, CannotRun };
 
 struct Launched {
     LaunchOutcome outcome = LaunchOutcome::Shown;

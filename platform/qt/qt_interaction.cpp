@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 namespace platform {
 
@@ -15,7 +17,27 @@ std::string to_local(const QString& text) {
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+namespace {
+
+// On a platform without a screen (offscreen, minimal) a box could never be answered.
+bool nobody_can_answer() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+void print_to_error_output(std::string_view title, std::string_view text) {
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(),
+                 static_cast<int>(text.size()), text.data());
+    std::fflush(stderr);
+}
+
+}  // namespace
+
 void QtInteraction::message(std::string_view title, std::string_view text, MessageIcon icon) {
+    if (nobody_can_answer()) {
+        print_to_error_output(title, text);
+        return;
+    }
     QMessageBox box(owner_.data());
     box.setWindowTitle(from_local(title));
     box.setText(from_local(text));
@@ -38,6 +60,10 @@ void QtInteraction::message(std::string_view title, std::string_view text, Messa
 }
 
 std::string QtInteraction::choose_folder(std::string_view prompt) {
+    if (nobody_can_answer()) {
+        print_to_error_output(prompt, "no folder can be chosen without a display");
+        return {};
+    }
     const QString folder = QFileDialog::getExistingDirectory(owner_.data(), from_local(prompt));
     return folder.isEmpty() ? std::string() : folder.toLocal8Bit().toStdString();
 }

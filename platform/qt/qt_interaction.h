@@ -1,5 +1,7 @@
 // The Qt implementation of the user-interaction seam, and the event dispatch that long waits
-// call between their steps. Texts are single-byte and shown as Latin-1.
+// call between their steps. Texts are single-byte and shown as Latin-1. On a toolkit platform
+// without a screen a message goes to the error output as "title: text" and the folder
+// question is answered as cancelled, so that nothing waits for a click that cannot come.
 #pragma once
 
 #include <QPointer>

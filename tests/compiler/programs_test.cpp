@@ -2,8 +2,13 @@
 // them, from a program folder whose path holds a blank.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <tuple>
 
 #include "compiler/exit_code.h"
 #include "compiler/traffic_file.h"
@@ -73,6 +78,57 @@ TEST(ZandorProgram, ExitCodesTellWhatWentWrong) {
     EXPECT_EQ(shell(zandor + " --dump " + quoted(f.program() + "notes.bgl") + " 2>/dev/null").first,
               compiler::to_int(compiler::ExitCode::InputUnreadable));
     EXPECT_EQ(slurp(f.traffic_file()), "<missing>");
+}
+
+// Every program run here must end by itself: `timeout` ends it otherwise (exit code 124).
+std::pair<int, std::string> run_bounded(const std::string& command) {
+    return shell("timeout 20 " + command);
+}
+
+TEST(ZandorProgram, ConsoleGetsOneSummaryLineAndTheLogTheDetails) {
+    CompilerFolder f;
+    std::string plans;
+    for (int i = 0; i < 144; ++i) {
+        plans += "AC#1,AAA" + std::to_string(i) + ",50%,24h,IFR,5:00,0:00,250,F,11,ZZZZ\r\n";
+    }
+    plans += "AC#1,BBB1,50%,24h,IFR,5:00,0:00,250,F,11,AAAA,17:00,0:00,260,F,12,BBBB\r\n";
+    f.plans(plans);
+    const std::string zandor = quoted(install(ZANDOR_PATH, f.program()));
+    const auto [code, out] = run_bounded(zandor + " /co " + quoted("/tf" + f.scenery()));
+    EXPECT_EQ(code, compiler::to_int(compiler::ExitCode::LinesSkipped));
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_NE(out.find("144 input lines skipped; details in " + f.program() + "zandor.log"),
+              std::string::npos)
+        << out;
+    const std::string log = f.read("zandor.log");
+    EXPECT_NE(log.find("Flightplans_EDDF.txt line 144: unknown airport ZZZZ; line skipped"),
+              std::string::npos);
+}
+
+TEST(ZandorProgram, DumpRefusesADamagedFileWithItsReason) {
+    CompilerFolder f;
+    const std::string zandor = quoted(install(ZANDOR_PATH, f.program()));
+    compiler::TrafficFile traffic;
+    traffic.aircraft = {{"AC#1", 120, std::string("Slow\0One", 8)}};
+    traffic.airports = {{"AAAA", 0, 0, 0}};
+    traffic.plans = {{0, "AAA1", 100, compiler::FlightRules::Ifr, {compiler::Leg{}}}};
+    ASSERT_TRUE(compiler::write_traffic_file(f.traffic_file(), traffic));
+    auto [code, out] = run_bounded(zandor + " --dump " + quoted(f.traffic_file()) + " 2>&1");
+    EXPECT_EQ(code, compiler::to_int(compiler::ExitCode::InputUnreadable));
+    EXPECT_NE(out.find("control character in a text"), std::string::npos) << out;
+
+    traffic.aircraft[0].title = "Slow One";
+    traffic.airports[0].latitude = INT32_MIN;
+    ASSERT_TRUE(compiler::write_traffic_file(f.traffic_file(), traffic));
+    std::tie(code, out) = run_bounded(zandor + " --dump " + quoted(f.traffic_file()) + " 2>&1");
+    EXPECT_EQ(code, compiler::to_int(compiler::ExitCode::InputUnreadable));
+    EXPECT_NE(out.find("position out of range"), std::string::npos) << out;
+
+    // A FIFO in the file's place is no traffic file, and nothing waits for a writer.
+    const std::string fifo = f.program() + "fifo.bgl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::tie(code, out) = run_bounded(zandor + " --dump " + quoted(fifo) + " 2>&1");
+    EXPECT_EQ(code, compiler::to_int(compiler::ExitCode::InputUnreadable)) << out;
 }
 
 TEST(TrafficDatabaseBuilderProgram, WritesTheOutputAndItsLog) {

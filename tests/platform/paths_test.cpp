@@ -68,6 +68,27 @@ TEST(Paths, JoinAndSplit) {
     EXPECT_EQ(platform::file_name_of("C:\\x\\y.txt"), "y.txt");
 }
 
+TEST(Paths, UncarriedCharactersAreNamed) {
+    const struct {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"/home/me/My Sim (2004) \xe4/", ""},
+        {"/home/me/a\"b/", "a double quote"},
+        {"/home/me/a\\b/", "a backslash"},
+        {"/home/me/a\nb/", "a line feed"},
+        {"/home/me/a\rb/", "a carriage return"},
+        {"/home/me/a\tb/", "a control character"},
+        {"/home/me/a\x7f"
+         "b/",
+         "a control character"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(platform::uncarried_character(c.path), c.expected);
+    }
+}
+
 TEST(Paths, ExecutableFolderHoldsThisTest) {
     const std::string folder = platform::executable_folder();
     ASSERT_FALSE(folder.empty());

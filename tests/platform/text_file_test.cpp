@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
-#include <unistd.h>
+#include "platform/binary_file.h"
 
 #include "tests/support/temp_dir.h"
 
@@ -36,6 +39,28 @@ TEST(SplitLines, LineEnds) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(platform::split_lines(c.text, c.breaks), c.expected);
     }
+}
+
+// A special file in a file's place reads as a file that cannot be opened, at once: a FIFO
+// without a writer, a link to an endless device, a folder. So does a file above the limit.
+TEST(RegularFilesOnly, SpecialFilesAndOversizedFilesAreNotRead) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo.cfg").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", dir.file("zero.cfg").c_str()), 0);
+    dir.mkdir("folder.cfg");
+    dir.write("big.cfg", std::string(100, 'x'));
+    for (const char* name : {"fifo.cfg", "zero.cfg", "folder.cfg", "missing.cfg"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.path() + name;
+        EXPECT_FALSE(platform::read_file(path));
+        EXPECT_FALSE(platform::read_lines(path));
+        EXPECT_FALSE(platform::LineReader::open(path));
+        EXPECT_FALSE(platform::BinaryFile::open(path));
+    }
+    EXPECT_FALSE(platform::read_file(dir.path() + "big.cfg", 99));
+    EXPECT_FALSE(
+        platform::LineReader::open(dir.path() + "big.cfg", platform::LineBreaks::CrOnly, 99));
+    EXPECT_EQ(platform::read_file(dir.path() + "BIG.cfg", 100), std::string(100, 'x'));
 }
 
 TEST(LineReader, AgreesWithSplitAcrossBufferBoundaries) {

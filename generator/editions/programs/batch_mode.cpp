@@ -244,6 +244,7 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
             return ExitCode::EndedAtOnce;
         case StartOutcome::SimulatorRunning:
         case StartOutcome::EndedInSetup:
+        case StartOutcome::CannotRun:
             return ExitCode::EndedAtOnce;
     }
     StartValues values = load_start_values(context, std::move(started.main_airport));

@@ -10,6 +10,7 @@ enum class ExitCode : int {
     Failure = 2,         // an unexpected error, or a generation that installed nothing
     Refused = 3,         // batch: the choices cannot make a day, or the command does not apply
     BadCommandLine = 4,  // batch: unknown or incomplete arguments (the usage is printed)
+    NoDisplay = 5,       // the window was asked for where there is no display to show it on
 };
 
 inline int code(ExitCode exit_code) {

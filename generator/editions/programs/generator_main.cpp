@@ -16,6 +16,7 @@
 #include "generator/windows/generate.h"
 #include "generator/windows/launch.h"
 #include "generator/windows/refresh.h"
+#include "platform/display.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_interaction.h"
 
@@ -63,6 +64,15 @@ int generator_main(int argc, char** argv, const Edition& edition) {
             if (painting) batch.write_picture = write_day_picture;
             return batch_main(arguments, program_name(argv[0]), edition, batch);
         }
+        // Without a display the toolkit would abort at its start; say what runs without one.
+        if (!platform::windows_possible()) {
+            const std::string name = program_name(argv[0]);
+            std::fprintf(stderr,
+                         "%s: no display to show the window on. --setup and --generate run "
+                         "without one (%s --help).\n",
+                         name.c_str(), name.c_str());
+            return code(ExitCode::NoDisplay);
+        }
         QApplication app(argc, argv);
         platform::QtInteraction ui;
         ProgramContext context{edition, ui, platform::dispatch_pending_events};
@@ -78,6 +88,7 @@ int generator_main(int argc, char** argv, const Edition& edition) {
                 return code(ExitCode::Ok);
             case LaunchOutcome::SimulatorRunning:
             case LaunchOutcome::EndedInSetup:
+            case LaunchOutcome::CannotRun:
                 return code(ExitCode::EndedAtOnce);
         }
         StartseiteHooks hooks;

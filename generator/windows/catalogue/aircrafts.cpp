@@ -9,6 +9,7 @@
 
 #include "platform/directory.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
 
@@ -24,6 +25,10 @@ constexpr std::string_view kFltsimHeader = "[FLTSIM.";
 constexpr std::string_view kHeader = "[";
 constexpr std::string_view kDefaultParking = "RAMP";
 constexpr std::size_t kMaxFs2004Titles = 201;
+// The most an aircraft.cfg or a flight-model file holds (real ones stay below 100 KB); anything
+// larger, like anything that is not a regular file, is skipped as unreadable.
+constexpr std::uint64_t kMaxConfigSize = std::uint64_t{4} << 20;
+constexpr std::uint64_t kMaxFlightModelSize = std::uint64_t{16} << 20;
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -57,7 +62,7 @@ bool has_quote(std::string_view s) {
 // The working lines of aircraft.cfg. Add-on files mix CR LF and lone LF line ends, and the
 // simulator reads both, so a lone LF ends a line here too.
 std::optional<std::vector<std::string>> read_config(const std::string& path) {
-    auto lines = platform::read_lines(path, platform::LineBreaks::CrOrLf);
+    auto lines = platform::read_lines(path, platform::LineBreaks::CrOrLf, kMaxConfigSize);
     if (!lines) return std::nullopt;
     // Only blanks are stripped: a line that begins with a tab keeps it and matches no key.
     for (auto& line : *lines) line = std::string(platform::trim_blanks(line));
@@ -227,8 +232,8 @@ std::optional<std::int16_t> cruise_speed_value(std::string_view value) {
 }
 
 bool passes_flight_model_test(std::string_view air_path) {
-    const std::string resolved = platform::resolve_path(air_path);
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(resolved.c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(
+        platform::open_regular_stream(air_path, kMaxFlightModelSize));
     if (!file) return false;
 
     constexpr std::string_view kSim1 = "SIM1";

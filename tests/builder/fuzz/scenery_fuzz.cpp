@@ -1,7 +1,6 @@
 // libFuzzer target of the three scenery walks: any bytes, read as an FS2002, an FS2004 and an
 // FSX file, must end the walk without reading outside them, and every entry added must be
-// counted and printable, also as an airport database record. Built by run_scenery_fuzz.sh; never
-// part of ctest.
+// counted and printable, also as an airport database record.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -130,7 +130,11 @@ void QuarnelProcessTest::secondStartLeavesTheFirstRunning() {
     const std::string output = dir.mkdir("out");
 
     QProcess first;
-    Start(first, program, {});
+    // The first copy opens its window; without a display only on a platform chosen for it.
+    QProcessEnvironment with_window = HeadlessEnvironment(no_registry_);
+    with_window.insert("QT_QPA_PLATFORM", "offscreen");
+    first.setProcessEnvironment(with_window);
+    first.start(program, {});
     QVERIFY(first.waitForStarted(kTimeoutMs));
     // The first copy is ready once it listens for later starts.
     const QString channel =

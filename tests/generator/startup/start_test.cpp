@@ -90,11 +90,11 @@ TEST(ClaimSingleInstance, SecondClaimFailsWhileTheFirstHoldsIt) {
     ::setenv("RUNVALE_LOCK_DIR", locks.path().c_str(), 1);
     {
         auto first = claim_single_instance(fs2004_edition());
-        ASSERT_TRUE(first.has_value());
-        EXPECT_FALSE(claim_single_instance(fs2004_edition()).has_value());
-        EXPECT_TRUE(claim_single_instance(fsx_edition()).has_value());  // the other edition
+        ASSERT_TRUE(first.lock.has_value());
+        EXPECT_FALSE(claim_single_instance(fs2004_edition()).lock.has_value());
+        EXPECT_TRUE(claim_single_instance(fsx_edition()).lock.has_value());  // the other edition
     }
-    EXPECT_TRUE(claim_single_instance(fs2004_edition()).has_value());
+    EXPECT_TRUE(claim_single_instance(fs2004_edition()).lock.has_value());
     ::unsetenv("RUNVALE_LOCK_DIR");
 }
 

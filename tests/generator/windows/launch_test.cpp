@@ -107,7 +107,7 @@ void LaunchTest::running_simulator_ends_with_edition_message() {
 void LaunchTest::second_copy_ends_silently() {
     PreviousRun f;
     auto first = generator::claim_single_instance(f.context.edition);
-    QVERIFY(first.has_value());
+    QVERIFY(first.lock.has_value());
     auto before = f.snapshot();
     auto launched = generator::launch(f.context, services_for(f));
     QCOMPARE(launched.outcome, LaunchOutcome::SecondCopy);
@@ -131,7 +131,9 @@ void LaunchTest::second_program_ends_silently_beside_the_first() {
     first.start(QString::fromStdString(program), {});
     QVERIFY(first.waitForStarted());
     // The first copy holds the lock once its window is up.
-    QTRY_VERIFY_WITH_TIMEOUT(!generator::claim_single_instance(f.context.edition), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(generator::claim_single_instance(f.context.edition).status ==
+                                 platform::InstanceClaim::Status::HeldElsewhere,
+                             10000);
     f.write("error.log", {"second"});
     auto before = f.snapshot();
 

@@ -426,7 +426,7 @@ TEST(BatchStart, EndsWhenTheCommandDoesNotApply) {
             // Another copy holds the program's lock.
             ProgramFolder folder(edition(fsx));
             auto other = generator::claim_single_instance(edition(fsx));
-            ASSERT_TRUE(other.has_value());
+            ASSERT_TRUE(other.lock.has_value());
             EXPECT_EQ(folder.run({"--generate"}), ExitCode::EndedAtOnce);
             ASSERT_EQ(folder.ui.messages.size(), 1u);
             EXPECT_NE(folder.ui.messages[0].text.find("is running already"), std::string::npos);
