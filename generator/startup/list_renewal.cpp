@@ -1,5 +1,9 @@
 #include "generator/startup/list_renewal.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "generator/startup/choices.h"
 #include "generator/startup/working_files.h"
 #include "generator/windows/catalogue/aircrafts.h"
 #include "platform/paths.h"
@@ -12,12 +16,57 @@ std::string missing_airport_list_message(std::string_view airport_list) {
            "\nThe list of airports stays empty until \"Refresh lists\" builds it.";
 }
 
-RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run) {
+namespace {
+
+// A file as it lies on disk at one moment; two equal stamps mean it was not written between
+// them (a list is written beside its place and renamed over it, which changes both).
+struct FileStamp {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stamp_of(const std::string& path) {
+    const std::filesystem::path resolved = platform::resolve_path(path);
+    std::error_code error;
+    FileStamp stamp;
+    stamp.size = std::filesystem::file_size(resolved, error);
+    if (error) return {};
+    stamp.written = std::filesystem::last_write_time(resolved, error);
+    if (error) return {};
+    stamp.exists = true;
+    return stamp;
+}
+
+}  // namespace
+
+std::string no_new_airport_list_message(std::string_view airport_list) {
+    return "The airport list builder has written no new airport list:\n" +
+           std::string(airport_list) +
+           "\nThe lists and the chosen airports and aircraft are as they were.";
+}
+
+RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run,
+                         const ShownLists* shown) {
     RenewedLists lists;
     const Edition& edition = context.edition;
     const std::string airport_list = context.file(edition.airport_list);
-    // The exit code says nothing the list does not: whether the list is there is what counts.
-    if (!edition.is_fsx()) run(airport_list_builder_command_line(context.program_folder));
+    // The exit code says nothing the list does not: whether a list was written is what counts.
+    if (!edition.is_fsx()) {
+        const FileStamp before = stamp_of(airport_list);
+        run(airport_list_builder_command_line(context.program_folder));
+        if (shown != nullptr && stamp_of(airport_list) == before) {
+            lists.airports = shown->airports;
+            lists.airport_checked = shown->airport_checked;
+            lists.aircraft = shown->aircraft;
+            lists.aircraft_checked = shown->aircraft_checked;
+            lists.airports_top = -1;
+            lists.kept_as_shown = true;
+            lists.problems.push_back(no_new_airport_list_message(airport_list));
+            return lists;
+        }
+    }
 
     const std::string catalogue = context.file(edition.aircraft_catalogue);
     const bool scanned =
@@ -33,16 +82,27 @@ RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run
             lists.problems.push_back(airport_list + " could not be written ! ");
         }
     }
-    const std::string airports_used = context.file(kAirportsUsedIni);
-    if (!write_unselected(airports_used, lists.airports.size())) {
-        lists.problems.push_back(airports_used + " could not be written ! ");
-    }
-
     if (auto aircraft = read_list(catalogue, ListKind::AircraftTitles)) {
         lists.aircraft = std::move(*aircraft);
     }
+    if (shown != nullptr) {
+        lists.airport_checked =
+            carry_marks(shown->airports, shown->airport_checked, lists.airports);
+        lists.airports_top =
+            check_main_airport_entries(lists.airports, lists.airport_checked, shown->main_airport);
+        lists.aircraft_checked =
+            carry_marks(shown->aircraft, shown->aircraft_checked, lists.aircraft);
+    } else {
+        lists.airport_checked.assign(lists.airports.size(), 0);
+        lists.aircraft_checked.assign(lists.aircraft.size(), 0);
+    }
+
+    const std::string airports_used = context.file(kAirportsUsedIni);
+    if (!write_marks(airports_used, lists.airport_checked)) {
+        lists.problems.push_back(airports_used + " could not be written ! ");
+    }
     const std::string aircrafts_used = context.file(kAircraftsUsedIni);
-    if (!write_unselected(aircrafts_used, lists.aircraft.size())) {
+    if (!write_marks(aircrafts_used, lists.aircraft_checked)) {
         lists.problems.push_back(aircrafts_used + " could not be written ! ");
     }
     return lists;

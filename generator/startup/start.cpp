@@ -166,11 +166,7 @@ StartValues load_start_values(const ProgramContext& context, std::string main_ai
     values.aircraft =
         load_list(catalogue, context.file(kAircraftsUsedIni), ListKind::AircraftTitles);
     if (!values.aircraft.list_found) values.missing_lists.push_back(catalogue);
-    const auto& checked = values.aircraft.checked;
-    const auto first_checked = std::find(checked.begin(), checked.end(), 1);
-    if (first_checked != checked.end()) {
-        values.aircraft_top = static_cast<int>(first_checked - checked.begin());
-    }
+    values.aircraft_top = first_checked_entry(values.aircraft.checked);
     return values;
 }
 

@@ -13,9 +13,9 @@
 
 #include "generator/startup/working_files.h"
 #include "generator/traffic/install.h"
+#include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/picture.h"
-#include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/trafficbgl.h"
 #include "platform/qt/qt_interaction.h"
 
@@ -253,16 +253,17 @@ bool Startseite::save_working_files() {
     if (!write_main_airport(airport_ini, main_airport())) failed.push_back(airport_ini);
     const struct {
         std::string list;
+        ListKind kind;
         std::string selection;
-        const CheckList* entries;
+        const CheckList* shown;
     } selections[] = {
-        {context_.file(context_.edition.airport_list), context_.file(kAirportsUsedIni),
-         flughaefen_},
-        {context_.file(context_.edition.aircraft_catalogue), context_.file(kAircraftsUsedIni),
-         flugzeuge_},
+        {context_.file(context_.edition.airport_list), ListKind::WholeLines,
+         context_.file(kAirportsUsedIni), flughaefen_},
+        {context_.file(context_.edition.aircraft_catalogue), ListKind::AircraftTitles,
+         context_.file(kAircraftsUsedIni), flugzeuge_},
     };
     for (const auto& s : selections) {
-        if (write_selection(s.list, s.selection, s.entries->checked()) ==
+        if (write_selection(s.list, s.kind, s.selection, s.shown->entries(), s.shown->checked()) ==
             SelectionWrite::WriteFailed) {
             failed.push_back(s.selection);
         }

@@ -18,7 +18,7 @@
 namespace generator {
 
 struct BatchCommand {
-    enum class Kind { Help, Setup, Generate };
+    enum class Kind { Help, Setup, Generate, Refresh };
     Kind kind = Kind::Help;
     // --setup: the answers to the folder questions, in the order they are asked.
     std::vector<std::string> folders;

@@ -97,6 +97,7 @@ class StartseiteTest : public QObject {
     void leaving_a_list_clears_current_keeps_top();
     void user_toggles_check_marks();
 
+    void main_airport_check_data();
     void main_airport_check();
     void main_airport_not_found_falls_back_to_airport_ini();
     void enter_in_main_airport_moves_to_generate();
@@ -108,6 +109,7 @@ class StartseiteTest : public QObject {
     void recompute();
 
     void exit_saves_working_files();
+    void exit_keeps_marks_with_their_lines_after_the_list_changed();
     void close_is_refused_while_busy();
     void traffic_switch_disables_window_while_open();
 };
@@ -447,25 +449,49 @@ void StartseiteTest::user_toggles_check_marks() {
     QCOMPARE(aircraft.checked(), only(40, {2}));
 }
 
+void StartseiteTest::main_airport_check_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("checked");  // -1: "Airport not found ! " and the stored EDDM back
+    QTest::newRow("a code in lower case") << "eddk"
+                                          << "EDDK" << 22;
+    QTest::newRow("a code twice: the first entry") << "EDDF"
+                                                   << "EDDF" << 20;
+    QTest::newRow("outer blanks") << " eddk "
+                                  << "EDDK" << 22;
+    QTest::newRow("part of a code") << "ED"
+                                    << "EDDM" << -1;
+    QTest::newRow("a code with more") << "EDDKX"
+                                      << "EDDM" << -1;
+    QTest::newRow("text of a line beyond its code") << "N50"
+                                                    << "EDDM" << -1;
+    QTest::newRow("empty") << ""
+                           << "EDDM" << -1;
+}
+
 void StartseiteTest::main_airport_check() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, checked);
     Filled f;
     auto& airports = f.list("flughaefen");
     airports.set_top_entry(3);
+    const std::vector<char> before = airports.checked();
     QLineEdit* main = f.box("hauptflughafen");
     main->setFocus(Qt::MouseFocusReason);
-    main->setText("ed");
+    main->setText(typed);
     f.focus("filter_text");
-    QCOMPARE(main->text(), QString("ED"));
-    QVERIFY(airports.is_checked(20));  // the first entry that contains ED
-    QVERIFY(!airports.is_checked(21));
+    QCOMPARE(main->text(), shown);
+    std::vector<char> expected = before;
+    if (checked >= 0) expected[static_cast<size_t>(checked)] = 1;
+    QCOMPARE(airports.checked(), expected);
     QCOMPARE(airports.top_entry(), 3);
-    // An empty main airport is in every line: the first entry is checked.
-    main->setFocus(Qt::MouseFocusReason);
-    main->clear();
-    f.focus("filter_text");
-    QVERIFY(airports.is_checked(0));
-    QCOMPARE(main->text(), QString(""));
-    QVERIFY(f.ui.messages.empty());
+    if (checked >= 0) {
+        QVERIFY(f.ui.messages.empty());
+    } else {
+        QCOMPARE(f.ui.messages.size(), size_t{1});
+        QCOMPARE(f.ui.messages[0].text, std::string("Airport not found ! "));
+    }
 }
 
 void StartseiteTest::main_airport_not_found_falls_back_to_airport_ini() {
@@ -638,6 +664,24 @@ void StartseiteTest::exit_saves_working_files() {
     QCOMPARE(slurp(f.dir.path() + "times.ini"), std::string("7\r\n90x\r\n"));
     QCOMPARE(platform::list_directory(f.dir.path()).size(), size_t{6});  // no scratch left
     QVERIFY(f.ui.messages.empty());
+}
+
+// The airport list builder run by hand rewrites the list under the open window: each mark stays
+// with its line's text (LFPG stays LFPG, never the LFOU now at its place).
+void StartseiteTest::exit_keeps_marks_with_their_lines_after_the_list_changed() {
+    WindowFixture f;
+    f.write(f.airport_list(), {"EDDF,1", "LFPG,2", "LFPO,3"});
+    f.write("airports_used.ini", {"0", "1", "0"});
+    f.write(f.catalogue(), {"Boeing 737,450", "A320,480"});
+    f.write("aircrafts_used.ini", {"0", "1"});
+    f.write("airport.ini", {"EDDF"});
+    f.write("times.ini", {"5", "60"});
+    f.open();
+    f.write(f.airport_list(), {"EDDF,1", "LFOU,9", "LFPG,2", "LFPO,3"});
+    f.write(f.catalogue(), {"A320,480", "Boeing 737,450"});
+    QVERIFY(f.window->close());
+    QCOMPARE(slurp(f.dir.path() + "airports_used.ini"), std::string("1\r\n0\r\n1\r\n0\r\n"));
+    QCOMPARE(slurp(f.dir.path() + "aircrafts_used.ini"), std::string("1\r\n0\r\n"));
 }
 
 void StartseiteTest::close_is_refused_while_busy() {
