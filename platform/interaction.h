@@ -18,8 +18,10 @@ class UserInteraction {
     // A message box with an OK button; returns when the user has closed it.
     virtual void message(std::string_view title, std::string_view text,
                          MessageIcon icon = MessageIcon::None) = 0;
-    // The chosen folder's full path, or empty text when the user cancels.
-    virtual std::string choose_folder(std::string_view prompt) = 0;
+    // The chosen folder's full path, or empty text when the user cancels. The chooser opens in
+    // `start_folder` (where the platform decides when it is empty).
+    virtual std::string choose_folder(std::string_view prompt,
+                                      std::string_view start_folder = {}) = 0;
 };
 
 class ScriptedInteraction : public UserInteraction {
@@ -34,8 +36,10 @@ class ScriptedInteraction : public UserInteraction {
     void message(std::string_view title, std::string_view text, MessageIcon icon) override {
         messages.push_back({std::string(title), std::string(text), icon});
     }
-    std::string choose_folder(std::string_view prompt) override {
+    std::string choose_folder(std::string_view prompt,
+                              std::string_view start_folder = {}) override {
         prompts.emplace_back(prompt);
+        start_folders.emplace_back(start_folder);
         if (folder_answers.empty()) return {};
         std::string answer = std::move(folder_answers.front());
         folder_answers.pop_front();
@@ -44,6 +48,7 @@ class ScriptedInteraction : public UserInteraction {
 
     std::vector<Message> messages;
     std::vector<std::string> prompts;
+    std::vector<std::string> start_folders;  // one per question
     std::deque<std::string> folder_answers;
 };
 

@@ -16,8 +16,9 @@ bool file_exists(std::string_view path) {
     return platform::path_exists(path);
 }
 
-std::string choose_folder(platform::UserInteraction& ui, std::string_view prompt) {
-    return ui.choose_folder(prompt);
+std::string choose_folder(platform::UserInteraction& ui, std::string_view prompt,
+                          std::string_view start_folder) {
+    return ui.choose_folder(prompt, start_folder);
 }
 
 namespace {
@@ -35,14 +36,20 @@ Flow reject(ProgramContext& context, std::string_view message) {
 
 Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
     const Edition& edition = context.edition;
-    const std::string simulator = choose_folder(context.ui, edition.simulator_prompt);
+    const std::string simulator =
+        choose_folder(context.ui, edition.simulator_prompt, platform::folder_to_start_choosing());
     // A folder or a file named scenery marks a simulator folder.
     if (simulator.empty() || !file_exists(platform::join_path(simulator, "scenery"))) {
         return reject(context, edition.simulator_not_found);
     }
     std::string aircraft;
     if (edition.is_fsx()) {
-        aircraft = choose_folder(context.ui, kAircraftPrompt);
+        // The simulator's own aircraft folder, where it has one.
+        const std::string airplanes =
+            platform::join_path(platform::join_path(simulator, "SimObjects"), "Airplanes");
+        const std::string start =
+            platform::is_directory(airplanes) ? platform::resolve_path(airplanes) : simulator;
+        aircraft = choose_folder(context.ui, kAircraftPrompt, start);
         // A text test only: the folder need not exist (the catalogue is then empty).
         if (aircraft.empty() ||
             platform::to_upper(aircraft).find("SIMOBJECTS") == std::string::npos) {

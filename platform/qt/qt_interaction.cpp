@@ -37,8 +37,10 @@ void QtInteraction::message(std::string_view title, std::string_view text, Messa
     box.exec();
 }
 
-std::string QtInteraction::choose_folder(std::string_view prompt) {
-    const QString folder = QFileDialog::getExistingDirectory(owner_.data(), from_local(prompt));
+std::string QtInteraction::choose_folder(std::string_view prompt, std::string_view start_folder) {
+    const QString folder = QFileDialog::getExistingDirectory(
+        owner_.data(), from_local(prompt),
+        QString::fromLocal8Bit(start_folder.data(), static_cast<qsizetype>(start_folder.size())));
     return folder.isEmpty() ? std::string() : folder.toLocal8Bit().toStdString();
 }
 

@@ -16,7 +16,7 @@ class QtInteraction : public UserInteraction {
     void set_owner(QWidget* owner) { owner_ = owner; }
 
     void message(std::string_view title, std::string_view text, MessageIcon icon) override;
-    std::string choose_folder(std::string_view prompt) override;
+    std::string choose_folder(std::string_view prompt, std::string_view start_folder = {}) override;
 
   private:
     QPointer<QWidget> owner_;

@@ -208,7 +208,8 @@ void ConsoleInteraction::message(std::string_view title, std::string_view text,
     err_ << title << ": " << text << std::endl;
 }
 
-std::string ConsoleInteraction::choose_folder(std::string_view prompt) {
+std::string ConsoleInteraction::choose_folder(std::string_view prompt,
+                                              std::string_view /*start_folder*/) {
     std::string answer;
     if (!answers_.empty()) {
         answer = std::move(answers_.front());
