@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "builder/ui/automatic_mode.h"
 #include "builder/command_line.h"
-#include "builder/ui/instance_channel.h"
-#include "builder/ui/quarnel_window.h"
 #include "builder/result_code.h"
+#include "builder/ui/automatic_mode.h"
+#include "builder/ui/quarnel_window.h"
 #include "builder/wine_registry.h"
 #include "platform/display.h"
 #include "platform/paths.h"
+#include "platform/qt/instance_channel.h"
 #include "platform/qt/qt_interaction.h"
 #include "platform/single_instance.h"
 
@@ -38,7 +38,7 @@ int Run(int argc, char** argv) {
     if (!instance) {
         // Another copy runs: it shows its window; this command line is not looked at.
         QCoreApplication application(argc, argv);
-        NotifyRunningCopy(channel);
+        platform::notify_running_copy(channel);
         return static_cast<int>(ResultCode::Success);
     }
 
@@ -46,7 +46,7 @@ int Run(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quarnel"));
     QApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
     QuarnelWindow* window = nullptr;
-    InstanceChannel running_copy(channel, [&window] {
+    platform::InstanceChannel running_copy(channel, [&window] {
         if (window != nullptr) window->ShowRunningCopy();
     });
 

@@ -399,6 +399,14 @@ void Startseite::open_traffic_switch() {
     activateWindow();
 }
 
+void Startseite::show_running_copy() {
+    if (ended_ || isHidden()) return;
+    showNormal();
+    raise();
+    activateWindow();
+    bring_traffic_switch_to_front();
+}
+
 void Startseite::bring_traffic_switch_to_front() {
     if (!context_.switch_open || traffic_switch_ == nullptr) return;
     traffic_switch_->show();

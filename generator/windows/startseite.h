@@ -63,6 +63,11 @@ class Startseite : public QWidget {
     CheckList& flughaefen() { return *flughaefen_; }
     CheckList& flugzeuge() { return *flugzeuge_; }
 
+    // A second start of the program: the window comes back from minimised and to the front
+    // (the Traffic Switch dialog in front of it while open); hidden during a list refresh, it
+    // stays hidden.
+    void show_running_copy();
+
     // Ends the program without saving: hides the window and calls end_program.
     void end_at_once();
     bool ended_at_once() const { return ended_; }
