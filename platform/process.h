@@ -20,6 +20,13 @@ struct ParsedCommand {
     std::vector<std::string> arguments;  // tokens after the program
 };
 
+// A program path as it is on this system, for messages: the program found (zandor\\zandor.exe is
+// zandor/zandor on Linux), or, when none is, the path with an ".exe" ending dropped where
+// programs have none.
+std::string program_as_named_here(std::string_view path);
+// Whether program files carry the ".exe" ending on this system.
+bool programs_end_in_exe();
+
 // Finds the program and the arguments of a command-line text; nothing when no program exists.
 std::optional<ParsedCommand> parse_command_line(std::string_view command_line);
 

@@ -16,6 +16,10 @@ extern char** environ;
 
 namespace platform {
 
+bool programs_end_in_exe() {
+    return false;
+}
+
 std::optional<Process> Process::start(const ParsedCommand& command) {
     std::vector<std::string> args;
     args.push_back(command.program);

@@ -44,7 +44,7 @@ void CollectPanel::AppendLog(std::uint32_t colour, std::string_view text) {
                                 static_cast<int>((colour >> 16) & 0xFF)));
     QTextCursor cursor(log_->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(platform::from_local(text), format);
+    cursor.insertText(platform::from_name(text), format);
     log_->setTextCursor(cursor);
     log_->ensureCursorVisible();
 }
@@ -54,7 +54,7 @@ void CollectPanel::ClearLog() {
 }
 
 void CollectPanel::SetOutputFolder(std::string_view folder) {
-    output_folder_->setText(platform::from_local(folder));
+    output_folder_->setText(platform::from_name(folder));
 }
 
 void CollectPanel::SetCollectEnabled(bool fs2002, bool fs2004) {

@@ -7,6 +7,7 @@
 #include "generator/traffic/input_files.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 
 namespace generator {
 
@@ -45,7 +46,7 @@ InstallOutcome& stop(InstallOutcome& outcome, InstallStatus status, std::string 
 
 std::string program_path(std::string_view command_line) {
     const size_t close = command_line.find('"', 1);
-    return std::string(command_line.substr(1, close - 1));
+    return platform::program_as_named_here(command_line.substr(1, close - 1));
 }
 
 }  // namespace

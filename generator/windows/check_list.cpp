@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "platform/qt/qt_interaction.h"
+
 namespace generator {
 
 bool focus_moves_to_another_control(const QFocusEvent& event) {
@@ -20,7 +22,8 @@ QVariant CheckListModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<size_t>(index.row());
     if (role == Qt::DisplayRole) {
         const std::string_view text = entries_[row];
-        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        return entry_text_ == EntryText::FileNames ? platform::from_name(text)
+                                                   : platform::from_local(text);
     }
     if (role == Qt::CheckStateRole) return checked_[row] ? Qt::Checked : Qt::Unchecked;
     return {};

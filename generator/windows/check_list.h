@@ -17,9 +17,15 @@ namespace generator {
 // menu takes it (which is not leaving the control).
 bool focus_moves_to_another_control(const QFocusEvent& event);
 
+// What a list's entries are: lines of the simulator's single-byte text, or names of files on
+// disk (shown in the locale's encoding).
+enum class EntryText { WindowsText, FileNames };
+
 class CheckListModel : public QAbstractListModel {
   public:
     using QAbstractListModel::QAbstractListModel;
+
+    void set_entry_text(EntryText kind) { entry_text_ = kind; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -37,6 +43,7 @@ class CheckListModel : public QAbstractListModel {
   private:
     TextList entries_;
     std::vector<char> checked_;
+    EntryText entry_text_ = EntryText::WindowsText;
 };
 
 class CheckList : public QListView {
@@ -44,6 +51,7 @@ class CheckList : public QListView {
     explicit CheckList(QWidget* parent = nullptr);
 
     int count() const;
+    void set_entry_text(EntryText kind) { model_->set_entry_text(kind); }
     const TextList& entries() const { return model_->entries(); }
     const std::vector<char>& checked() const { return model_->checked(); }
     std::string text(int row) const { return std::string(entries().at(static_cast<size_t>(row))); }

@@ -4,9 +4,9 @@
 #include <QScreen>
 #include <string_view>
 
+#include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/startseite.h"
-#include "generator/windows/catalogue/traffic_switch.h"
 
 namespace generator {
 
@@ -57,6 +57,7 @@ Trafficbgl::Trafficbgl(std::string world_scenery_folder, platform::UserInteracti
     setFixedSize(twips(4785), twips(3630));
 
     liste_bgl_ = new CheckList(this);
+    liste_bgl_->set_entry_text(EntryText::FileNames);
     liste_bgl_->setObjectName("Liste_bgl");
     place(liste_bgl_, 240, 240, 4335, 2535);
     loeschen_ = new QPushButton("Delete", this);

@@ -1,5 +1,5 @@
 // The Qt implementation of the user-interaction seam, and the event dispatch that long waits
-// call between their steps. Texts are single-byte and shown as Latin-1.
+// call between their steps. Messages name files in the locale's encoding (from_name).
 #pragma once
 
 #include <QPointer>
@@ -28,7 +28,13 @@ void dispatch_pending_events();
 // Readies the toolkit: true when the application object exists.
 bool toolkit_ready();
 
+// Single-byte Windows text (the simulator's files, the lists, the text boxes), as Latin-1.
 QString from_local(std::string_view text);
 std::string to_local(const QString& text);
+
+// Text that names files and folders (and the messages that quote them), in the locale's
+// encoding; a byte that does not belong to that encoding is taken as single-byte text, so a
+// message that names a folder and quotes a simulator file shows both as they are.
+QString from_name(std::string_view text);
 
 }  // namespace platform

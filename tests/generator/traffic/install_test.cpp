@@ -222,8 +222,10 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
     // FS2004's first run writes into the world scenery folder, FSX's beside its inputs.
     const std::string after_first_run = fsx ? "earlier" : "first run";
     std::vector<Case> cases = {
+        // The program is named as it is on this system, without the ".exe" of the command line.
         {"compiler missing", [&](InstallFolder&) { return std::vector<Step>{not_started}; },
-         InstallStatus::CompilerNotStarted, 1, "earlier", "could not be started"},
+         InstallStatus::CompilerNotStarted, 1, "earlier",
+         platform::native_separators("/zandor/zandor\n")},
         {"no flight plans left",
          [](InstallFolder& folder) {
              return std::vector<Step>{[&folder](std::string_view) {
@@ -236,7 +238,8 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
              return std::vector<Step>{[&folder](std::string_view) { return folder.compile(); },
                                       not_started};
          },
-         InstallStatus::InstallNotStarted, 2, after_first_run, "could not be started"},
+         InstallStatus::InstallNotStarted, 2, after_first_run,
+         fsx ? "could not be started:\n" : "zandor/zandor"},
     };
     // FS2004's first run already leaves a traffic file in the world scenery folder.
     if (fsx) {
@@ -255,7 +258,9 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
         const auto outcome = folder.run(c.steps(folder));
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_EQ(outcome.title, "Break");
-        EXPECT_NE(outcome.message.find(c.message_part), std::string::npos) << outcome.message;
+        EXPECT_NE(outcome.message.find(c.message_part), std::string::npos)
+            << c.message_part << " in " << outcome.message;
+        EXPECT_EQ(outcome.message.find(".exe"), std::string::npos) << outcome.message;
         EXPECT_EQ(folder.command_lines.size(), c.runs);
         EXPECT_EQ(slurp(folder.installed()), c.installed_after);
         folder.expect_generation_files_gone();

@@ -71,6 +71,7 @@ class TrafficbglTest : public QObject {
   private slots:
     void layout();
     void lists_traffic_files_with_their_marks();
+    void shows_file_names_as_they_are();
     void ok_applies_changed_marks_and_closes();
     void ok_without_change_touches_nothing();
     void delete_removes_the_entrys_forms_and_relists();
@@ -120,6 +121,15 @@ void TrafficbglTest::lists_traffic_files_with_their_marks() {
     QCOMPARE(marks(dialog.liste_bgl()), (std::vector<char>{0, 1}));
     QCOMPARE(dialog.liste_bgl().current(), 0);
     QVERIFY(ui.messages.empty());
+}
+
+// A file name on disk is shown in the locale's encoding, not byte by byte.
+void TrafficbglTest::shows_file_names_as_they_are() {
+    SceneryFolder folder({"Traffic_M\xC3\xBCnch\xC3\xABn.bgl"});
+    platform::ScriptedInteraction ui;
+    Trafficbgl dialog(folder.world, ui);
+    const QModelIndex first = dialog.liste_bgl().model()->index(0, 0);
+    QCOMPARE(first.data().toString(), QString("Traffic_Münchën"));
 }
 
 void TrafficbglTest::ok_applies_changed_marks_and_closes() {
