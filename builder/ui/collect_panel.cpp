@@ -35,6 +35,7 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent) {
     log_->setAcceptRichText(false);
     log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     log_->setGeometry(units.rect(10, 53, 209, 56));
+    platform::press_focused_button_on_enter(this);
 }
 
 void CollectPanel::AppendLog(std::uint32_t colour, std::string_view text) {

@@ -2,7 +2,9 @@
 
 #include <QFocusEvent>
 #include <QItemSelectionModel>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 #include "platform/qt/qt_interaction.h"
@@ -119,8 +121,26 @@ void CheckList::updateGeometries() {
     }
 }
 
+void CheckList::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    // With no current entry there is no focus mark on an entry: the list shows it around all.
+    if (!hasFocus() || currentIndex().isValid()) return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void CheckList::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    viewport()->update();
+}
+
 void CheckList::focusOutEvent(QFocusEvent* event) {
     QListView::focusOutEvent(event);
+    viewport()->update();
     if (focus_moves_to_another_control(*event) && on_lost_focus) on_lost_focus();
 }
 

@@ -76,7 +76,9 @@ class CheckList : public QListView {
 
   protected:
     void updateGeometries() override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     CheckListModel* model_;

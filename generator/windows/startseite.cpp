@@ -108,18 +108,19 @@ Startseite::Startseite(ProgramContext& context, QWidget* parent)
 
 void Startseite::build() {
     // The creation order is also the tab order.
-    refreshen_ = make_button(this, "refreshen", "Refresh lists", 255, 240, 1800, 375);
-    command1_ = make_button(this, "Command1", "Traffic Switch", 2280, 240, 3255, 375);
+    refreshen_ = make_button(this, "refreshen", "&Refresh lists", 255, 240, 1800, 375);
+    command1_ = make_button(this, "Command1", "&Traffic Switch", 2280, 240, 3255, 375);
     picture1_ = make<QLabel>(this, "Picture1", 5760, 240, 4095, 4230);
     picture1_->setFrameShape(QFrame::Panel);
     picture1_->setFrameShadow(QFrame::Sunken);
     picture1_->setLineWidth(1);
     picture1_->setPixmap(runvale_picture(picture1_->contentsRect().size()));
-    picture1_->setFocusPolicy(Qt::StrongFocus);
+    // Takes the focus at start, so that no box or list has it, but is no Tab stop.
+    picture1_->setFocusPolicy(Qt::ClickFocus);
     label1_ = make_label(this, "Label1", "Used airports", 270, 795, 1080, 240);
     airport_search_ = make<QLineEdit>(this, "airport_search", 240, 1080, 1815, 285);
     flughaefen_ = make<CheckList>(this, "flughaefen", 240, 1515, 1815, 2535);
-    none_1_ = make_button(this, "none_1", "none", 720, 4200, 855, 255);
+    none_1_ = make_button(this, "none_1", "n&one", 720, 4200, 855, 255);
 
     frame1_ = make_frame(this, "Frame1", 2280, 960);
     label3_ =
@@ -136,16 +137,16 @@ void Startseite::build() {
     flieger_onground_ = make<QLineEdit>(frame3_, "flieger_onground", 2640, 250, 495, 285);
     flieger_onground_->setEnabled(false);
 
-    flugplan_ = make_button(this, "flugplan", kIdleCaption.data(), 2880, 3600, 1980, 375);
+    flugplan_ = make_button(this, "flugplan", "&Generate Flightplan for ", 2880, 3600, 1980, 375);
     hauptflughafen_ = make<QLineEdit>(this, "hauptflughafen", 3480, 4185, 825, 285);
     label2_ = make_label(this, "Label2", "Used aircrafts", 270, 4665, 1155, 225);
     flugzeuge_ = make<CheckList>(this, "flugzeuge", 240, 4920, 9615, 2985);
-    none_2_ = make_button(this, "none_2", "none", 720, 8100, 855, 255);
-    all_aircraft_ = make_button(this, "all_aircraft", "all", 1920, 8100, 855, 255);
+    none_2_ = make_button(this, "none_2", "&none", 720, 8100, 855, 255);
+    all_aircraft_ = make_button(this, "all_aircraft", "&all", 1920, 8100, 855, 255);
     filter_plus_ = make_button(this, "filter_plus", "+", 3600, 8100, 255, 255);
     filter_text_ = make<QLineEdit>(this, "filter_text", 4080, 8085, 2295, 285);
     filter_minus_ = make_button(this, "filter_minus", "-", 6600, 8100, 255, 255);
-    command2_ = make_button(this, "Command2", "Exit", 7920, 8040, 1935, 375);
+    command2_ = make_button(this, "Command2", "E&xit", 7920, 8040, 1935, 375);
 
     for (QLineEdit* box : {min_1_, time_ground_, flieger_onground_, hauptflughafen_}) {
         box->setAlignment(Qt::AlignCenter);
@@ -166,6 +167,16 @@ void Startseite::build() {
     connect(refreshen_, &QPushButton::clicked, this, [this] {
         if (hooks_.refresh_lists) hooks_.refresh_lists();
     });
+    // The Tab order follows the layout: the top row, the airports, the times and the generate
+    // button with the main airport, the aircraft and the bottom row.
+    QWidget* const tab_order[] = {refreshen_,      command1_,    airport_search_, flughaefen_,
+                                  none_1_,         min_1_,       time_ground_,    flugplan_,
+                                  hauptflughafen_, flugzeuge_,   none_2_,         all_aircraft_,
+                                  filter_plus_,    filter_text_, filter_minus_,   command2_};
+    for (size_t i = 1; i < std::size(tab_order); ++i) {
+        setTabOrder(tab_order[i - 1], tab_order[i]);
+    }
+    platform::press_focused_button_on_enter(this);
     flughaefen_->on_lost_focus = [this] { leave_list(*flughaefen_); };
     flugzeuge_->on_lost_focus = [this] { leave_list(*flugzeuge_); };
 }
@@ -236,7 +247,7 @@ void Startseite::set_busy() {
 }
 
 void Startseite::set_idle() {
-    flugplan_->setText(from_local(kIdleCaption));
+    flugplan_->setText("&" + from_local(kIdleCaption));
     for (QPushButton* button : busy_buttons()) button->setEnabled(true);
     busy_ = false;
 }

@@ -7,6 +7,7 @@
 #include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/startseite.h"
+#include "platform/qt/qt_interaction.h"
 
 namespace generator {
 
@@ -60,14 +61,15 @@ Trafficbgl::Trafficbgl(std::string world_scenery_folder, platform::UserInteracti
     liste_bgl_->set_entry_text(EntryText::FileNames);
     liste_bgl_->setObjectName("Liste_bgl");
     place(liste_bgl_, 240, 240, 4335, 2535);
-    loeschen_ = new QPushButton("Delete", this);
+    loeschen_ = new QPushButton("&Delete", this);
     loeschen_->setObjectName("loeschen");
     place(loeschen_, 240, 3000, 855, 375);
-    command1_ = new QPushButton("Ok", this);
+    command1_ = new QPushButton("&Ok", this);
     command1_->setObjectName("Command1");
     place(command1_, 3000, 3000, 1575, 375);
     for (QPushButton* button : {loeschen_, command1_}) button->setAutoDefault(false);
 
+    platform::press_focused_button_on_enter(this);
     connect(loeschen_, &QPushButton::clicked, this, [this] { delete_clicked(); });
     connect(command1_, &QPushButton::clicked, this, [this] { ok_clicked(); });
     list_files();

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 
@@ -102,6 +104,37 @@ std::string QtInteraction::choose_folder(std::string_view prompt, std::string_vi
         owner_.data(), from_name(prompt),
         QString::fromLocal8Bit(start_folder.data(), static_cast<qsizetype>(start_folder.size())));
     return folder.isEmpty() ? std::string() : folder.toLocal8Bit().toStdString();
+}
+
+namespace {
+
+class EnterPressesButton : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers others = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            others != Qt::NoModifier) {
+            return false;
+        }
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button == nullptr || !button->isEnabled()) return false;
+        button->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void press_focused_button_on_enter(QWidget* window) {
+    auto* filter = new EnterPressesButton(window);
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        button->installEventFilter(filter);
+    }
 }
 
 void dispatch_pending_events() {

@@ -22,6 +22,10 @@ class QtInteraction : public UserInteraction {
     QPointer<QWidget> owner_;
 };
 
+// Enter and keypad Enter press the focused push button among the buttons that `window` holds
+// now, as Space does (the Windows habit: Enter in a box, Enter again on the button).
+void press_focused_button_on_enter(QWidget* window);
+
 // Runs the window events that are pending, then returns.
 void dispatch_pending_events();
 

@@ -10,8 +10,8 @@
 #include <set>
 
 #include "generator/startup/start.h"
-#include "generator/windows/busy_state.h"
 #include "generator/traffic/install.h"
+#include "generator/windows/busy_state.h"
 #include "generator/windows/generate.h"
 #include "generator/windows/startseite.h"
 #include "platform/directory.h"
@@ -166,7 +166,8 @@ struct MainWindow {
                             [&](std::string_view name) { return button(name)->isEnabled(); });
     }
     bool idle() const {
-        if (button("flugplan")->text() != QString::fromLatin1(generator::kIdleCaption.data()))
+        if (button("flugplan")->text().remove('&') !=
+            QString::fromLatin1(generator::kIdleCaption.data()))
             return false;
         return std::all_of(generator::kBusyButtons.begin(), generator::kBusyButtons.end(),
                            [&](std::string_view name) { return button(name)->isEnabled(); });

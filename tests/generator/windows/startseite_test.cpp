@@ -110,6 +110,9 @@ class StartseiteTest : public QObject {
 
     void exit_saves_working_files();
     void exit_keeps_marks_with_their_lines_after_the_list_changed();
+    void enter_presses_the_focused_button_data();
+    void enter_presses_the_focused_button();
+    void tab_order_follows_the_layout();
     void close_is_refused_while_busy();
     void traffic_switch_disables_window_while_open();
 };
@@ -169,7 +172,8 @@ void StartseiteTest::layout() {
     QCOMPARE(control->geometry(), QRect(twips(twips_rect.left()), twips(twips_rect.top()),
                                         twips(twips_rect.width()), twips(twips_rect.height())));
     QString text;
-    if (auto* button = qobject_cast<QPushButton*>(control)) text = button->text();
+    // The caption as shown; "&" marks the access key.
+    if (auto* button = qobject_cast<QPushButton*>(control)) text = button->text().remove('&');
     if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
     if (auto* frame = qobject_cast<QGroupBox*>(control)) text = frame->title();
     QCOMPARE(text, caption);
@@ -233,7 +237,7 @@ void StartseiteTest::busy_and_idle() {
     }
     f.window->set_idle();
     QVERIFY(!f.window->is_busy());
-    QCOMPARE(f.button("flugplan")->text(), QString("Generate Flightplan for "));
+    QCOMPARE(f.button("flugplan")->text().remove('&'), QString("Generate Flightplan for "));
     for (const char* name : buttons) QVERIFY2(f.button(name)->isEnabled(), name);
 }
 
@@ -682,6 +686,54 @@ void StartseiteTest::exit_keeps_marks_with_their_lines_after_the_list_changed() 
     QVERIFY(f.window->close());
     QCOMPARE(slurp(f.dir.path() + "airports_used.ini"), std::string("1\r\n0\r\n1\r\n0\r\n"));
     QCOMPARE(slurp(f.dir.path() + "aircrafts_used.ini"), std::string("1\r\n0\r\n"));
+}
+
+void StartseiteTest::enter_presses_the_focused_button_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    for (const char* name : {"refreshen", "Command1", "none_1", "flugplan", "none_2",
+                             "all_aircraft", "filter_plus", "filter_minus", "Command2"}) {
+        QTest::newRow((std::string(name) + " Return").c_str()) << name << int(Qt::Key_Return);
+        QTest::newRow((std::string(name) + " keypad Enter").c_str()) << name << int(Qt::Key_Enter);
+    }
+}
+
+void StartseiteTest::enter_presses_the_focused_button() {
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    Filled f;
+    QPushButton* button = f.button(name.toLatin1().constData());
+    QVERIFY(button != nullptr);
+    // Only counted: the window's own handlers (a dialog, the end of the program) are taken off.
+    button->disconnect(SIGNAL(clicked(bool)));
+    int clicked = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicked] { ++clicked; });
+    button->setFocus(Qt::TabFocusReason);
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(button, static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(clicked, 1);
+}
+
+void StartseiteTest::tab_order_follows_the_layout() {
+    Filled f;
+    const QStringList expected = {"refreshen",      "Command1",    "airport_search", "flughaefen",
+                                  "none_1",         "min_1",       "time_ground",    "flugplan",
+                                  "hauptflughafen", "flugzeuge",   "none_2",         "all_aircraft",
+                                  "filter_plus",    "filter_text", "filter_minus",   "Command2"};
+    QStringList order;
+    QWidget* widget = f.child("refreshen");
+    for (int i = 0; i < expected.size(); ++i) {
+        order << widget->objectName();
+        do {
+            widget = widget->nextInFocusChain();
+        } while (!((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+                   widget->isVisible() && !widget->objectName().isEmpty()));
+    }
+    QCOMPARE(order, expected);
+    QCOMPARE(widget->objectName(), QString("refreshen"));  // and round again
+    // The picture takes the focus at start but is no Tab stop.
+    QVERIFY(!(f.child("Picture1")->focusPolicy() & Qt::TabFocus));
 }
 
 void StartseiteTest::close_is_refused_while_busy() {

@@ -74,6 +74,7 @@ class TrafficbglTest : public QObject {
     void shows_file_names_as_they_are();
     void ok_applies_changed_marks_and_closes();
     void ok_without_change_touches_nothing();
+    void enter_presses_the_focused_button();
     void delete_removes_the_entrys_forms_and_relists();
     void delete_and_ok_without_entries();
     void both_forms_of_one_name_are_kept_and_reported();
@@ -108,7 +109,7 @@ void TrafficbglTest::layout() {
                  QRect(generator::twips(t.x()), generator::twips(t.y()),
                        generator::twips(t.width()), generator::twips(t.height())));
         if (c.caption != nullptr)
-            QCOMPARE(static_cast<QPushButton*>(widget)->text(), QString(c.caption));
+            QCOMPARE(static_cast<QPushButton*>(widget)->text().remove('&'), QString(c.caption));
     }
 }
 
@@ -160,6 +161,22 @@ void TrafficbglTest::ok_without_change_touches_nothing() {
     click_mark(dialog.liste_bgl(), 1, false);
     click(dialog, "Command1");
     QCOMPARE(folder.files(), before);
+    QVERIFY(!dialog.isVisible());
+}
+
+// Enter on a focused button presses it: Delete on the current entry, then Ok.
+void TrafficbglTest::enter_presses_the_focused_button() {
+    SceneryFolder folder({"Traffic_EDDF.bgl", "Traffic_EDDK.bgl"});
+    platform::ScriptedInteraction ui;
+    Trafficbgl dialog(folder.world, ui);
+    dialog.show();
+    auto* loeschen = dialog.findChild<QPushButton*>("loeschen");
+    loeschen->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(loeschen, Qt::Key_Return);
+    QCOMPARE(shown(dialog.liste_bgl()), std::vector<std::string>{"Traffic_EDDK"});
+    auto* ok = dialog.findChild<QPushButton*>("Command1");
+    ok->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!dialog.isVisible());
 }
 
