@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ class Startseite : public QWidget {
     explicit Startseite(ProgramContext& context, QWidget* parent = nullptr);
 
     void set_hooks(StartseiteHooks hooks) { hooks_ = std::move(hooks); }
+
+    // The size of the laid-out window: the default and smallest size where the screen has room.
+    static QSize layout_size();
+    // Sizes the window to `wanted` (at least the layout size) within the available area of a
+    // screen, its frame included, and centres it there; on a screen smaller than the layout the
+    // lists give room, and below that the content scrolls.
+    void fit_to(const QRect& available, QSize wanted);
 
     // Puts what the start-up read into the controls; neither list keeps a current entry.
     void fill(StartValues values);
@@ -101,6 +109,10 @@ class Startseite : public QWidget {
 
   private:
     void build();
+    // The smallest canvas, with the aircraft list at its smallest height.
+    static QSize smallest_canvas();
+    // Places the controls on a canvas of `size`.
+    void lay_out(QSize size);
     // The buttons of the busy state, in the order in which they change.
     std::array<QPushButton*, kBusyButtons.size()> busy_buttons() const;
     // After Enter: the focus goes to the generate button, which runs the box's leaving
@@ -114,6 +126,9 @@ class Startseite : public QWidget {
     bool ended_ = false;
     bool centred_ = false;
     QDialog* traffic_switch_ = nullptr;
+    QWidget* canvas_ = nullptr;
+    std::map<QWidget*, int> frame_left_;  // the layout's left edge of the moving middle column
+    std::map<QWidget*, int> bottom_top_;  // the layout's top edge of the bottom row
 
     QPushButton* refreshen_ = nullptr;
     QPushButton* command1_ = nullptr;

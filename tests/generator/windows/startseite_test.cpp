@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -113,6 +114,10 @@ class StartseiteTest : public QObject {
     void enter_presses_the_focused_button_data();
     void enter_presses_the_focused_button();
     void tab_order_follows_the_layout();
+    void widening_gives_the_room_to_the_lists();
+    void size_is_kept_across_starts();
+    void a_small_screen_keeps_every_control_in_view_data();
+    void a_small_screen_keeps_every_control_in_view();
     void close_is_refused_while_busy();
     void traffic_switch_disables_window_while_open();
 };
@@ -191,8 +196,10 @@ void StartseiteTest::window_per_edition() {
         QCOMPARE(window.objectName(), QString("startseite"));
         QCOMPARE(window.windowTitle(),
                  QString(edition->is_fsx() ? "Runvale X 2.0" : "Runvale 1.7"));
+        // The layout is the default size; the window can be made larger.
+        QCOMPARE(generator::Startseite::layout_size(), QSize(672, 569));
         QCOMPARE(window.size(), QSize(672, 569));
-        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(window.maximumSize().width() > 672 && window.maximumSize().height() > 569);
         const Qt::WindowFlags flags = window.windowFlags();
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
@@ -666,7 +673,8 @@ void StartseiteTest::exit_saves_working_files() {
     QCOMPARE(slurp(f.dir.path() + "airports_used.ini"), std::string("0\r\n1\r\n0\r\n"));
     QCOMPARE(slurp(f.dir.path() + "aircrafts_used.ini"), std::string("0\r\n1\r\n"));
     QCOMPARE(slurp(f.dir.path() + "times.ini"), std::string("7\r\n90x\r\n"));
-    QCOMPARE(platform::list_directory(f.dir.path()).size(), size_t{6});  // no scratch left
+    // No scratch left; window.ini keeps the window's size.
+    QCOMPARE(platform::list_directory(f.dir.path()).size(), size_t{7});
     QVERIFY(f.ui.messages.empty());
 }
 
@@ -734,6 +742,73 @@ void StartseiteTest::tab_order_follows_the_layout() {
     QCOMPARE(widget->objectName(), QString("refreshen"));  // and round again
     // The picture takes the focus at start but is no Tab stop.
     QVERIFY(!(f.child("Picture1")->focusPolicy() & Qt::TabFocus));
+}
+
+// The geometry of a control in the window's coordinates.
+QRect in_window(const QWidget* control, const QWidget* window) {
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+void StartseiteTest::widening_gives_the_room_to_the_lists() {
+    Filled f;
+    const auto before = [&](const char* name) { return in_window(f.child(name), f.window.get()); };
+    const QRect airports = before("flughaefen"), aircraft = before("flugzeuge");
+    const QRect picture = before("Picture1"), frame = before("Frame1"), exit = before("Command2");
+    const QRect search = before("airport_search"), none = before("none_1"),
+                all = before("all_aircraft");
+    f.window->resize(f.window->width() + 300, f.window->height() + 90);
+    QTRY_COMPARE(before("flughaefen").width(), airports.width() + 300);
+    QCOMPARE(before("flughaefen").height(), airports.height() + 30);
+    QCOMPARE(before("airport_search").width(), search.width() + 300);
+    QCOMPARE(before("flugzeuge").size(), aircraft.size() + QSize(300, 60));
+    QCOMPARE(before("flugzeuge").top(), aircraft.top() + 30);
+    QCOMPARE(before("Picture1"), picture.translated(300, 0));
+    QCOMPARE(before("Frame1"), frame.translated(300, 0));
+    QCOMPARE(before("none_1"), none.translated(0, 30));
+    QCOMPARE(before("all_aircraft"), all.translated(0, 90));
+    QCOMPARE(before("Command2"), exit.translated(300, 90));
+}
+
+void StartseiteTest::size_is_kept_across_starts() {
+    Filled f;
+    f.window->resize(760, 590);
+    QVERIFY(f.window->close());
+    const QSize kept = f.window->size();
+    QCOMPARE(kept, QSize(760, 590));
+    f.open();  // the next start in the same program folder
+    QCOMPARE(f.window->size(), kept);
+}
+
+void StartseiteTest::a_small_screen_keeps_every_control_in_view_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("all_in_view");
+    // 1600 x 1000 at scale factor 2: 800 x 500 left for the window and its frame.
+    QTest::newRow("lower than the layout") << QRect(0, 0, 800, 500) << true;
+    QTest::newRow("far too small: scrolled") << QRect(0, 0, 400, 300) << false;
+}
+
+void StartseiteTest::a_small_screen_keeps_every_control_in_view() {
+    QFETCH(QRect, screen);
+    QFETCH(bool, all_in_view);
+    Filled f;
+    f.window->fit_to(screen, generator::Startseite::layout_size());
+    QVERIFY(screen.contains(f.window->frameGeometry()));
+    auto* scroll = f.window->findChild<QScrollArea*>("scroll");
+    QTRY_VERIFY(scroll->viewport()->size() == f.window->size() || !all_in_view);
+    for (QWidget* control :
+         f.child("canvas")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->objectName().isEmpty()) continue;
+        const QRect place = in_window(control, scroll->viewport());
+        if (all_in_view) {
+            QVERIFY2(scroll->viewport()->rect().contains(place),
+                     control->objectName().toLatin1().constData());
+        } else {
+            // Out of view, it is reached by scrolling to it.
+            scroll->ensureWidgetVisible(control, 0, 0);
+            QVERIFY2(scroll->viewport()->rect().intersects(in_window(control, scroll->viewport())),
+                     control->objectName().toLatin1().constData());
+        }
+    }
 }
 
 void StartseiteTest::close_is_refused_while_busy() {
