@@ -22,8 +22,8 @@ namespace {
 using quarnel::QuietObserver;
 
 struct Scenery {
-    testing_support::TempDir sim{"quarnel-bench"};
-    testing_support::TempDir out{"quarnel-bench-out"};
+    test_support::TempDir sim{"quarnel-bench"};
+    test_support::TempDir out{"quarnel-bench-out"};
     std::vector<std::string> files;
 };
 

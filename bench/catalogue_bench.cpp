@@ -21,7 +21,7 @@ constexpr int kLiveries = 4;
 constexpr std::size_t kAirSize = 12 * 1024;
 
 struct Fixture {
-    testing_support::TempDir dir{"runvale-catalogue-bench"};
+    test_support::TempDir dir{"runvale-catalogue-bench"};
     std::string aircraft_folder;
     std::vector<std::string> files;  // every file the scan opens
 };

@@ -25,7 +25,7 @@ std::string code(int i) {
 }
 
 struct Fixture {
-    testing_support::TempDir dir{"runvale-bench compiler"};
+    test_support::TempDir dir{"runvale-bench compiler"};
     std::string program = dir.mkdir("zandor");
     std::string scenery = dir.mkdir("scenery");
     std::string plans;  // the flight-plan file as the schedule writes it

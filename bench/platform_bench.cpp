@@ -10,8 +10,8 @@
 
 namespace {
 
-const testing_support::TempDir& fixture() {
-    static testing_support::TempDir dir("runvale-bench");
+const test_support::TempDir& fixture() {
+    static test_support::TempDir dir("runvale-bench");
     static bool made = false;
     if (!made) {
         std::string text;

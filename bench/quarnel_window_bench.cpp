@@ -12,6 +12,7 @@
 #include "builder/collection_run.h"
 #include "builder/ui/quarnel_window.h"
 #include "platform/interaction.h"
+#include "tests/support/scripted_interaction.h"
 #include "tests/support/temp_dir.h"
 #include "tools/scenery_writer.h"
 
@@ -21,8 +22,8 @@ using quarnel::QuietObserver;
 
 struct Scenery {
     Scenery() { scenery_fixture::WriteSyntheticFs2004Scenery(sim.path(), {}); }
-    testing_support::TempDir sim{"quarnel-bench"};
-    testing_support::TempDir program{"quarnel-bench-program"};
+    test_support::TempDir sim{"quarnel-bench"};
+    test_support::TempDir program{"quarnel-bench-program"};
 };
 
 const Scenery& scenery() {
@@ -50,7 +51,7 @@ void BM_CoreRun(benchmark::State& state) {
 void BM_WindowRun(benchmark::State& state) {
     const Scenery& s = scenery();
     s.program.write("Quarnel.ini", "[General]\r\nFS2004Folder=" + s.sim.path() + "\r\n");
-    platform::ScriptedInteraction interaction;
+    test_support::ScriptedInteraction interaction;
     quarnel::QuarnelWindow window(s.program.path(), {}, interaction, nullptr);
     window.Open();
     window.show();

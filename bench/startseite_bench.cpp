@@ -14,6 +14,7 @@
 
 #include "generator/windows/launch.h"
 #include "platform/text_file.h"
+#include "tests/support/scripted_interaction.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -31,8 +32,8 @@ std::string code_of(int i) {
 }
 
 // A program folder of the FS2004 edition at real size.
-const testing_support::TempDir& program_folder() {
-    static testing_support::TempDir dir("runvale-bench");
+const test_support::TempDir& program_folder() {
+    static test_support::TempDir dir("runvale-bench");
     static bool made = false;
     if (!made) {
         std::string airports, airports_used, aircraft, aircraft_used;
@@ -77,8 +78,8 @@ double ms_since(Clock::time_point start) {
 }
 
 // A program folder with no lists at all: what the window costs whatever the data.
-const testing_support::TempDir& empty_program_folder() {
-    static testing_support::TempDir dir("runvale-bench-empty");
+const test_support::TempDir& empty_program_folder() {
+    static test_support::TempDir dir("runvale-bench-empty");
     static bool made = false;
     if (!made) {
         dir.write("fspath.ini", "/sim/fs9/\r\n");
@@ -88,7 +89,7 @@ const testing_support::TempDir& empty_program_folder() {
 }
 
 struct Session {
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     generator::ProgramContext context{generator::fs2004_edition(), ui};
     generator::Launched launched;
 
@@ -133,7 +134,7 @@ BENCHMARK(BM_StartupToShownWindow)->UseManualTime()->Unit(benchmark::kMillisecon
 // without any list entries.
 void BM_LoadStartValues(benchmark::State& state) {
     const std::string folder = program_folder().path();
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     generator::ProgramContext context(generator::fs2004_edition(), ui);
     context.program_folder = folder;
     for (auto _ : state) {

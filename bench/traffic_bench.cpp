@@ -11,6 +11,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::string code(int i) {
 }
 
 struct Fixture {
-    testing_support::TempDir dir{"runvale-traffic-bench"};
+    test_support::TempDir dir{"runvale-traffic-bench"};
     generator::GenerationRequest request;
 
     Fixture() {
@@ -42,8 +43,8 @@ struct Fixture {
         request.time_between_actions = "1";
         request.time_on_ground = "60";
         for (int i = 0; i < kListAirports; ++i) {
-            request.airports.push_back(
-                {code(i) + ",N40* 38.39',W73* 46.71',13", i % kCheckedEvery == kCheckedEvery - 1});
+            request.airports.push_back(code(i) + ",N40* 38.39',W73* 46.71',13",
+                                       i % kCheckedEvery == kCheckedEvery - 1);
             database += code(i) + ",40.64,-73.78,13,Airport " + std::to_string(i) + "\r\n";
         }
         dir.write("airports_tdbb.dat", database);
@@ -51,7 +52,7 @@ struct Fixture {
         for (int i = 0; i < kCatalogueLines; ++i) {
             const std::string title = "Airliner " + std::to_string(i) + " Livery";
             catalogue += title + ",450,GATE\r\n";
-            request.aircraft.push_back({title, i % (kCatalogueLines / kCheckedAircraft) == 0});
+            request.aircraft.push_back(title, i % (kCatalogueLines / kCheckedAircraft) == 0);
         }
         dir.write("aircrafts_FSX.txt", catalogue);
     }

@@ -63,8 +63,8 @@ std::string FormatAirportLine(const AirportEntry& entry) {
 ResultCode WriteAirportList(const AirportTable& table, std::string_view output_folder,
                             std::string_view list_file_name, CollectionObserver& observer) {
     const std::string path = std::string(output_folder) + std::string(list_file_name);
-    observer.set_status("Creating " + std::string(list_file_name) + " ...\n");
-    observer.set_progress(0);
+    observer.SetStatus("Creating " + std::string(list_file_name) + " ...\n");
+    observer.SetProgress(0);
     std::optional<platform::AtomicFile> file;
     if (path.size() < kMaxPath) file = platform::AtomicFile::create(path);
     if (!file) {
@@ -85,7 +85,7 @@ ResultCode WriteAirportList(const AirportTable& table, std::string_view output_f
         ReportFailure(observer, path, ResultCode::CannotCreateList);
         return ResultCode::CannotCreateList;
     }
-    observer.append_log(LogColour::Black, "Airport count: " + std::to_string(lines) + "\n");
+    observer.AppendLog(LogColour::Black, "Airport count: " + std::to_string(lines) + "\n");
     return ResultCode::Success;
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/paths.h"
+#include "platform/text_helpers.h"
 
 namespace quarnel {
 
@@ -18,7 +18,7 @@ std::optional<std::uint64_t> key_of(std::string_view identifier) {
     if (identifier.size() > 8) return std::nullopt;
     std::uint64_t key = 0;
     for (std::size_t i = 0; i < identifier.size(); ++i) {
-        const auto c = static_cast<unsigned char>(platform::fold_case(identifier[i]));
+        const auto c = static_cast<unsigned char>(platform::ascii_lower(identifier[i]));
         if (c == 0) return std::nullopt;
         key |= static_cast<std::uint64_t>(c) << (8 * (7 - i));
     }

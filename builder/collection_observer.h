@@ -24,16 +24,16 @@ class CollectionObserver {
 
     // The run starts: show the busy state and the progress display (status text and a bar from
     // 0 to 100 with a Cancel button). Must return, also when the display cannot be shown.
-    virtual void begin_run() = 0;
+    virtual void BeginRun() = 0;
     // The run has ended: leave the busy state and close the progress display.
-    virtual void end_run() = 0;
+    virtual void EndRun() = 0;
 
-    virtual void set_status(std::string_view text) = 0;
+    virtual void SetStatus(std::string_view text) = 0;
     // A position from 0 to 100.
-    virtual void set_progress(unsigned position) = 0;
+    virtual void SetProgress(unsigned position) = 0;
     // Appends text (which carries its own line feeds) to the log in a colour.
-    virtual void append_log(LogColour colour, std::string_view text) = 0;
-    virtual void clear_log() = 0;
+    virtual void AppendLog(LogColour colour, std::string_view text) = 0;
+    virtual void ClearLog() = 0;
 
     std::atomic<bool> cancel{false};
 };
@@ -41,12 +41,12 @@ class CollectionObserver {
 // An observer that shows nothing: for runs nobody watches (benchmarks, scripted use).
 class QuietObserver : public CollectionObserver {
   public:
-    void begin_run() override {}
-    void end_run() override {}
-    void set_status(std::string_view) override {}
-    void set_progress(unsigned) override {}
-    void append_log(LogColour, std::string_view) override {}
-    void clear_log() override {}
+    void BeginRun() override {}
+    void EndRun() override {}
+    void SetStatus(std::string_view) override {}
+    void SetProgress(unsigned) override {}
+    void AppendLog(LogColour, std::string_view) override {}
+    void ClearLog() override {}
 };
 
 }  // namespace quarnel

@@ -15,6 +15,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/text_helpers.h"
 
 namespace quarnel {
 
@@ -49,7 +50,7 @@ class SceneryReader {
 };
 
 std::string folded(std::string name) {
-    for (char& c : name) c = platform::fold_case(c);
+    for (char& c : name) c = platform::ascii_lower(c);
     return name;
 }
 
@@ -93,7 +94,7 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
         ++counters.scanned_files;
         if (counters.scanned_files % 100 == 0) {
             // 32-bit unsigned arithmetic; the bar stays full beyond its file count.
-            observer.set_progress(counters.scanned_files * 100U / traits.files_for_full_bar);
+            observer.SetProgress(counters.scanned_files * 100U / traits.files_for_full_bar);
         }
     }
     if (result != ResultCode::Success) ReportFailure(observer, "", result);
@@ -104,10 +105,10 @@ ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
                          std::string_view output_folder, CollectionObserver& observer) {
     const VersionTraits& traits = Traits(version);
     observer.cancel.store(false);
-    observer.begin_run();
-    observer.set_status(traits.status_text);
-    observer.clear_log();
-    observer.append_log(LogColour::Black, std::string(traits.status_text) + "\n\n");
+    observer.BeginRun();
+    observer.SetStatus(traits.status_text);
+    observer.ClearLog();
+    observer.AppendLog(LogColour::Black, std::string(traits.status_text) + "\n\n");
 
     AirportTable table;
     RunCounters counters;
@@ -136,11 +137,11 @@ ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
         result = WriteAirportList(table, output_folder, traits.list_file_name, observer);
     }
     if (result == ResultCode::Success) {
-        observer.append_log(LogColour::Green, "\nCollection completed, created file:  " +
-                                                  std::string(traits.list_file_name) + "\n");
+        observer.AppendLog(LogColour::Green, "\nCollection completed, created file:  " +
+                                                 std::string(traits.list_file_name) + "\n");
     }
     FreeAirports(table);
-    observer.end_run();
+    observer.EndRun();
     return result;
 }
 

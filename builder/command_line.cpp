@@ -1,6 +1,7 @@
 #include "builder/command_line.h"
 
 #include "platform/paths.h"
+#include "platform/text_helpers.h"
 
 namespace quarnel {
 

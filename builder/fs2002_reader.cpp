@@ -1,6 +1,7 @@
 #include "builder/fs2002_reader.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "builder/coordinates.h"
@@ -8,6 +9,8 @@
 namespace quarnel {
 
 namespace {
+
+using platform::ByteReader;
 
 constexpr std::uint32_t kHeaderMarker = 0x87654321;
 constexpr std::uint32_t kAirportBlock = 1;
@@ -26,8 +29,8 @@ constexpr double kElevationUnitsPerMetre = 4294967296.0;
 
 std::uint32_t header_u32(const Fs2002Header& header, std::size_t offset) {
     ByteReader r(header);
-    r.seek(offset);
-    return r.u32le().value_or(0);
+    std::uint32_t value = 0;
+    return r.seek(offset) && r.u32le(value) ? value : 0;
 }
 
 // Walks the sub-records of the airport block whose sub-records start at `pos`; adds the entry
@@ -41,17 +44,17 @@ bool read_airport_block(SceneryFile& file, std::uint64_t pos, AirportTable& tabl
     bool have_position = false;
     while (file.take_step()) {
         auto head = file.read_exact(pos, kSubRecordHeaderSize);
+        std::uint32_t type = 0;
+        std::uint32_t length = 0;
         // A block that the file cuts off before its end record yields nothing more.
-        if (!head) return false;
-        const std::uint32_t type = *head->u32le();
-        const std::uint32_t length = *head->u32le();
+        if (!head || !head->u32le(type) || !head->u32le(length)) return false;
         const std::uint64_t content = pos + kSubRecordHeaderSize;
         if (type == kEndOfBlock) return false;
         if (type == kIdentifierRecord) {
             auto r = file.read_exact(content, kIdentifierSize);
-            if (!r) return false;
+            std::span<const std::byte> text;
+            if (!r || !r->bytes(4, text)) return false;
             identifier.clear();
-            const auto text = *r->bytes(4);
             for (std::byte b : text) {
                 if (b == std::byte{0}) break;
                 identifier.push_back(static_cast<char>(b));
@@ -59,10 +62,9 @@ bool read_airport_block(SceneryFile& file, std::uint64_t pos, AirportTable& tabl
             have_identifier = true;
         } else if (type == kPositionRecord) {
             auto r = file.read_exact(content, kPositionSize);
-            if (!r) return false;
-            latitude = *r->i64le();
-            longitude = *r->i64le();
-            elevation = *r->i64le();
+            if (!r || !r->i64le(latitude) || !r->i64le(longitude) || !r->i64le(elevation)) {
+                return false;
+            }
             have_position = true;
         }
         if (have_identifier && have_position) {
@@ -86,13 +88,13 @@ bool read_airport_block(SceneryFile& file, std::uint64_t pos, AirportTable& tabl
 
 bool IsFs2002SceneryFile(SceneryFile& file, Fs2002Header& header) {
     auto r = file.read_exact(0, kFs2002HeaderSize);
-    if (!r) return false;
-    const auto bytes = *r->bytes(kFs2002HeaderSize);
+    std::span<const std::byte> bytes;
+    if (!r || !r->bytes(kFs2002HeaderSize, bytes)) return false;
     std::copy(bytes.begin(), bytes.end(), header.begin());
-    ByteReader h(header);
-    return h.u16le() == 1 && header_u32(header, 0x76) == kHeaderMarker &&
-           header_u32(header, 0x90) == 1 && header_u32(header, 0x9C) != 0 &&
-           header_u32(header, 0xA4) != 0;
+    std::uint16_t version = 0;
+    return ByteReader(header).u16le(version) && version == 1 &&
+           header_u32(header, 0x76) == kHeaderMarker && header_u32(header, 0x90) == 1 &&
+           header_u32(header, 0x9C) != 0 && header_u32(header, 0xA4) != 0;
 }
 
 std::uint32_t ReadFs2002Airports(SceneryFile& file, const Fs2002Header& header,
@@ -101,10 +103,10 @@ std::uint32_t ReadFs2002Airports(SceneryFile& file, const Fs2002Header& header,
     std::uint32_t block = header_u32(header, 0xA4);
     while (file.take_step()) {
         auto head = file.read_exact(block, kBlockHeaderSize);
-        if (!head) break;
-        const std::uint32_t marker = *head->u32le();
-        const std::uint32_t length = *head->u32le();
-        const std::uint32_t type = *head->u32le();
+        std::uint32_t marker = 0;
+        std::uint32_t length = 0;
+        std::uint32_t type = 0;
+        if (!head || !head->u32le(marker) || !head->u32le(length) || !head->u32le(type)) break;
         if (marker != 1) break;
         if (type == kAirportBlock && read_airport_block(file, block + kBlockHeaderSize, table)) {
             ++added;

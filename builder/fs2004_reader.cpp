@@ -1,12 +1,15 @@
 #include "builder/fs2004_reader.h"
 
 #include <algorithm>
+#include <span>
 
 #include "builder/coordinates.h"
 
 namespace quarnel {
 
 namespace {
+
+using platform::ByteReader;
 
 constexpr std::uint32_t kMagic = 0x19920201;
 constexpr std::size_t kSectionCountOffset = 0x14;
@@ -22,13 +25,16 @@ constexpr std::size_t kAirportFieldsEnd = 52;
 constexpr double kLongitudeFactor = 2.483526865641276e-09;
 constexpr double kLatitudeUnit = 1.0 / 268435456.0;
 
+// `record` holds the record's first kAirportFieldsEnd bytes.
 void merge_airport(ByteReader record, AirportTable& table, std::uint32_t& added) {
-    record.seek(0x0C);
-    const std::uint32_t longitude = *record.u32le();
-    const std::uint32_t latitude = *record.u32le();
-    const std::int32_t elevation_mm = *record.i32le();
-    record.seek(0x28);
-    const std::uint32_t ident = *record.u32le();
+    std::uint32_t longitude = 0;
+    std::uint32_t latitude = 0;
+    std::int32_t elevation_mm = 0;
+    std::uint32_t ident = 0;
+    if (!record.seek(0x0C) || !record.u32le(longitude) || !record.u32le(latitude) ||
+        !record.i32le(elevation_mm) || !record.seek(0x28) || !record.u32le(ident)) {
+        return;
+    }
 
     const std::string identifier = DecodeIdent(ident >> 5);
     bool is_new = false;
@@ -48,38 +54,41 @@ void merge_airport(ByteReader record, AirportTable& table, std::uint32_t& added)
 
 bool IsFs2004SceneryFile(SceneryFile& file, Fs2004Header& header) {
     auto r = file.read_exact(0, kFs2004HeaderSize);
-    if (!r) return false;
-    const auto bytes = *r->bytes(kFs2004HeaderSize);
+    std::span<const std::byte> bytes;
+    if (!r || !r->bytes(kFs2004HeaderSize, bytes)) return false;
     std::copy(bytes.begin(), bytes.end(), header.begin());
-    return ByteReader(header).u32le() == kMagic;
+    std::uint32_t magic = 0;
+    return ByteReader(header).u32le(magic) && magic == kMagic;
 }
 
 std::uint32_t ReadFs2004Airports(SceneryFile& file, const Fs2004Header& header,
                                  AirportTable& table) {
     std::uint32_t added = 0;
     ByteReader h(header);
-    h.seek(kSectionCountOffset);
-    const std::uint32_t sections = *h.u32le();
+    std::uint32_t sections = 0;
+    if (!h.seek(kSectionCountOffset) || !h.u32le(sections)) return added;
     // The section table always follows the 56-byte header, whatever length the header states.
     const std::uint64_t table_start = kFs2004HeaderSize;
     for (std::uint64_t i = 0; i < sections; ++i) {
         if (!file.take_step()) return added;
         // A table that the file cuts off before its stated count ends the walk.
         auto entry = file.read_exact(table_start + kSectionEntrySize * i, kSectionEntrySize);
-        if (!entry) return added;
-        const std::uint32_t type = *entry->u32le();
-        const std::uint32_t active = *entry->u32le();
-        const std::uint32_t subsections = *entry->u32le();
-        const std::uint32_t subsection_table = *entry->u32le();
+        std::uint32_t type = 0;
+        std::uint32_t active = 0;
+        std::uint32_t subsections = 0;
+        std::uint32_t subsection_table = 0;
+        if (!entry || !entry->u32le(type) || !entry->u32le(active) || !entry->u32le(subsections) ||
+            !entry->u32le(subsection_table)) {
+            return added;
+        }
         if (type != kAirportSection || active != 1) continue;
         for (std::uint64_t j = 0; j < subsections; ++j) {
             if (!file.take_step()) return added;
             auto sub =
                 file.read_exact(subsection_table + kSubsectionEntrySize * j, kSubsectionEntrySize);
-            if (!sub) break;
-            sub->skip(8);
-            const std::uint32_t offset = *sub->u32le();
-            const std::uint32_t length = *sub->u32le();
+            std::uint32_t offset = 0;
+            std::uint32_t length = 0;
+            if (!sub || !sub->skip(8) || !sub->u32le(offset) || !sub->u32le(length)) break;
             ReadFs2004Records(file, offset, length, table, added);
         }
     }
@@ -95,20 +104,23 @@ void ReadFs2004Records(SceneryFile& file, std::uint32_t offset, std::uint32_t le
     std::uint64_t record = 0;
     while (record < length) {
         if (!file.take_step()) return;
-        if (!area.seek(static_cast<std::size_t>(record))) return;
-        const auto id = area.u16le();
-        const auto size = area.u32le();
-        if (!id || !size) return;
-        if (*id == kAirportRecord) {
-            area.seek(static_cast<std::size_t>(record));
-            const auto fields = area.bytes(kAirportFieldsEnd);
+        std::uint16_t id = 0;
+        std::uint32_t size = 0;
+        if (!area.seek(static_cast<std::size_t>(record)) || !area.u16le(id) || !area.u32le(size)) {
+            return;
+        }
+        if (id == kAirportRecord) {
+            std::span<const std::byte> fields;
             // An airport record that the file cuts off is not taken.
-            if (!fields) return;
-            merge_airport(ByteReader(*fields), table, added);
+            if (!area.seek(static_cast<std::size_t>(record)) ||
+                !area.bytes(kAirportFieldsEnd, fields)) {
+                return;
+            }
+            merge_airport(ByteReader(fields), table, added);
         }
         // A length shorter than the record header would not move the walk on.
-        if (*size < kRecordHeaderSize) return;
-        record += *size;
+        if (size < kRecordHeaderSize) return;
+        record += size;
     }
 }
 

@@ -32,10 +32,10 @@ std::span<const std::byte> SceneryFile::read(std::uint64_t offset, std::uint64_t
     return *buffer_;
 }
 
-std::optional<ByteReader> SceneryFile::read_exact(std::uint64_t offset, std::size_t n) {
+std::optional<platform::ByteReader> SceneryFile::read_exact(std::uint64_t offset, std::size_t n) {
     const auto bytes = read(offset, n);
     if (bytes.size() != n) return std::nullopt;
-    return ByteReader(bytes);
+    return platform::ByteReader(bytes);
 }
 
 bool SceneryFile::take_step() {

@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "builder/byte_reader.h"
 #include "platform/binary_file.h"
+#include "platform/byte_reader.h"
 
 namespace quarnel {
 
@@ -29,7 +29,7 @@ class SceneryFile {
     // view stays valid until the next read.
     std::span<const std::byte> read(std::uint64_t offset, std::uint64_t n);
     // A reader over exactly n bytes at offset, or nothing when the file ends before them.
-    std::optional<ByteReader> read_exact(std::uint64_t offset, std::size_t n);
+    std::optional<platform::ByteReader> read_exact(std::uint64_t offset, std::size_t n);
 
     // Counts one step of a walk (a table entry, a block or a record). A well-formed file, whose
     // tables and records never overlap, needs far fewer steps than it has bytes; a crafted file

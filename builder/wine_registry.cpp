@@ -4,6 +4,7 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace quarnel {
 
@@ -150,7 +151,7 @@ std::optional<std::string> WineRegistry::machine_string(std::string_view key,
 
 std::optional<std::string> WineRegistry::local_path(std::string_view windows_path) const {
     if (windows_path.size() < 2 || windows_path[1] != ':') return std::nullopt;
-    const char drive = platform::fold_case(windows_path[0]);
+    const char drive = platform::ascii_lower(windows_path[0]);
     if (drive < 'a' || drive > 'z') return std::nullopt;
     std::string path = prefix_ + "dosdevices" + platform::kSeparator + drive + ':';
     std::string_view rest = windows_path.substr(2);

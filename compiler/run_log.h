@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compiler/text_fields.h"
+#include "platform/text_helpers.h"
 
 namespace compiler {
 
@@ -33,7 +34,7 @@ template <typename T, typename Use>
 void read_records(const std::vector<std::string>& lines, std::string_view file, RunLog& log,
                   Parsed<T> (*parse)(std::string_view), Use use) {
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (trim(lines[i]).empty()) continue;
+        if (platform::trim_blanks_and_tabs(lines[i]).empty()) continue;
         auto parsed = parse(lines[i]);
         if (parsed.value) {
             use(std::move(*parsed.value), i + 1);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/text_helpers.h"
+
 namespace compiler {
 
 namespace {
@@ -9,11 +11,11 @@ namespace {
 constexpr size_t kAircraftTypeFixedFields = 12;  // cruise speed and the eleven after it
 
 bool is_blank(std::string_view line) {
-    return trim(line).empty();
+    return platform::trim_blanks_and_tabs(line).empty();
 }
 
 std::optional<int> parse_four_digit_time(std::string_view text) {
-    text = trim(text);
+    text = platform::trim_blanks_and_tabs(text);
     if (text.size() != 4) return std::nullopt;
     auto hours = parse_whole(text.substr(0, 2), 0, 23);
     auto minutes = parse_whole(text.substr(2), 0, 59);
@@ -26,16 +28,16 @@ Parsed<PlanInput> parse_identity(std::string_view line) {
     const auto f = split_fields(line);
     if (f.size() != 5) return Result::fail("expected 5 fields, found " + std::to_string(f.size()));
     PlanInput plan;
-    plan.aircraft = std::string(trim(f[0]));
-    plan.registration = std::string(trim(f[1]));
+    plan.aircraft = std::string(platform::trim_blanks_and_tabs(f[0]));
+    plan.registration = std::string(platform::trim_blanks_and_tabs(f[1]));
     if (plan.aircraft.empty()) return Result::fail("no aircraft");
     auto percent = parse_whole(f[2], 0, 100);
     if (!percent) return Result::fail("bad percentage '" + std::string(f[2]) + "'");
     plan.percent = static_cast<int>(*percent);
-    if (upper(trim(f[3])) != "ONE_DAY") {
+    if (platform::ascii_upper(platform::trim_blanks_and_tabs(f[3])) != "ONE_DAY") {
         return Result::fail("unsupported period '" + std::string(f[3]) + "'");
     }
-    const std::string rules = upper(trim(f[4]));
+    const std::string rules = platform::ascii_upper(platform::trim_blanks_and_tabs(f[4]));
     if (rules != "IFR" && rules != "VFR") {
         return Result::fail("bad flight rules '" + std::string(f[4]) + "'");
     }
@@ -51,7 +53,7 @@ Parsed<LegInput> parse_leg(std::string_view line) {
     auto departure = parse_four_digit_time(f[0]);
     if (!departure) return Result::fail("bad departure time '" + std::string(f[0]) + "'");
     leg.departure = *departure;
-    leg.destination = std::string(trim(f[1]));
+    leg.destination = std::string(platform::trim_blanks_and_tabs(f[1]));
     if (leg.destination.empty()) return Result::fail("no destination");
     auto level = parse_whole(f[2], 0, 999);
     if (!level) return Result::fail("bad flight level '" + std::string(f[2]) + "'");
@@ -69,7 +71,7 @@ Parsed<Airport> parse_airport_record(std::string_view line) {
     const auto f = split_fields(line);
     if (f.size() < 4) return Result::fail("expected at least 4 fields");
     Airport a;
-    a.code = std::string(trim(f[0]));
+    a.code = std::string(platform::trim_blanks_and_tabs(f[0]));
     if (a.code.empty()) return Result::fail("no airport code");
     const size_t n = f.size();
     auto lat = parse_coordinate(f[n - 3], Axis::Latitude);
@@ -93,7 +95,7 @@ Parsed<Aircraft> parse_aircraft_type(std::string_view line) {
         return Result::fail("expected 14 fields, found " + std::to_string(f.size()));
     }
     Aircraft a;
-    a.id = std::string(trim(f[0]));
+    a.id = std::string(platform::trim_blanks_and_tabs(f[0]));
     if (a.id.empty()) return Result::fail("no aircraft id");
     const size_t speed_at = f.size() - kAircraftTypeFixedFields;
     // The title runs from the second field up to the cruise speed, commas included.
@@ -110,7 +112,7 @@ AirportDatabase parse_airport_database(const std::vector<std::string>& lines) {
     AirportDatabase out;
     bool in_block = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = trim(lines[i]);
+        const std::string_view line = platform::trim_blanks_and_tabs(lines[i]);
         if (in_block) {
             if (line == "}") in_block = false;
             continue;
@@ -138,14 +140,14 @@ Schedules parse_schedules(const std::vector<std::string>& lines) {
     };
     // Drops the rest of a broken schedule: everything up to its closing brace.
     const auto skip_block = [&] {
-        while (i < lines.size() && trim(lines[i]) != "}") ++i;
+        while (i < lines.size() && platform::trim_blanks_and_tabs(lines[i]) != "}") ++i;
         if (i < lines.size()) ++i;
     };
     for (;;) {
         skip_blank();
         if (i >= lines.size()) break;
         const size_t header_line = i + 1;
-        const std::string_view header = trim(lines[i]);
+        const std::string_view header = platform::trim_blanks_and_tabs(lines[i]);
         if (header == "{" || header == "}") {
             out.problems.push_back(
                 {header_line, "'" + std::string(header) + "' without a schedule line before it"});
@@ -158,7 +160,7 @@ Schedules parse_schedules(const std::vector<std::string>& lines) {
         auto identity = parse_identity(header);
         ++i;
         skip_blank();
-        if (i >= lines.size() || trim(lines[i]) != "{") {
+        if (i >= lines.size() || platform::trim_blanks_and_tabs(lines[i]) != "{") {
             out.problems.push_back({header_line, "schedule line not followed by '{'"});
             continue;
         }
@@ -172,7 +174,7 @@ Schedules parse_schedules(const std::vector<std::string>& lines) {
         bool closed = false;
         bool broken = false;
         while (i < lines.size()) {
-            const std::string_view line = trim(lines[i]);
+            const std::string_view line = platform::trim_blanks_and_tabs(lines[i]);
             if (line == "}") {
                 closed = true;
                 ++i;

@@ -5,6 +5,7 @@
 #include "compiler/traffic_file.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace compiler {
 
@@ -34,7 +35,7 @@ TdbbCommand parse_tdbb_arguments(const std::vector<std::string>& args) {
         }
         if (known) continue;
         if (auto v = switch_value(token, "/AutoSchedule=")) {
-            if (upper(trim(*v)) == "NO") continue;
+            if (platform::ascii_upper(platform::trim_blanks_and_tabs(*v)) == "NO") continue;
             cmd.error = "only /AutoSchedule=No is supported";
             return cmd;
         }

@@ -1,6 +1,6 @@
 #include "compiler/text_fields.h"
 
-#include "platform/paths.h"
+#include "platform/text_helpers.h"
 
 #include <charconv>
 #include <cmath>
@@ -21,19 +21,8 @@ std::vector<std::string_view> split_fields(std::string_view line) {
     }
 }
 
-std::string_view trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::string upper(std::string_view text) {
-    return platform::to_upper(text);
-}
-
 std::optional<std::int64_t> parse_whole(std::string_view text, std::int64_t min, std::int64_t max) {
-    text = trim(text);
+    text = platform::trim_blanks_and_tabs(text);
     if (text.empty() || text.size() > 18) return std::nullopt;
     std::int64_t value = 0;
     for (char c : text) {
@@ -45,7 +34,7 @@ std::optional<std::int64_t> parse_whole(std::string_view text, std::int64_t min,
 }
 
 std::optional<double> parse_number(std::string_view text) {
-    text = trim(text);
+    text = platform::trim_blanks_and_tabs(text);
     if (text.empty()) return std::nullopt;
     double value = 0;
     const char* end = text.data() + text.size();
@@ -66,13 +55,13 @@ size_t degree_marker(std::string_view text) {
 }  // namespace
 
 std::optional<std::int32_t> parse_coordinate(std::string_view text, Axis axis) {
-    text = trim(text);
+    text = platform::trim_blanks_and_tabs(text);
     const char positive = axis == Axis::Latitude ? 'N' : 'E';
     const char negative = axis == Axis::Latitude ? 'S' : 'W';
     const double limit = axis == Axis::Latitude ? 90.0 : 180.0;
     int sign = 0;
     const auto hemisphere = [&](char c) {
-        c = platform::upper_case(c);
+        c = platform::ascii_upper(c);
         return c == positive ? 1 : c == negative ? -1 : 0;
     };
     if (!text.empty() && (sign = hemisphere(text.front())) != 0) {
@@ -91,8 +80,8 @@ std::optional<std::int32_t> parse_coordinate(std::string_view text, Axis axis) {
     }
     if (marker_at != std::string_view::npos) {
         auto whole = parse_whole(text.substr(0, marker_at), 0, 180);
-        std::string_view rest =
-            trim(text.substr(marker_at + degree_marker(text.substr(marker_at))));
+        std::string_view rest = platform::trim_blanks_and_tabs(
+            text.substr(marker_at + degree_marker(text.substr(marker_at))));
         if (rest.ends_with('\'')) rest.remove_suffix(1);
         auto minutes = parse_number(rest);
         if (!whole || !minutes || *minutes < 0 || *minutes >= 60) return std::nullopt;
@@ -109,7 +98,7 @@ std::optional<std::int32_t> parse_coordinate(std::string_view text, Axis axis) {
 }
 
 std::optional<int> parse_clock(std::string_view text) {
-    text = trim(text);
+    text = platform::trim_blanks_and_tabs(text);
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3) {
         return std::nullopt;
@@ -132,7 +121,8 @@ std::string strip_quotes(std::string_view text) {
 }
 
 std::optional<std::string> switch_value(std::string_view token, std::string_view prefix) {
-    if (token.size() < prefix.size() || upper(token.substr(0, prefix.size())) != upper(prefix)) {
+    if (token.size() < prefix.size() ||
+        platform::ascii_upper(token.substr(0, prefix.size())) != platform::ascii_upper(prefix)) {
         return std::nullopt;
     }
     return strip_quotes(token.substr(prefix.size()));

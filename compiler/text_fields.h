@@ -1,4 +1,4 @@
-// Small helpers for the comma-separated text lines the stand-ins read: splitting, trimming,
+// Small helpers for the comma-separated text lines the stand-ins read: splitting,
 // whole-number and coordinate fields, and the parse result that carries the reason of a
 // rejected line.
 #pragma once
@@ -23,8 +23,6 @@ struct Parsed {
 
 // Splits at every comma; n commas give n + 1 fields.
 std::vector<std::string_view> split_fields(std::string_view line);
-std::string_view trim(std::string_view text);
-std::string upper(std::string_view text);
 
 // A whole number of plain digits (blanks around it allowed) from min to max.
 std::optional<std::int64_t> parse_whole(std::string_view text, std::int64_t min, std::int64_t max);

@@ -2,6 +2,7 @@
 
 #include "compiler/flight_time.h"
 #include "compiler/text_fields.h"
+#include "platform/text_helpers.h"
 
 namespace compiler {
 
@@ -11,7 +12,8 @@ namespace {
 template <typename T>
 bool add_unique(std::vector<T>& items, std::unordered_map<std::string, std::uint32_t>& index,
                 const std::string& key, T value) {
-    if (!index.emplace(upper(key), static_cast<std::uint32_t>(items.size())).second) return false;
+    const auto index_of_value = static_cast<std::uint32_t>(items.size());
+    if (!index.emplace(platform::ascii_upper(key), index_of_value).second) return false;
     items.push_back(std::move(value));
     return true;
 }
@@ -29,13 +31,13 @@ bool TrafficBuilder::add_aircraft(Aircraft aircraft) {
 }
 
 std::optional<std::uint32_t> TrafficBuilder::airport_index(const std::string& code) const {
-    const auto it = airports_.find(upper(code));
+    const auto it = airports_.find(platform::ascii_upper(code));
     if (it == airports_.end()) return std::nullopt;
     return it->second;
 }
 
 TrafficBuilder::PlanResult TrafficBuilder::add_plan(const PlanInput& plan) {
-    const auto aircraft = aircraft_.find(upper(plan.aircraft));
+    const auto aircraft = aircraft_.find(platform::ascii_upper(plan.aircraft));
     if (aircraft == aircraft_.end()) return {{}, "unknown aircraft " + plan.aircraft};
     if (plan.legs.empty()) return {{}, "no legs"};
     // The traffic file counts a plan's legs in 16 bits.

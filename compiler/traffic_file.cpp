@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "compiler/byte_reader.h"
+#include "platform/byte_reader.h"
 #include "platform/text_file.h"
 
 namespace compiler {
 
 namespace {
+
+using platform::ByteReader;
 
 // Smallest encoded size of each record, used to refuse counts the file cannot hold.
 constexpr size_t kMinAircraftSize = 2 + 2 + 2;
@@ -40,6 +42,15 @@ class ByteWriter {
     }
     std::string out_;
 };
+
+// A text stored as a 16-bit length and its bytes, read as one: cut short, it leaves the reader at
+// the text's start.
+bool read_text(ByteReader& in, std::string& out) {
+    std::string_view raw;
+    if (!in.counted_bytes16le(raw)) return false;
+    out.assign(raw);
+    return true;
+}
 
 DecodedTraffic failure(const ByteReader& in, std::string what) {
     return {std::nullopt, "byte " + std::to_string(in.pos()) + ": " + what};
@@ -145,7 +156,7 @@ DecodedTraffic decode_traffic_file(std::string_view bytes) {
     if (!fits(in, aircraft_count, kMinAircraftSize)) return failure(in, "aircraft count too large");
     file.aircraft.resize(aircraft_count);
     for (Aircraft& a : file.aircraft) {
-        if (!in.text(a.id) || !in.u16le(a.cruise_knots) || !in.text(a.title)) {
+        if (!read_text(in, a.id) || !in.u16le(a.cruise_knots) || !read_text(in, a.title)) {
             return failure(in, "aircraft cut short");
         }
     }
@@ -153,7 +164,7 @@ DecodedTraffic decode_traffic_file(std::string_view bytes) {
     if (!fits(in, airport_count, kMinAirportSize)) return failure(in, "airport count too large");
     file.airports.resize(airport_count);
     for (Airport& a : file.airports) {
-        if (!in.text(a.code) || !in.i32le(a.latitude) || !in.i32le(a.longitude) ||
+        if (!read_text(in, a.code) || !in.i32le(a.latitude) || !in.i32le(a.longitude) ||
             !in.i32le(a.elevation_feet)) {
             return failure(in, "airport cut short");
         }
@@ -167,7 +178,7 @@ DecodedTraffic decode_traffic_file(std::string_view bytes) {
     for (FlightPlan& p : file.plans) {
         std::uint8_t rules = 0;
         std::uint16_t leg_count = 0;
-        if (!in.u32le(p.aircraft) || !in.text(p.registration) || !in.u8(p.percent) ||
+        if (!in.u32le(p.aircraft) || !read_text(in, p.registration) || !in.u8(p.percent) ||
             !in.u8(rules) || !in.u16le(leg_count)) {
             return failure(in, "flight plan cut short");
         }

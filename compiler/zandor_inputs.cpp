@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/text_helpers.h"
+
 namespace compiler {
 
 namespace {
@@ -16,7 +18,7 @@ std::optional<std::int32_t> parse_elevation(std::string_view text) {
 }
 
 std::optional<int> parse_percent(std::string_view text) {
-    text = trim(text);
+    text = platform::trim_blanks_and_tabs(text);
     if (text.ends_with('%')) text.remove_suffix(1);
     auto v = parse_whole(text, 0, 100);
     if (!v) return std::nullopt;
@@ -24,7 +26,7 @@ std::optional<int> parse_percent(std::string_view text) {
 }
 
 std::optional<FlightRules> parse_rules(std::string_view text) {
-    const std::string u = upper(trim(text));
+    const std::string u = platform::ascii_upper(platform::trim_blanks_and_tabs(text));
     if (u == "IFR") return FlightRules::Ifr;
     if (u == "VFR") return FlightRules::Vfr;
     return std::nullopt;
@@ -37,7 +39,7 @@ Parsed<Airport> parse_airport_list_line(std::string_view line) {
     if (f.size() != 4)
         return Parsed<Airport>::fail("expected 4 fields, found " + std::to_string(f.size()));
     Airport a;
-    a.code = std::string(trim(f[0]));
+    a.code = std::string(platform::trim_blanks_and_tabs(f[0]));
     if (a.code.empty()) return Parsed<Airport>::fail("no airport code");
     auto lat = parse_coordinate(f[1], Axis::Latitude);
     if (!lat) return Parsed<Airport>::fail("bad latitude '" + std::string(f[1]) + "'");
@@ -56,7 +58,7 @@ Parsed<Aircraft> parse_aircraft_line(std::string_view line) {
     const size_t second = first == std::string_view::npos ? first : line.find(',', first + 1);
     if (second == std::string_view::npos) return Parsed<Aircraft>::fail("expected 3 fields");
     Aircraft a;
-    a.id = std::string(trim(line.substr(0, first)));
+    a.id = std::string(platform::trim_blanks_and_tabs(line.substr(0, first)));
     if (a.id.empty()) return Parsed<Aircraft>::fail("no aircraft id");
     auto speed = parse_whole(line.substr(first + 1, second - first - 1), 0, 65535);
     if (!speed) {
@@ -64,7 +66,7 @@ Parsed<Aircraft> parse_aircraft_line(std::string_view line) {
             "bad cruise speed '" + std::string(line.substr(first + 1, second - first - 1)) + "'");
     }
     a.cruise_knots = static_cast<std::uint16_t>(*speed);
-    std::string_view title = trim(line.substr(second + 1));
+    std::string_view title = platform::trim_blanks_and_tabs(line.substr(second + 1));
     if (title.size() >= 2 && title.front() == '"' && title.back() == '"') {
         title = title.substr(1, title.size() - 2);
     }
@@ -80,14 +82,14 @@ Parsed<FlightPlanLine> parse_flight_plan_line(std::string_view line, bool keep_a
     }
     FlightPlanLine out;
     PlanInput& plan = out.plan;
-    plan.aircraft = std::string(trim(f[0]));
-    plan.registration = std::string(trim(f[1]));
+    plan.aircraft = std::string(platform::trim_blanks_and_tabs(f[0]));
+    plan.registration = std::string(platform::trim_blanks_and_tabs(f[1]));
     if (plan.aircraft.empty()) return Result::fail("no aircraft");
     if (plan.registration.empty()) return Result::fail("no registration");
     auto percent = parse_percent(f[2]);
     if (!percent) return Result::fail("bad percentage '" + std::string(f[2]) + "'");
     plan.percent = *percent;
-    const std::string period = upper(trim(f[3]));
+    const std::string period = platform::ascii_upper(platform::trim_blanks_and_tabs(f[3]));
     if (period != "24H" && period != "24HR") {
         return Result::fail("unsupported period '" + std::string(f[3]) + "'");
     }
@@ -100,7 +102,7 @@ Parsed<FlightPlanLine> parse_flight_plan_line(std::string_view line, bool keep_a
         auto departure = parse_clock(f[base]);
         if (!departure) return Result::fail("bad departure time '" + std::string(f[base]) + "'");
         leg.departure = *departure;
-        std::string_view arrival_text = trim(f[base + 1]);
+        std::string_view arrival_text = platform::trim_blanks_and_tabs(f[base + 1]);
         const bool marked = arrival_text.starts_with('@');
         if (marked) arrival_text.remove_prefix(1);
         auto arrival = parse_clock(arrival_text);
@@ -112,7 +114,7 @@ Parsed<FlightPlanLine> parse_flight_plan_line(std::string_view line, bool keep_a
         auto number = parse_whole(f[base + 4], 0, 999'999'999);
         if (!number) return Result::fail("bad flight number '" + std::string(f[base + 4]) + "'");
         leg.flight_number = static_cast<std::uint32_t>(*number);
-        leg.destination = std::string(trim(f[base + 5]));
+        leg.destination = std::string(platform::trim_blanks_and_tabs(f[base + 5]));
         if (leg.destination.empty()) return Result::fail("no destination");
         plan.legs.push_back(std::move(leg));
         out.arrival_fields.push_back(base + 1);

@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace compiler {
 
@@ -25,7 +26,8 @@ struct Settings {
 // The folder a key pair names when its Active key says USER_DEFINED.
 std::string user_defined(const platform::ProfileFile& ini, std::string_view active,
                          std::string_view folder) {
-    if (upper(trim(ini.get(kSection, active, "", kValueSize))) != "USER_DEFINED") return {};
+    const std::string value = ini.get(kSection, active, "", kValueSize);
+    if (platform::ascii_upper(platform::trim_blanks_and_tabs(value)) != "USER_DEFINED") return {};
     return ini.get(kSection, folder, "", kValueSize);
 }
 
@@ -74,7 +76,7 @@ std::optional<std::vector<std::string>> read_input(const std::string& folder,
 }
 
 bool blank(std::string_view line) {
-    return trim(line).empty();
+    return platform::trim_blanks_and_tabs(line).empty();
 }
 
 }  // namespace
@@ -103,9 +105,9 @@ ZandorCommand parse_zandor_arguments(const std::vector<std::string>& args) {
             cmd.options.source_folder = *v;
         } else if (auto t = switch_value(token, "/tf")) {
             cmd.options.target_folder = *t;
-        } else if (upper(token) == "/CO") {
+        } else if (platform::ascii_upper(token) == "/CO") {
             cmd.options.compile = true;
-        } else if (upper(token) == "/NA") {
+        } else if (platform::ascii_upper(token) == "/NA") {
             cmd.options.keep_arrivals = true;
         } else {
             cmd.error = "unknown argument '" + token + "'";

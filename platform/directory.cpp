@@ -6,6 +6,7 @@
 
 #include "platform/directory_native.h"
 #include "platform/paths.h"
+#include "platform/text_helpers.h"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
     size_t star = std::string_view::npos, mark = 0;
     while (n < name.size()) {
         if (p < pattern.size() &&
-            (pattern[p] == '?' || fold_case(pattern[p]) == fold_case(name[n]))) {
+            (pattern[p] == '?' || ascii_lower(pattern[p]) == ascii_lower(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {

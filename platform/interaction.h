@@ -1,12 +1,10 @@
 // What the programs ask of the user: message boxes and the folder chooser. Windows show them
-// through the Qt implementation; tests use ScriptedInteraction, which records every message and
-// answers from a queue.
+// through the Qt implementation; the batch mode through one of its own, tests through a scripted
+// one.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -22,34 +20,6 @@ class UserInteraction {
     // `start_folder` (where the platform decides when it is empty).
     virtual std::string choose_folder(std::string_view prompt,
                                       std::string_view start_folder = {}) = 0;
-};
-
-class ScriptedInteraction : public UserInteraction {
-  public:
-    struct Message {
-        std::string title;
-        std::string text;
-        MessageIcon icon = MessageIcon::None;
-        bool operator==(const Message&) const = default;
-    };
-
-    void message(std::string_view title, std::string_view text, MessageIcon icon) override {
-        messages.push_back({std::string(title), std::string(text), icon});
-    }
-    std::string choose_folder(std::string_view prompt,
-                              std::string_view start_folder = {}) override {
-        prompts.emplace_back(prompt);
-        start_folders.emplace_back(start_folder);
-        if (folder_answers.empty()) return {};
-        std::string answer = std::move(folder_answers.front());
-        folder_answers.pop_front();
-        return answer;
-    }
-
-    std::vector<Message> messages;
-    std::vector<std::string> prompts;
-    std::vector<std::string> start_folders;  // one per question
-    std::deque<std::string> folder_answers;
 };
 
 }  // namespace platform

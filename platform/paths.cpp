@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/directory.h"
+#include "platform/text_helpers.h"
 
 namespace platform {
 
@@ -20,35 +21,6 @@ std::string native_separators(std::string_view path) {
         if (is_separator(c)) c = kSeparator;
     }
     return out;
-}
-
-char fold_case(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-char upper_case(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string to_upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = upper_case(c);
-    return out;
-}
-
-int compare_ignore_case(std::string_view a, std::string_view b) {
-    const size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(fold_case(a[i]));
-        const auto cb = static_cast<unsigned char>(fold_case(b[i]));
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
-}
-
-bool equals_ignore_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && compare_ignore_case(a, b) == 0;
 }
 
 namespace {

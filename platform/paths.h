@@ -50,13 +50,4 @@ std::string current_folder();
 std::string folder_to_start_choosing();
 bool set_current_folder(std::string_view path);
 
-// ASCII case folding, the comparison file names use.
-char fold_case(char c);
-// ASCII upper case, as the simulators' key and name tests use it.
-char upper_case(char c);
-std::string to_upper(std::string_view text);
-bool equals_ignore_case(std::string_view a, std::string_view b);
-// Negative, zero or positive like strcmp, over case-folded bytes.
-int compare_ignore_case(std::string_view a, std::string_view b);
-
 }  // namespace platform

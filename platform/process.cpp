@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include "platform/paths.h"
+#include "platform/text_helpers.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/profile.h"
 
-#include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace platform {
 
@@ -9,23 +9,17 @@ namespace {
 
 constexpr size_t npos = std::string::npos;
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 // The section name of a header line "[name]", or nothing.
 std::optional<std::string_view> section_name(std::string_view line) {
-    line = trim(line);
+    line = trim_blanks_and_tabs(line);
     if (line.size() < 2 || line.front() != '[') return std::nullopt;
     const size_t close = line.find(']');
     if (close == npos) return std::nullopt;
-    return trim(line.substr(1, close - 1));
+    return trim_blanks_and_tabs(line.substr(1, close - 1));
 }
 
 bool is_comment(std::string_view line) {
-    line = trim(line);
+    line = trim_blanks_and_tabs(line);
     return !line.empty() && line.front() == ';';
 }
 
@@ -45,7 +39,7 @@ ProfileFile ProfileFile::load(std::string_view path) {
 size_t ProfileFile::find_section(std::string_view section) const {
     for (size_t i = 0; i < lines_.size(); ++i) {
         auto name = section_name(lines_[i]);
-        if (name && equals_ignore_case(*name, trim(section))) return i;
+        if (name && equals_ignore_case(*name, trim_blanks_and_tabs(section))) return i;
     }
     return npos;
 }
@@ -56,7 +50,8 @@ size_t ProfileFile::find_key(size_t header, std::string_view key) const {
         if (is_comment(lines_[i])) continue;
         const size_t eq = lines_[i].find('=');
         if (eq == npos) continue;
-        if (equals_ignore_case(trim(std::string_view(lines_[i]).substr(0, eq)), trim(key)))
+        if (equals_ignore_case(trim_blanks_and_tabs(std::string_view(lines_[i]).substr(0, eq)),
+                               trim_blanks_and_tabs(key)))
             return i;
     }
     return npos;
@@ -82,7 +77,7 @@ std::string ProfileFile::get(std::string_view section, std::string_view key,
     const size_t at = header == npos ? npos : find_key(header, key);
     if (at != npos) {
         const std::string& line = lines_[at];
-        value = trim(std::string_view(line).substr(line.find('=') + 1));
+        value = trim_blanks_and_tabs(std::string_view(line).substr(line.find('=') + 1));
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
             value.back() == value.front()) {
             value = value.substr(1, value.size() - 2);
@@ -100,12 +95,12 @@ std::string ProfileFile::get(std::string_view section, std::string_view key,
 void ProfileFile::set(std::string_view section, std::string_view key,
                       std::optional<std::string_view> value) {
     const std::string entry =
-        value ? std::string(trim(key)) + "=" + std::string(*value) : std::string();
+        value ? std::string(trim_blanks_and_tabs(key)) + "=" + std::string(*value) : std::string();
     size_t header = find_section(section);
     if (header == npos) {
         if (!value) return;
-        if (!lines_.empty() && !trim(lines_.back()).empty()) lines_.emplace_back();
-        lines_.push_back("[" + std::string(trim(section)) + "]");
+        if (!lines_.empty() && !trim_blanks_and_tabs(lines_.back()).empty()) lines_.emplace_back();
+        lines_.push_back("[" + std::string(trim_blanks_and_tabs(section)) + "]");
         lines_.push_back(entry);
         return;
     }
@@ -122,7 +117,7 @@ void ProfileFile::set(std::string_view section, std::string_view key,
     // After the section's last non-blank line.
     size_t insert = header + 1;
     for (size_t i = header + 1; i < lines_.size() && !section_name(lines_[i]); ++i) {
-        if (!trim(lines_[i]).empty()) insert = i + 1;
+        if (!trim_blanks_and_tabs(lines_[i]).empty()) insert = i + 1;
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert), entry);
 }

@@ -24,24 +24,24 @@ class QueuedObserver : public CollectionObserver {
     QueuedObserver(const QWidget& main_window, ProgressDialog& dialog, CollectPanel& panel)
         : main_window_(&main_window), dialog_(&dialog), panel_(&panel) {}
 
-    void begin_run() override {
+    void BeginRun() override {
         post([main_window = main_window_, dialog = dialog_] {
             if (!dialog) return;
             if (main_window) dialog->PlaceOver(*main_window);
             dialog->show();
         });
     }
-    void end_run() override {
+    void EndRun() override {
         post([dialog = dialog_] {
             if (dialog) dialog->Finish();
         });
     }
-    void set_status(std::string_view text) override {
+    void SetStatus(std::string_view text) override {
         post([dialog = dialog_, text = platform::from_local(text)] {
             if (dialog) dialog->SetStatus(text);
         });
     }
-    void set_progress(unsigned position) override {
+    void SetProgress(unsigned position) override {
         position_.store(position);
         if (progress_queued_.exchange(true)) return;
         post([this] {
@@ -49,12 +49,12 @@ class QueuedObserver : public CollectionObserver {
             if (dialog_) dialog_->SetProgress(static_cast<int>(position_.load()));
         });
     }
-    void append_log(LogColour colour, std::string_view text) override {
+    void AppendLog(LogColour colour, std::string_view text) override {
         post([panel = panel_, colour, text = std::string(text)] {
             if (panel) panel->AppendLog(static_cast<std::uint32_t>(colour), text);
         });
     }
-    void clear_log() override {
+    void ClearLog() override {
         post([panel = panel_] {
             if (panel) panel->ClearLog();
         });

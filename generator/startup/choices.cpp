@@ -6,6 +6,7 @@
 
 #include "generator/startup/shellw.h"
 #include "generator/traffic/input_files.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -18,14 +19,6 @@ std::string clamp_time(std::string_view text, double low, double high) {
     return std::string(text);
 }
 
-std::vector<ListEntry> entries(const TextList& texts, const std::vector<char>& checked) {
-    std::vector<ListEntry> out;
-    out.reserve(texts.size());
-    for (size_t i = 0; i < texts.size(); ++i)
-        out.push_back({std::string(texts[i]), i < checked.size() && checked[i] != 0});
-    return out;
-}
-
 }  // namespace
 
 GenerationRequest generation_request(const MainWindowChoices& choices,
@@ -34,8 +27,8 @@ GenerationRequest generation_request(const MainWindowChoices& choices,
     request.edition = &context.edition;
     request.program_folder = context.program_folder;
     request.main_airport = choices.main_airport;
-    request.airports = entries(choices.airports, choices.airport_checked);
-    request.aircraft = entries(choices.aircraft, choices.aircraft_checked);
+    request.airports = choices.airports;
+    request.aircraft = choices.aircraft;
     request.time_between_actions = choices.time_between;
     request.time_on_ground = choices.time_on_ground;
     return request;
@@ -65,24 +58,12 @@ std::string planes_on_ground(std::string_view time_on_ground, std::string_view t
     return text;
 }
 
-std::string upper_case(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        const auto b = static_cast<unsigned char>(c);
-        // ASCII letters and the Latin-1 small letters with accents (not the division sign).
-        if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {
-            c = static_cast<char>(b - 0x20);
-        }
-    }
-    return out;
-}
-
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
 bool contains_ignore_case(std::string_view text, std::string_view part) {
-    return contains(upper_case(text), upper_case(part));
+    return contains(platform::latin1_upper(text), platform::latin1_upper(part));
 }
 
 int first_entry_beginning_with(const TextList& entries, std::string_view prefix) {
@@ -101,20 +82,20 @@ int first_entry_containing(const TextList& entries, std::string_view part) {
 
 void mark_matching(const TextList& entries, std::vector<char>& checked, std::string_view filter,
                    bool mark) {
-    if (trim_blanks(filter).empty()) return;
+    if (platform::trim_blanks(filter).empty()) return;
     checked.resize(entries.size(), 0);
-    const std::string needle = upper_case(filter);
+    const std::string needle = platform::latin1_upper(filter);
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (contains(upper_case(entries[i]), needle)) checked[i] = mark ? 1 : 0;
+        if (contains(platform::latin1_upper(entries[i]), needle)) checked[i] = mark ? 1 : 0;
     }
 }
 
 MainAirportCheck check_main_airport_text(const TextList& entries, std::string_view text) {
     MainAirportCheck check;
-    check.code = upper_case(trim_blanks(text));
+    check.code = platform::latin1_upper(platform::trim_blanks(text));
     if (check.code.empty()) return check;
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (upper_case(airport_code(entries[i])) == check.code) {
+        if (platform::latin1_upper(airport_code(entries[i])) == check.code) {
             check.entry = static_cast<int>(i);
             break;
         }

@@ -7,21 +7,20 @@
 #include <string_view>
 #include <vector>
 
-// trim_blanks and leading_number: the generation reads the time boxes with the same rules.
+// leading_number: the generation reads the time boxes with the same rules.
 #include "generator/startup/program_context.h"
-#include "generator/startup/text_list.h"
+#include "generator/traffic/checked_list.h"
 #include "generator/traffic/clock_text.h"
 #include "generator/traffic/generation_run.h"
+#include "generator/traffic/text_list.h"
 
 namespace generator {
 
 // Everything a generation reads from the main window.
 struct MainWindowChoices {
-    std::string main_airport;           // text of hauptflughafen, untrimmed
-    TextList airports;                  // entries of flughaefen (whole airport-list lines)
-    std::vector<char> airport_checked;  // one flag per entry
-    TextList aircraft;                  // entries of flugzeuge (aircraft titles)
-    std::vector<char> aircraft_checked;
+    std::string main_airport;    // text of hauptflughafen, untrimmed
+    CheckedList airports;        // flughaefen: whole airport-list lines
+    CheckedList aircraft;        // flugzeuge: aircraft titles
     std::string time_between;    // text of min_1
     std::string time_on_ground;  // text of time_ground
     bool operator==(const MainWindowChoices&) const = default;
@@ -50,9 +49,6 @@ std::string clamp_time_on_ground(std::string_view text);
 // The number of airplanes at the ground: the whole part of time on ground / time between / 2,
 // as plain digits; "0" when the time between is not above 0 or the quotient is not finite.
 std::string planes_on_ground(std::string_view time_on_ground, std::string_view time_between);
-
-// Upper case of a single-byte (Latin-1) text, as the window's searches compare it.
-std::string upper_case(std::string_view text);
 
 bool contains(std::string_view text, std::string_view part);
 bool contains_ignore_case(std::string_view text, std::string_view part);

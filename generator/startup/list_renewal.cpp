@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/working_files.h"
 #include "generator/windows/catalogue/aircrafts.h"
@@ -72,14 +73,14 @@ RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run
     const bool scanned =
         scan_aircraft_folder(edition, context.aircraft_folder_in_use(), catalogue).error ==
         CatalogueError::None;
-    if (!scanned) lists.problems.push_back(catalogue + " could not be written ! ");
+    if (!scanned) lists.problems.push_back(could_not_be_written(catalogue));
 
     if (auto airports = read_list(airport_list, ListKind::WholeLines)) {
         lists.airports = std::move(*airports);
     } else if (!edition.is_fsx() && !platform::path_exists(airport_list)) {
         lists.problems.push_back(missing_airport_list_message(airport_list));
         if (!platform::write_lines(airport_list, {})) {
-            lists.problems.push_back(airport_list + " could not be written ! ");
+            lists.problems.push_back(could_not_be_written(airport_list));
         }
     }
     if (auto aircraft = read_list(catalogue, ListKind::AircraftTitles)) {
@@ -99,11 +100,11 @@ RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run
 
     const std::string airports_used = context.file(kAirportsUsedIni);
     if (!write_marks(airports_used, lists.airport_checked)) {
-        lists.problems.push_back(airports_used + " could not be written ! ");
+        lists.problems.push_back(could_not_be_written(airports_used));
     }
     const std::string aircrafts_used = context.file(kAircraftsUsedIni);
     if (!write_marks(aircrafts_used, lists.aircraft_checked)) {
-        lists.problems.push_back(aircrafts_used + " could not be written ! ");
+        lists.problems.push_back(could_not_be_written(aircrafts_used));
     }
     return lists;
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "generator/startup/program_context.h"
-#include "generator/startup/text_list.h"
 #include "generator/traffic/install.h"
+#include "generator/traffic/text_list.h"
 
 namespace generator {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/list_renewal.h"
 #include "generator/traffic/compiler_settings.h"
@@ -9,6 +10,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -28,7 +30,7 @@ constexpr std::string_view kAircraftPrompt =
 constexpr std::string_view kAircraftNotFound = "AI-Aircraft-Folder not found ! ";
 
 Flow reject(ProgramContext& context, std::string_view message) {
-    context.ui.message("Break", message);
+    context.ui.message(kBreakTitle, message);
     return Flow::EndNow;
 }
 
@@ -52,7 +54,7 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
         aircraft = choose_folder(context.ui, kAircraftPrompt, start);
         // A text test only: the folder need not exist (the catalogue is then empty).
         if (aircraft.empty() ||
-            platform::to_upper(aircraft).find("SIMOBJECTS") == std::string::npos) {
+            platform::ascii_upper(aircraft).find("SIMOBJECTS") == std::string::npos) {
             return reject(context, kAircraftNotFound);
         }
     }
@@ -61,7 +63,7 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
     if (edition.is_fsx()) context.aircraft_folder = platform::with_trailing_separator(aircraft);
     const auto write = [&context](const std::string& path, const std::vector<std::string>& lines) {
         if (!platform::write_lines(path, lines)) {
-            context.ui.message("Break", path + " could not be written ! ");
+            context.ui.message(kBreakTitle, could_not_be_written(path));
         }
     };
     std::vector<std::string> fspath = {context.simulator_folder};
@@ -78,21 +80,21 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
         case SettingsUpdateStatus::Updated:
             break;
         case SettingsUpdateStatus::CannotRead:
-            context.ui.message("Break", files.settings + " not found ! ");
+            context.ui.message(kBreakTitle, not_found(files.settings));
             break;
         case SettingsUpdateStatus::CannotWrite:
-            context.ui.message("Break", files.settings + " could not be written ! ");
+            context.ui.message(kBreakTitle, could_not_be_written(files.settings));
             break;
     }
 
     const RenewedLists lists = renew_lists(context, run);
-    for (const std::string& problem : lists.problems) context.ui.message("Break", problem);
+    for (const std::string& problem : lists.problems) context.ui.message(kBreakTitle, problem);
     return Flow::Continue;
 }
 
 Flow refuse_running_simulator(ProgramContext& context, const SimulatorProbe& probe) {
     if (!probe || probe().empty()) return Flow::Continue;
-    context.ui.message("Break", context.edition.simulator_running);
+    context.ui.message(kBreakTitle, context.edition.simulator_running);
     return Flow::EndNow;
 }
 
@@ -118,7 +120,7 @@ Flow locate_simulator(ProgramContext& context, const FirstStartSetup& setup) {
         if (file_exists(old_list)) platform::remove_file(old_list);
     }
     if (setup) return setup(context);
-    context.ui.message("Break", context.file(kFspathIni) + " not found !");
+    context.ui.message(kBreakTitle, context.file(kFspathIni) + " not found !");
     return Flow::EndNow;
 }
 
@@ -146,7 +148,7 @@ StartUp start_up(ProgramContext& context, const StartServices& services,
 
 void report_missing_lists(ProgramContext& context, const StartValues& values) {
     for (const auto& missing : values.missing_lists) {
-        context.ui.message("Break", missing + " not found ! ");
+        context.ui.message(kBreakTitle, not_found(missing));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "generator/startup/choices.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -38,8 +39,8 @@ Times read_times(std::string_view path) {
 }
 
 bool write_times(std::string_view path, const Times& times) {
-    return platform::write_lines(
-        path, {std::string(trim_blanks(times.between)), std::string(trim_blanks(times.on_ground))});
+    return platform::write_lines(path, {std::string(platform::trim_blanks(times.between)),
+                                        std::string(platform::trim_blanks(times.on_ground))});
 }
 
 bool write_main_airport(std::string_view path, std::string_view main_airport) {
@@ -47,7 +48,7 @@ bool write_main_airport(std::string_view path, std::string_view main_airport) {
 }
 
 bool is_checked_line(std::string_view line) {
-    return trim_blanks(line) == "1";
+    return platform::trim_blanks(line) == "1";
 }
 
 std::string_view aircraft_title(std::string_view catalogue_line) {

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/startup/text_list.h"
+#include "generator/traffic/checked_list.h"
+#include "generator/traffic/text_list.h"
 
 namespace generator {
 
@@ -55,9 +56,8 @@ bool is_checked_line(std::string_view line);
 std::string_view aircraft_title(std::string_view catalogue_line);
 
 // A check-box list read from its list file and its selection file together.
-struct LoadedList {
-    TextList entries;
-    std::vector<char> checked;  // one flag per entry; entries past the selection file are unchecked
+// Entries past the selection file are unchecked.
+struct LoadedList : CheckedList {
     bool list_found = false;
 };
 enum class ListKind { WholeLines, AircraftTitles };

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/text_helpers.h"
+
 namespace generator {
 
 namespace {
@@ -72,12 +74,6 @@ long long round_half_even(double value) {
     return std::llrint(value);  // the default rounding mode sends halves to the even neighbour
 }
 
-std::string_view trim_blanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 std::string minutes_to_clock(long long m) {
     // For 0..2879 this is one subtraction of 24 hours; outside, the time is taken modulo a day.
     long long day = m % 1440;
@@ -93,9 +89,9 @@ std::string minutes_to_clock(long long m) {
 std::optional<long long> clock_to_minutes(std::string_view clock) {
     const size_t colon = clock.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
-    const std::string_view hours = trim_blanks(clock.substr(0, colon));
+    const std::string_view hours = platform::trim_blanks(clock.substr(0, colon));
     const std::string_view minutes =
-        trim_blanks(clock.size() >= 2 ? clock.substr(clock.size() - 2) : clock);
+        platform::trim_blanks(clock.size() >= 2 ? clock.substr(clock.size() - 2) : clock);
     return 60 * clamp_far_out(round_half_even(leading_number(hours))) +
            clamp_far_out(round_half_even(leading_number(minutes)));
 }

@@ -16,9 +16,6 @@ double leading_number(std::string_view text);
 // The nearest whole number, a half going to the even neighbour (2.5 gives 2, 3.5 gives 4).
 long long round_half_even(double value);
 
-// The text with blanks removed at both ends.
-std::string_view trim_blanks(std::string_view text);
-
 // Clock text of m; for 0 to 2879 the hours lose 24 once (1500 gives 1:00, 2770 gives 22:10).
 // Other values are brought into the day the same way.
 std::string minutes_to_clock(long long m);

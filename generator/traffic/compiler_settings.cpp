@@ -7,6 +7,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -49,7 +50,7 @@ std::vector<std::string> updated_settings_lines(const Edition& edition,
     std::vector<std::string> out;
     out.reserve(lines.size());
     for (const std::string& line : lines) {
-        const std::string upper_line = platform::to_upper(line);
+        const std::string upper_line = platform::ascii_upper(line);
         const std::string* replacement = &line;
         for (const auto& [key, written] : keys) {
             if (upper_line.find(key) != std::string::npos) {
@@ -96,7 +97,7 @@ std::vector<std::string> with_simulator_folder(const std::vector<std::string>& l
     out.reserve(lines.size() + 1);
     bool replaced = false;
     for (const std::string& line : lines) {
-        if (platform::to_upper(line).find("FS2004FOLDER") != std::string::npos) {
+        if (platform::ascii_upper(line).find("FS2004FOLDER") != std::string::npos) {
             out.push_back(written);
             replaced = true;
         } else {

@@ -46,11 +46,11 @@ std::string cannot_write(std::string_view path) {
 
 // The airports file, and in FSX the airport database file with one record per taking-part
 // airport that `airports_tdbb.dat` knows, written buffered in one pass.
-bool write_airport_files(const CompilerFiles& files, const std::vector<const ListEntry*>& taking,
+bool write_airport_files(const CompilerFiles& files, const std::vector<std::string_view>& taking,
                          AirportDatabase* database, std::string& failed_path) {
     std::vector<std::string> lines;
     lines.reserve(taking.size());
-    for (const ListEntry* entry : taking) lines.push_back(entry->text);
+    for (std::string_view text : taking) lines.emplace_back(text);
     if (!platform::write_lines(files.airports, lines)) {
         failed_path = files.airports;
         return false;
@@ -59,8 +59,8 @@ bool write_airport_files(const CompilerFiles& files, const std::vector<const Lis
     auto out = platform::AtomicFile::create(files.airport_database);
     if (out) {
         const std::string& body = airport_record_body();
-        for (const ListEntry* entry : taking) {
-            if (const std::string* line = database->find(airport_code(entry->text))) {
+        for (std::string_view text : taking) {
+            if (const std::string* line = database->find(airport_code(text))) {
                 out->line(*line);
                 out->write(body);
             }
@@ -87,13 +87,14 @@ GenerationResult generate_input_files(const GenerationRequest& request, RandomSo
 
     // Airport pass: the main airport's lines and the checked ones take part; the checked ones
     // without the main airport's text are the partners.
-    std::vector<const ListEntry*> taking;
+    std::vector<std::string_view> taking;
     std::vector<std::string> partners;
-    for (const ListEntry& entry : request.airports) {
-        const bool is_main = contains(entry.text, main);
-        if (!is_main && !entry.checked) continue;
-        taking.push_back(&entry);
-        if (!is_main) partners.push_back(airport_code(entry.text));
+    for (size_t i = 0; i < request.airports.size(); ++i) {
+        const std::string_view text = request.airports.entries[i];
+        const bool is_main = contains(text, main);
+        if (!is_main && !request.airports.is_checked(i)) continue;
+        taking.push_back(text);
+        if (!is_main) partners.push_back(airport_code(text));
     }
     if (partners.size() > kMaxPartners) {
         return stop(result, GenerationStatus::Refused, std::string(kTooManyAirports));
@@ -119,9 +120,7 @@ GenerationResult generate_input_files(const GenerationRequest& request, RandomSo
     // longer holds is skipped and uses no number.
     std::vector<std::string> aircraft_lines;
     std::vector<std::string> type_lines;
-    const bool any_checked = std::any_of(request.aircraft.begin(), request.aircraft.end(),
-                                         [](const ListEntry& e) { return e.checked; });
-    if (any_checked) {
+    if (request.aircraft.any_checked()) {
         const std::string path =
             platform::join_path(request.program_folder, edition.aircraft_catalogue);
         const auto catalogue = AircraftCatalogue::load(path);
@@ -129,19 +128,20 @@ GenerationResult generate_input_files(const GenerationRequest& request, RandomSo
             remove_files({&files.airports, &files.airport_database});
             return stop(result, GenerationStatus::Failed, cannot_read(path));
         }
-        for (const ListEntry& entry : request.aircraft) {
-            if (!entry.checked) continue;
-            const std::string* line = catalogue->find(entry.text);
+        for (size_t i = 0; i < request.aircraft.size(); ++i) {
+            if (!request.aircraft.is_checked(i)) continue;
+            const std::string_view title = request.aircraft.entries[i];
+            const std::string* line = catalogue->find(title);
             if (line == nullptr) {
-                result.missing_aircraft.push_back(entry.text);
+                result.missing_aircraft.emplace_back(title);
                 continue;
             }
             const int number = static_cast<int>(aircraft_lines.size()) + 1;
             const CatalogueFields fields = catalogue_fields(edition.kind, *line);
-            aircraft_lines.push_back(aircraft_line(number, fields.compiler_speed, entry.text));
+            aircraft_lines.push_back(aircraft_line(number, fields.compiler_speed, title));
             if (edition.is_fsx()) {
-                type_lines.push_back(aircraft_type_line(number, entry.text, fields.compiler_speed,
-                                                        fields.parking_field));
+                type_lines.push_back(
+                    aircraft_type_line(number, title, fields.compiler_speed, fields.parking_field));
             }
         }
     }

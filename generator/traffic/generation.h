@@ -10,20 +10,14 @@
 #include <vector>
 
 #include "generator/editions/edition.h"
+#include "generator/editions/texts.h"
+#include "generator/traffic/checked_list.h"
 #include "generator/traffic/input_files.h"
 #include "generator/traffic/random_source.h"
 
 namespace generator {
 
-// A list entry with its check mark: a whole airport-list line or an aircraft title.
-struct ListEntry {
-    std::string text;
-    bool checked = false;
-    bool operator==(const ListEntry&) const = default;
-};
-
 inline constexpr size_t kMaxPartners = 30000;
-inline constexpr std::string_view kBreakTitle = "Break";
 inline constexpr std::string_view kTooFewAirports = "You must select minimal 2 airports ! ";
 inline constexpr std::string_view kTooFewAircraft = "You must select minimal 1 aircraft ! ";
 inline constexpr std::string_view kTooManyAirports = "You can select at most 30000 airports ! ";
@@ -34,8 +28,8 @@ struct GenerationRequest {
     const Edition* edition = nullptr;          // required: fsx_edition() or fs2004_edition()
     std::string program_folder;                // ends in a separator
     std::string main_airport;                  // text of hauptflughafen, unchanged
-    std::vector<ListEntry> airports;           // flughaefen, top to bottom
-    std::vector<ListEntry> aircraft;           // flugzeuge, top to bottom
+    CheckedList airports;                      // flughaefen, top to bottom
+    CheckedList aircraft;                      // flugzeuge, top to bottom
     std::string time_between_actions;          // text of min_1
     std::string time_on_ground;                // text of time_ground (read by the compile step)
     std::uint32_t seconds_since_midnight = 0;  // the seed

@@ -6,6 +6,7 @@
 #include "generator/traffic/clock_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -36,7 +37,7 @@ CompilerFiles compiler_files(const Edition& edition, std::string_view program_fo
 }
 
 std::string airport_code(std::string_view airport_line) {
-    return std::string(trim_blanks(airport_line.substr(0, 4)));
+    return std::string(platform::trim_blanks(airport_line.substr(0, 4)));
 }
 
 std::string_view parking_types(std::string_view parking_field) {

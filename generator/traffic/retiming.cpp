@@ -4,6 +4,7 @@
 
 #include "generator/traffic/clock_text.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -50,7 +51,7 @@ std::optional<std::string> retimed_line(std::string_view line, std::string_view 
     const auto& commas = read->commas;
     const LegTimes& times = read->times;
     // Fields 8 to 11 run up to the comma behind the main airport, written there trimmed.
-    const std::string_view main = trim_blanks(main_airport);
+    const std::string_view main = platform::trim_blanks(main_airport);
     const size_t main_at = line.find(main, commas[6]);
     if (main_at == std::string_view::npos) return std::nullopt;
     const size_t main_end = line.find(',', main_at + main.size());
@@ -88,7 +89,7 @@ std::optional<std::vector<std::string>> schedule_entry(std::string_view line,
     entry.push_back(identity + ",50,ONE_DAY,IFR");
     entry.emplace_back("{");
     entry.push_back(four_digit_time(minutes_to_clock(times.d1)) + "," +
-                    std::string(trim_blanks(main_airport)) + ",250," +
+                    std::string(platform::trim_blanks(main_airport)) + ",250," +
                     std::to_string(first_flight));
     entry.push_back(four_digit_time(minutes_to_clock(times.d2)) + "," + std::string(partner) +
                     ",260," + std::to_string(second_flight));

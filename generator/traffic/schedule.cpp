@@ -1,6 +1,7 @@
 #include "generator/traffic/schedule.h"
 
 #include "generator/traffic/clock_text.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -23,7 +24,7 @@ std::string flight_plan_line(const FlightPlan& plan, std::string_view main_airpo
     line += ",50%,24h,IFR,";
     line += minutes_to_clock(round_half_even(plan.slot));
     line += ",0:00,250,F," + std::to_string(plan.first_flight) + ",";
-    line += trim_blanks(main_airport);
+    line += platform::trim_blanks(main_airport);
     line += ",";
     line += minutes_to_clock(round_half_even(plan.slot + 720));
     line += ",0:00,260,F," + std::to_string(plan.second_flight) + ",";

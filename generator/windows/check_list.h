@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/startup/text_list.h"
+#include "generator/traffic/text_list.h"
 
 namespace generator {
 

@@ -1,5 +1,6 @@
 #include "generator/windows/refresh.h"
 
+#include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/list_renewal.h"
 #include "generator/startup/shellw.h"
@@ -19,7 +20,7 @@ void refresh_lists(Startseite& window, ProgramContext& context, const ProgramRun
                            aircraft.checked(), window.main_airport()};
 
     RenewedLists lists = renew_lists(context, run ? run : program_runner(context), &shown);
-    for (const std::string& problem : lists.problems) context.ui.message("Break", problem);
+    for (const std::string& problem : lists.problems) context.ui.message(kBreakTitle, problem);
 
     if (!lists.kept_as_shown) {
         airports.set_entries(std::move(lists.airports), std::move(lists.airport_checked));
@@ -29,7 +30,7 @@ void refresh_lists(Startseite& window, ProgramContext& context, const ProgramRun
     aircraft.set_current(-1);
 
     if (const auto missing = first_missing_working_file(context)) {
-        context.ui.message("Break", missing_working_file_message(context, *missing));
+        context.ui.message(kBreakTitle, missing_working_file_message(context, *missing));
         window.end_at_once();
         return;
     }

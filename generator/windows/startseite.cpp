@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "generator/editions/texts.h"
 #include "generator/startup/working_files.h"
 #include "generator/traffic/install.h"
 #include "generator/windows/catalogue/traffic_switch.h"
@@ -24,6 +25,7 @@
 #include "generator/windows/trafficbgl.h"
 #include "platform/qt/qt_interaction.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -309,8 +311,10 @@ void Startseite::fill(StartValues values) {
 }
 
 MainWindowChoices Startseite::choices() const {
-    return {main_airport(),        flughaefen_->entries(), flughaefen_->checked(),
-            flugzeuge_->entries(), flugzeuge_->checked(),  time_between(),
+    return {main_airport(),
+            {flughaefen_->entries(), flughaefen_->checked()},
+            {flugzeuge_->entries(), flugzeuge_->checked()},
+            time_between(),
             time_on_ground()};
 }
 
@@ -394,13 +398,13 @@ bool Startseite::save_working_files() {
     }
     const std::string times_ini = context_.file(kTimesIni);
     if (!write_times(times_ini, {time_between(), time_on_ground()})) failed.push_back(times_ini);
-    for (const auto& path : failed) context_.ui.message("Break", path + " could not be written ! ");
+    for (const auto& path : failed) context_.ui.message(kBreakTitle, could_not_be_written(path));
     return failed.empty();
 }
 
 void Startseite::airport_search_changed() {
     // Dropping characters here stands for the change events that each drop would raise again.
-    std::string text = upper_case(to_local(airport_search_->text()));
+    std::string text = platform::latin1_upper(to_local(airport_search_->text()));
     const auto& entries = flughaefen_->entries();
     int row = first_entry_beginning_with(entries, text);
     while (row == kNoEntry && !text.empty()) {
@@ -462,7 +466,7 @@ void Startseite::check_main_airport() {
         set_text_if_changed(hauptflughafen_, from_local(check.code));
         return;
     }
-    context_.ui.message("Break", kAirportNotFound);
+    context_.ui.message(kBreakTitle, kAirportNotFound);
     hauptflughafen_->setText(from_local(read_stored_main_airport(context_)));
 }
 

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <string_view>
 
+#include "generator/editions/texts.h"
 #include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/startseite.h"
@@ -13,7 +14,7 @@ namespace generator {
 
 namespace {
 
-constexpr std::string_view kTitle = "Break";
+constexpr std::string_view kTitle = kBreakTitle;
 
 void place(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(twips(left), twips(top), twips(width), twips(height));

@@ -107,14 +107,14 @@ TEST(AirportList, SortFoldsLetterCase) {
 }
 
 TEST(AirportList, WritesCrLfLinesFromTheHeadAndLogsTheCount) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     AirportTable table;
     table.add("EGLL");
     table.add("EDDF");
     RecordingObserver observer;
     ASSERT_EQ(WriteAirportList(table, dir.path(), "Airports_FS2004.txt", observer),
               ResultCode::Success);
-    EXPECT_EQ(testing_support::slurp(dir.path() + "Airports_FS2004.txt"),
+    EXPECT_EQ(test_support::slurp(dir.path() + "Airports_FS2004.txt"),
               "EDDF,N0* 0.00',E0* 0.00',0\r\nEGLL,N0* 0.00',E0* 0.00',0\r\n");
     EXPECT_EQ(observer.statuses, (std::vector<std::string>{"Creating Airports_FS2004.txt ...\n"}));
     EXPECT_EQ(observer.progress, (std::vector<unsigned>{0}));
@@ -122,7 +122,7 @@ TEST(AirportList, WritesCrLfLinesFromTheHeadAndLogsTheCount) {
 }
 
 TEST(AirportList, AFolderThatDoesNotExistGivesCodeFiveAndTheErrorLine) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     AirportTable table;
     table.add("EDDF");
     RecordingObserver observer;
@@ -136,7 +136,7 @@ TEST(AirportList, AFolderThatDoesNotExistGivesCodeFiveAndTheErrorLine) {
 }
 
 TEST(AirportList, APathTooLongForItsBufferIsRefusedNotCut) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     // An existing folder whose path with the list's name needs more than 259 characters.
     std::string folder = dir.path();
     while (folder.size() < 250) folder = dir.mkdir(folder.substr(dir.path().size()) + "abcdefghij");
@@ -144,7 +144,7 @@ TEST(AirportList, APathTooLongForItsBufferIsRefusedNotCut) {
     RecordingObserver observer;
     EXPECT_EQ(WriteAirportList(table, folder, "Airports_FS2004.txt", observer),
               ResultCode::CannotCreateList);
-    EXPECT_EQ(testing_support::slurp(folder + "Airports_FS2004.txt"), "<missing>");
+    EXPECT_EQ(test_support::slurp(folder + "Airports_FS2004.txt"), "<missing>");
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ namespace quarnel {
 namespace {
 
 using namespace scenery_fixture;
+using test_support::slurp;
+using test_support::TempDir;
 using testing::LogLine;
 using testing::RecordingObserver;
-using testing_support::slurp;
-using testing_support::TempDir;
 
 std::string Fs2004With(std::string_view id, double lat, double elevation = 0.0) {
     return Fs2004File({{kFs2004AirportSection,

@@ -18,20 +18,20 @@ struct LogLine {
 
 class RecordingObserver : public CollectionObserver {
   public:
-    void begin_run() override {
+    void BeginRun() override {
         ++begun;
         if (on_begin) on_begin(*this);
     }
-    void end_run() override { ++ended; }
-    void set_status(std::string_view text) override { statuses.emplace_back(text); }
-    void set_progress(unsigned position) override {
+    void EndRun() override { ++ended; }
+    void SetStatus(std::string_view text) override { statuses.emplace_back(text); }
+    void SetProgress(unsigned position) override {
         progress.push_back(position);
         if (on_progress) on_progress(*this);
     }
-    void append_log(LogColour colour, std::string_view text) override {
+    void AppendLog(LogColour colour, std::string_view text) override {
         log.push_back({colour, std::string(text)});
     }
-    void clear_log() override {
+    void ClearLog() override {
         ++clears;
         log.clear();
     }

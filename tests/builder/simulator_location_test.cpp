@@ -1,4 +1,5 @@
 #include "builder/simulator_location.h"
+#include "tests/support/scripted_interaction.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@
 namespace quarnel {
 namespace {
 
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 
 // A Wine prefix: system.reg and drive C: reached through dosdevices, as Wine lays them out.
 struct WinePrefix {
@@ -157,7 +158,7 @@ TEST(SimulatorLocation, BrowsingTakesTheFolderOfTheProgramItHolds) {
     fs2002.write("fs2002.EXE", "");
     TempDir neither;
 
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     ui.folder_answers = {both.path().substr(0, both.path().size() - 1), neither.path(), "",
                          fs2002.path()};
     SimulatorFolders folders;

@@ -16,7 +16,7 @@ inline const char* const kSmallSimulatorList =
     "LOW ,S33* 56.76',E151* 10.63',20\r\n";
 
 // Writes the simulator into dir/relative (a folder name ending with '/'); returns its path.
-inline std::string WriteSmallSimulator(const testing_support::TempDir& dir,
+inline std::string WriteSmallSimulator(const test_support::TempDir& dir,
                                        const std::string& relative) {
     using namespace scenery_fixture;
     dir.write(relative + "Scenery.cfg", SceneryCfg({{1, "Scenery\\World", "World", true},
@@ -33,7 +33,7 @@ inline std::string WriteSmallSimulator(const testing_support::TempDir& dir,
 }
 
 // A settings file naming the FS2004 folder.
-inline void WriteSettings(const testing_support::TempDir& dir, const std::string& relative,
+inline void WriteSettings(const test_support::TempDir& dir, const std::string& relative,
                           const std::string& fs2004_folder) {
     dir.write(relative + "Quarnel.ini", "[General]\r\nFS2004Folder=" + fs2004_folder + "\r\n");
 }

@@ -8,7 +8,7 @@
 
 #include "tests/support/temp_dir.h"
 
-namespace compiler_fixture {
+namespace compiler_test {
 
 inline constexpr std::string_view kAirports =
     "AAAA,N0* 0.00',E0* 0.00',0\r\n"
@@ -36,19 +36,19 @@ class CompilerFolder {
         dir_.write("Program Folder/zandor/" + std::string(name), text);
     }
     std::string read(std::string_view name) const {
-        return testing_support::slurp(program_ + std::string(name));
+        return test_support::slurp(program_ + std::string(name));
     }
 
-    const testing_support::TempDir& dir() const { return dir_; }
+    const test_support::TempDir& dir() const { return dir_; }
     // The compiler folder and the world scenery folder, each with a trailing separator.
     const std::string& program() const { return program_; }
     const std::string& scenery() const { return scenery_; }
     std::string traffic_file() const { return scenery_ + "Traffic_EDDF.bgl"; }
 
   private:
-    testing_support::TempDir dir_;
+    test_support::TempDir dir_;
     std::string program_;
     std::string scenery_;
 };
 
-}  // namespace compiler_fixture
+}  // namespace compiler_test

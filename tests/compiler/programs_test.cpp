@@ -13,8 +13,8 @@
 
 namespace {
 
-using compiler_fixture::CompilerFolder;
-using testing_support::slurp;
+using compiler_test::CompilerFolder;
+using test_support::slurp;
 
 // Copies a built program into the folder, as the installation lays it out.
 std::string install(const char* built, const std::string& folder) {
@@ -34,9 +34,9 @@ void run(const std::string& command_line) {
     process->close();
 }
 
-using testing_support::shell;
+using test_support::shell;
 std::string quoted(const std::string& path) {
-    return testing_support::shell_quoted(path);
+    return test_support::shell_quoted(path);
 }
 
 TEST(ZandorProgram, CompilesFromAFolderWithABlankAndDumpsTheResult) {

@@ -9,8 +9,8 @@
 namespace {
 
 using namespace compiler;
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 
 // Record lines as the airport database file holds them: a data-file line, then a block.
 std::string record(std::string_view line) {

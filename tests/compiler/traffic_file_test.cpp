@@ -104,14 +104,14 @@ TEST(TrafficFile, LargerHeaderOfALaterWriterIsSkipped) {
 }
 
 TEST(TrafficFile, WrittenWholeOrNotAtAll) {
-    testing_support::TempDir dir("traffic file");
+    test_support::TempDir dir("traffic file");
     const std::string path = dir.path() + "Traffic_EDDF.bgl";
     ASSERT_TRUE(write_traffic_file(path, sample()));
     const auto read = read_traffic_file(path);
     ASSERT_TRUE(read.file) << read.error;
     EXPECT_EQ(*read.file, sample());
     EXPECT_FALSE(write_traffic_file(dir.path() + "missing/Traffic_EDDF.bgl", sample()));
-    EXPECT_EQ(testing_support::slurp(dir.path() + "missing/Traffic_EDDF.bgl"), "<missing>");
+    EXPECT_EQ(test_support::slurp(dir.path() + "missing/Traffic_EDDF.bgl"), "<missing>");
     EXPECT_FALSE(read_traffic_file(dir.path() + "none.bgl").file);
 }
 

@@ -12,8 +12,8 @@
 namespace {
 
 using namespace compiler;
-using compiler_fixture::CompilerFolder;
-using testing_support::slurp;
+using compiler_test::CompilerFolder;
+using test_support::slurp;
 
 ZandorOptions compile_into(const CompilerFolder& f, bool keep_arrivals = false) {
     ZandorOptions o;
@@ -94,10 +94,10 @@ TEST(ZandorRun, GivenArrivalsAreKept) {
 
 TEST(ZandorRun, BadLinesAreLoggedAndSkippedAndTheRestCompiled) {
     CompilerFolder f;
-    f.write("Airports_EDDF.txt", std::string(compiler_fixture::kAirports) +
+    f.write("Airports_EDDF.txt", std::string(compiler_test::kAirports) +
                                      "CCCC,N0* 0.00',E2* 0.00'\r\n"
                                      "AAAA,N9* 0.00',E9* 0.00',0\r\n");
-    f.write("Aircraft_EDDF.txt", std::string(compiler_fixture::kAircraft) +
+    f.write("Aircraft_EDDF.txt", std::string(compiler_test::kAircraft) +
                                      "AC#2,0,\"No Speed\"\r\n"
                                      "AC#3,fast,\"Bad Speed\"\r\n");
     const std::string plans =

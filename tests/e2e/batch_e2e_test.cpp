@@ -85,7 +85,7 @@ class BatchE2eTest : public QObject {
     }
     void setsUpAndInstallsTheDaysTraffic() {
         QFETCH(bool, fsx);
-        testing_support::TempDir dir("runvale batch e2e");
+        test_support::TempDir dir("runvale batch e2e");
         const std::string locks = dir.mkdir("locks");
         const std::string program = dir.path() + "Runvale Program/";
         const std::string generator = program + (fsx ? "runvale_x" : "Runvale");
@@ -158,12 +158,12 @@ class BatchE2eTest : public QObject {
         QVERIFY2(generated.out.find("Installed " + traffic + "\n") != std::string::npos,
                  generated.out.c_str());
 
-        const std::string listing = e2e::run_dump(program + "zandor/zandor", traffic);
+        const std::string listing = e2e_test::run_dump(program + "zandor/zandor", traffic);
         QVERIFY2(listing.find(fsx ? "written by TrafficDatabaseBuilder" : "written by zandor") !=
                      std::string::npos,
                  listing.c_str());
-        e2e::check_day_of_traffic(
-            e2e::parse_dump(listing),
+        e2e_test::check_day_of_traffic(
+            e2e_test::parse_dump(listing),
             {"EDDF", {"EGLL", "LFPG", "LEMD"}, 3, kTimeBetween, kTimeOnGround});
     }
 };

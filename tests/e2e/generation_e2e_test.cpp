@@ -20,12 +20,13 @@
 #include "platform/qt/qt_interaction.h"
 #include "platform/text_file.h"
 #include "tests/e2e/traffic_dump.h"
+#include "tests/support/scripted_interaction.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::slurp;
+using test_support::slurp;
 
 struct FixtureAirport {
     const char* line;  // airport-list line
@@ -132,7 +133,7 @@ struct Installation {
 
     std::string installed() const { return world + "Traffic_EDDF.bgl"; }
 
-    testing_support::TempDir dir{"runvale e2e"};
+    test_support::TempDir dir{"runvale e2e"};
     std::string program;
     std::string simulator;
     std::string world;
@@ -173,7 +174,7 @@ struct MainWindow {
                            [&](std::string_view name) { return button(name)->isEnabled(); });
     }
 
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     generator::ProgramContext context;
     std::unique_ptr<generator::Startseite> window;
 };
@@ -235,12 +236,12 @@ class GenerationE2eTest : public QObject {
         QVERIFY(!platform::path_exists(installation.installed() + ".bak"));
         check_compiler_folder_clean(installation);
 
-        const std::string listing = e2e::run_dump(ZANDOR_PATH, installation.installed());
+        const std::string listing = e2e_test::run_dump(ZANDOR_PATH, installation.installed());
         QVERIFY2(listing.rfind("Traffic file version 1, written by ", 0) == 0, listing.c_str());
         QVERIFY(listing.find(e.is_fsx() ? "written by TrafficDatabaseBuilder"
                                         : "written by zandor") != std::string::npos);
-        e2e::check_day_of_traffic(
-            e2e::parse_dump(listing),
+        e2e_test::check_day_of_traffic(
+            e2e_test::parse_dump(listing),
             {"EDDF", {"EGLL", "LEMD", "LFPG"}, 3, kTimeBetween, kTimeOnGround});
     }
 

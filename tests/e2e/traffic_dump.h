@@ -14,7 +14,7 @@
 
 #include "compiler/flight_time.h"
 
-namespace e2e {
+namespace e2e_test {
 
 inline int minutes(const std::string& clock) {
     const size_t colon = clock.find(':');
@@ -129,4 +129,4 @@ inline void check_day_of_traffic(const Dump& dump, const ExpectedDay& expected) 
         QCOMPARE(landings[i], first + static_cast<int>(i) * step);
 }
 
-}  // namespace e2e
+}  // namespace e2e_test

@@ -6,8 +6,8 @@
 
 namespace {
 
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 
 std::vector<std::string> names(const std::vector<platform::DirEntry>& entries) {
     std::vector<std::string> out;

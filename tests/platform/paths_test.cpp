@@ -9,8 +9,8 @@
 
 namespace {
 
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 
 TEST(ResolvePath, FindsNamesInAnyLetterCase) {
     TempDir dir;
@@ -66,9 +66,6 @@ TEST(Paths, JoinAndSplit) {
     EXPECT_EQ(platform::folder_of("/a/b/c.txt"), "/a/b/");
     EXPECT_EQ(platform::folder_of("c.txt"), "");
     EXPECT_EQ(platform::file_name_of("C:\\x\\y.txt"), "y.txt");
-    EXPECT_EQ(platform::compare_ignore_case("ABC", "abd"), -1);
-    EXPECT_EQ(platform::compare_ignore_case("abc", "ABC"), 0);
-    EXPECT_TRUE(platform::equals_ignore_case("Quarnel.INI", "quarnel.ini"));
 }
 
 TEST(Paths, ExecutableFolderHoldsThisTest) {

@@ -7,8 +7,8 @@
 namespace {
 
 using platform::ProfileFile;
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 
 const char* kScenery =
     "[General]\r\n"

@@ -9,8 +9,8 @@
 namespace {
 
 using platform::LineBreaks;
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 
 using Lines = std::vector<std::string>;
 

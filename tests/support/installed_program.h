@@ -15,7 +15,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/sample_sim.h"
 
-namespace testing_support {
+namespace test_support {
 
 // Programs started by the test keep their instance locks in a folder of this process, read no
 // Wine registry of the user and open no window on a display.
@@ -75,4 +75,4 @@ struct InstalledProgram {
     }
 };
 
-}  // namespace testing_support
+}  // namespace test_support

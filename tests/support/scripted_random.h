@@ -8,7 +8,7 @@
 
 #include "generator/traffic/random_source.h"
 
-namespace testing_support {
+namespace test_support {
 
 class ScriptedRandom final : public generator::RandomSource {
   public:
@@ -36,4 +36,4 @@ inline double fraction_for(int value, int n) {
     return (value - 0.5) / n;
 }
 
-}  // namespace testing_support
+}  // namespace test_support

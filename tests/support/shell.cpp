@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace testing_support {
+namespace test_support {
 
 std::pair<int, std::string> shell(const std::string& command) {
     std::FILE* pipe = ::popen(command.c_str(), "r");
@@ -21,4 +21,4 @@ std::string shell_quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace testing_support {
+namespace test_support {
 
 // The exit code (-1 when the command did not exit normally) and the standard output.
 std::pair<int, std::string> shell(const std::string& command);
@@ -12,4 +12,4 @@ std::pair<int, std::string> shell(const std::string& command);
 // The text in single quotes, as one shell word (for paths with blanks).
 std::string shell_quoted(const std::string& text);
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -7,7 +7,7 @@
 
 #include "platform/paths.h"
 
-namespace testing_support {
+namespace test_support {
 
 namespace fs = std::filesystem;
 
@@ -62,4 +62,4 @@ std::string test_binary_folder() {
     return platform::executable_folder();
 }
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace testing_support {
+namespace test_support {
 
 class TempDir {
   public:
@@ -32,4 +32,4 @@ std::string slurp(std::string_view path);
 // The folder of the running test binary, with a trailing separator.
 std::string test_binary_folder();
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -21,19 +21,19 @@
 
 namespace {
 
-using testing_support::slurp;
+using test_support::slurp;
 
 std::string quoted(const std::string& text) {
-    return testing_support::shell_quoted(text);
+    return test_support::shell_quoted(text);
 }
-using testing_support::TempDir;
+using test_support::TempDir;
 
 const std::string kData = RUNVALE_DATA_DIR;
 
 // Runs make_sample_sim with the arguments (already quoted for the shell); its exit code and
 // everything it printed.
 std::pair<int, std::string> make_sample(const std::string& arguments) {
-    return testing_support::shell(quoted(MAKE_SAMPLE_SIM_PATH) + " " + arguments + " 2>&1");
+    return test_support::shell(quoted(MAKE_SAMPLE_SIM_PATH) + " " + arguments + " 2>&1");
 }
 
 std::vector<std::string> lines_of(const std::string& path) {

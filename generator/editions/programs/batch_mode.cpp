@@ -5,10 +5,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/list_renewal.h"
 #include "generator/startup/shellw.h"
 #include "generator/startup/working_files.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -71,10 +73,8 @@ std::string full_folder_path(const std::string& folder) {
 MainWindowChoices choices_from(StartValues values) {
     MainWindowChoices choices;
     choices.main_airport = std::move(values.main_airport);
-    choices.airports = std::move(values.airports.entries);
-    choices.airport_checked = std::move(values.airports.checked);
-    choices.aircraft = std::move(values.aircraft.entries);
-    choices.aircraft_checked = std::move(values.aircraft.checked);
+    choices.airports = std::move(values.airports);
+    choices.aircraft = std::move(values.aircraft);
     choices.time_between = std::move(values.times.between);
     choices.time_on_ground = std::move(values.times.on_ground);
     return choices;
@@ -85,13 +85,13 @@ MainWindowChoices choices_from(StartValues values) {
 bool apply_command(const BatchCommand& command, ProgramContext& context,
                    MainWindowChoices& choices) {
     if (command.airport) {
-        const MainAirportCheck check = check_main_airport_text(choices.airports, *command.airport);
+        const MainAirportCheck check =
+            check_main_airport_text(choices.airports.entries, *command.airport);
         if (!check.found()) {
-            context.ui.message("Break", kAirportNotFound);
+            context.ui.message(kBreakTitle, kAirportNotFound);
             return false;
         }
-        choices.airport_checked.resize(choices.airports.size(), 0);
-        choices.airport_checked[static_cast<size_t>(check.entry)] = 1;
+        choices.airports.set_checked(static_cast<size_t>(check.entry), true);
         choices.main_airport = check.code;
     }
     if (command.time_between) choices.time_between = *command.time_between;
@@ -110,10 +110,10 @@ ExitCode generate_day(const BatchCommand& command, ProgramContext& context, Star
     if (!run.installed()) return run.refused() ? ExitCode::Refused : ExitCode::Failure;
 
     out << "Installed " << run.install.installed_file << "\n"
-        << "Main airport " << trim_blanks(choices.main_airport) << ": " << run.input.flight_plans
-        << " flight plans, " << run.input.aircraft << " aircraft, " << run.input.partners
-        << " partner airports, time between actions " << choices.time_between << ", time on ground "
-        << choices.time_on_ground << "\n";
+        << "Main airport " << platform::trim_blanks(choices.main_airport) << ": "
+        << run.input.flight_plans << " flight plans, " << run.input.aircraft << " aircraft, "
+        << run.input.partners << " partner airports, time between actions " << choices.time_between
+        << ", time on ground " << choices.time_on_ground << "\n";
     for (const auto& title : run.input.missing_aircraft) {
         out << "Left out, not in the aircraft catalogue: " << title << "\n";
     }
@@ -127,9 +127,9 @@ ExitCode refresh_lists(ProgramContext& context, StartValues values, const Progra
                            std::move(values.aircraft.entries), std::move(values.aircraft.checked),
                            std::move(values.main_airport)};
     const RenewedLists lists = renew_lists(context, run ? run : program_runner(context), &shown);
-    for (const std::string& problem : lists.problems) context.ui.message("Break", problem);
+    for (const std::string& problem : lists.problems) context.ui.message(kBreakTitle, problem);
     if (const auto missing = first_missing_working_file(context)) {
-        context.ui.message("Break", missing_working_file_message(context, *missing));
+        context.ui.message(kBreakTitle, missing_working_file_message(context, *missing));
         return ExitCode::EndedAtOnce;
     }
     if (lists.kept_as_shown || !lists.problems.empty()) return ExitCode::Failure;
@@ -232,7 +232,7 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
         }
     } else {
         start.first_start_setup = [](ProgramContext& c) {
-            c.ui.message("Break", c.file(kFspathIni) + " not found: run --setup first ! ");
+            c.ui.message(kBreakTitle, c.file(kFspathIni) + " not found: run --setup first ! ");
             return Flow::EndNow;
         };
     }
@@ -242,8 +242,9 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
         case StartOutcome::Ready:
             break;
         case StartOutcome::SecondCopy:
-            context.ui.message("Break", std::string(context.edition.app_title) +
-                                            " is running already; try again when it has ended ! ");
+            context.ui.message(kBreakTitle,
+                               std::string(context.edition.app_title) +
+                                   " is running already; try again when it has ended ! ");
             return ExitCode::EndedAtOnce;
         case StartOutcome::SimulatorRunning:
         case StartOutcome::EndedInSetup:
@@ -258,8 +259,8 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
         return refresh_lists(context, std::move(values), services.generate.run, out);
     }
     if (!setup_ran) {
-        context.ui.message("Break", "Already set up: " + context.file(kFspathIni) +
-                                        " exists; delete it to run the set-up again ! ");
+        context.ui.message(kBreakTitle, "Already set up: " + context.file(kFspathIni) +
+                                            " exists; delete it to run the set-up again ! ");
         return ExitCode::Refused;
     }
     return report_setup(context, values, out);

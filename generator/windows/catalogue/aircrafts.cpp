@@ -10,6 +10,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -28,18 +29,11 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Only blanks are stripped: a line that begins with a tab keeps it and matches no key.
-std::string_view strip_spaces(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 // Keys are found by a prefix test on the upper-cased line; nothing after the prefix counts.
 bool has_key(std::string_view line, std::string_view key) {
     if (line.size() < key.size()) return false;
     for (std::size_t i = 0; i < key.size(); ++i) {
-        if (platform::upper_case(line[i]) != key[i]) return false;
+        if (platform::ascii_upper(line[i]) != key[i]) return false;
     }
     return true;
 }
@@ -53,7 +47,7 @@ std::string value_of(std::string_view line) {
     for (const char c : rest) {
         if (c != '\t') value += c;
     }
-    return std::string(strip_spaces(value));
+    return std::string(platform::trim_blanks(value));
 }
 
 bool has_quote(std::string_view s) {
@@ -65,7 +59,8 @@ bool has_quote(std::string_view s) {
 std::optional<std::vector<std::string>> read_config(const std::string& path) {
     auto lines = platform::read_lines(path, platform::LineBreaks::CrOrLf);
     if (!lines) return std::nullopt;
-    for (auto& line : *lines) line = std::string(strip_spaces(line));
+    // Only blanks are stripped: a line that begins with a tab keeps it and matches no key.
+    for (auto& line : *lines) line = std::string(platform::trim_blanks(line));
     return lines;
 }
 
@@ -77,7 +72,7 @@ std::optional<std::string> flight_model_name(const std::vector<std::string>& lin
         for (const char c : value_of(line)) {
             if (c != '"') name += c;
         }
-        return std::string(strip_spaces(name));
+        return std::string(platform::trim_blanks(name));
     }
     return std::nullopt;
 }
@@ -257,7 +252,7 @@ bool passes_flight_model_test(std::string_view air_path) {
                     byte_after_first5 = b;
                 }
                 // "SIM1" has no repeated character, so a failed match can only restart at 'S'.
-                const char c = platform::upper_case(static_cast<char>(b));
+                const char c = platform::ascii_upper(static_cast<char>(b));
                 if (c == kSim1[matched]) {
                     if (++matched == kSim1.size()) sim1_found = true;
                 } else {

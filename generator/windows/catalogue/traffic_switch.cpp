@@ -5,6 +5,7 @@
 
 #include "platform/directory.h"
 #include "platform/paths.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 

@@ -8,8 +8,8 @@
 #include "tests/builder/small_simulator.h"
 #include "tests/support/temp_dir.h"
 
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 
 namespace {
 

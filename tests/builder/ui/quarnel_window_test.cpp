@@ -17,12 +17,13 @@
 #include "platform/profile.h"
 #include "platform/qt/instance_channel.h"
 #include "tests/builder/small_simulator.h"
+#include "tests/support/scripted_interaction.h"
 #include "tests/support/temp_dir.h"
 #include "tools/scenery_writer.h"
 
 using quarnel::QuarnelWindow;
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 
 namespace {
 
@@ -113,7 +114,7 @@ void QuarnelWindowTest::startUpReportsTheSimulatorsFound() {
     quarnel::CommandLineOptions options;
     options.collect_fs2004 = automatic;
     options.output_folder = dir.path() + "out/";
-    platform::ScriptedInteraction interaction;
+    test_support::ScriptedInteraction interaction;
 
     QuarnelWindow window(program, options, interaction, nullptr);
     window.Open();
@@ -137,7 +138,7 @@ void QuarnelWindowTest::collectLogsInColoursAndWritesTheList() {
     const std::string simulator = quarnel_test::WriteSmallSimulator(dir, "fs9/");
     const std::string program = dir.mkdir("prog");
     quarnel_test::WriteSettings(dir, "prog/", simulator);
-    platform::ScriptedInteraction interaction;
+    test_support::ScriptedInteraction interaction;
     QuarnelWindow window(program, {}, interaction, nullptr);
     window.Open();
     window.show();
@@ -169,7 +170,7 @@ void QuarnelWindowTest::cancelDuringARunStopsIt() {
     const std::string program = dir.mkdir("prog");
     quarnel_test::WriteSettings(dir, "prog/", simulator);
     const std::string earlier_list = dir.write("prog/Airports_FS2004.txt", "EARLIER\r\n");
-    platform::ScriptedInteraction interaction;
+    test_support::ScriptedInteraction interaction;
     QuarnelWindow window(program, {}, interaction, nullptr);
     window.Open();
     window.show();
@@ -213,7 +214,7 @@ void QuarnelWindowTest::automaticModeEndsWithTheRunsCode() {
     const std::string output = output_exists ? dir.mkdir("out") : dir.path() + "missing/";
     const quarnel::CommandLineOptions options =
         quarnel::ParseCommandLine(switches.toStdString() + " /df\"" + output + "\"").options;
-    platform::ScriptedInteraction interaction;
+    test_support::ScriptedInteraction interaction;
     QuarnelWindow window(program, options, interaction, nullptr);
     window.Open();
     window.show();
@@ -248,7 +249,7 @@ void QuarnelWindowTest::locatedFolderIsSavedOnClose() {
     dir.write("FS9/FS9.exe", "");
     quarnel::CommandLineOptions options;
     options.collect_fs2004 = automatic;
-    platform::ScriptedInteraction interaction;
+    test_support::ScriptedInteraction interaction;
     interaction.folder_answers.push_back(dir.path() + "FS9");
     QuarnelWindow window(program, options, interaction, nullptr);
     window.Open();

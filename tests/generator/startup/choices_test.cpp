@@ -57,12 +57,11 @@ TEST(PlanesOnGround, WholePartOfGroundOverBetweenOverTwo) {
     }
 }
 
-TEST(TextSearch, UpperCaseAndContains) {
-    EXPECT_EQ(upper_case("eddf boeing 747-400"), "EDDF BOEING 747-400");
-    EXPECT_EQ(upper_case("\xE4\xF6\xFC\xDF\xF7"), "\xC4\xD6\xDC\xDF\xF7");  // äöüß÷
+TEST(TextSearch, Contains) {
     EXPECT_TRUE(contains("EDDF,N50", ""));
     EXPECT_FALSE(contains("EDDF,N50", "eddf"));
     EXPECT_TRUE(contains_ignore_case("Boeing 737-800", "boe"));
+    EXPECT_TRUE(contains_ignore_case("M\xFCnchen", "M\xDCN"));  // Latin-1 letters too
 
     const TextList entries = {"EDDK,1", "EDDF,2", "XEDDF", "EDDF,3"};
     EXPECT_EQ(first_entry_beginning_with(entries, "EDDF"), 1);

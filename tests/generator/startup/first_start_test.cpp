@@ -13,17 +13,18 @@
 #include "generator/startup/start.h"
 #include "platform/paths.h"
 #include "tests/support/installed_program.h"
+#include "tests/support/scripted_interaction.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using generator::Flow;
 using platform::MessageIcon;
-using Message = platform::ScriptedInteraction::Message;
+using Message = test_support::ScriptedInteraction::Message;
 using Lines = std::vector<std::string>;
-using testing_support::InstalledProgram;
-using testing_support::lines_of;
-using testing_support::slurp;
+using test_support::InstalledProgram;
+using test_support::lines_of;
+using test_support::slurp;
 
 // Every file below a folder with its bytes.
 std::map<std::string, std::string> snapshot(const std::string& folder) {
@@ -57,7 +58,7 @@ struct FirstStart {
     std::string file(const std::string& name) const { return installed.program + name; }
 
     InstalledProgram installed;
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     generator::ProgramContext context;
     Lines command_lines;
 };
@@ -131,7 +132,7 @@ TEST(FirstStartSetUp, RejectedAnswersEndWithTheirMessageAndWriteNothing) {
 // home folder; the FSX aircraft question in the chosen simulator's SimObjects/Airplanes where
 // it exists, else in the simulator folder.
 TEST(FirstStartSetUp, ChoosersOpenWhereTheFoldersAre) {
-    testing_support::TempDir places("runvale choosers");
+    test_support::TempDir places("runvale choosers");
     const std::string home = places.mkdir("home");
     const std::string prefix = places.mkdir("prefix");
     const auto variable = [](const char* name) {

@@ -1,4 +1,5 @@
 #include "generator/startup/shellw.h"
+#include "tests/support/scripted_interaction.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-using testing_support::TempDir;
+using test_support::TempDir;
 
 // The child program built beside this test.
 std::string arg_dump() {
@@ -18,7 +19,7 @@ std::string arg_dump() {
 }
 
 struct Runner {
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     int dispatched = 0;
     bool run(const std::string& line) {
         return generator::run_and_wait(line, ui, "Runvale", [this] { ++dispatched; });

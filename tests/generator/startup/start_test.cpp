@@ -1,4 +1,5 @@
 #include "generator/startup/start.h"
+#include "tests/support/scripted_interaction.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,11 @@
 namespace {
 
 using namespace generator;
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 
 TEST(FileExists, FilesFoldersAndMissingEntries) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     dir.write("fs9/scenery/x.bgl", "x");
     struct Case {
         std::string path;
@@ -31,7 +32,7 @@ TEST(FileExists, FilesFoldersAndMissingEntries) {
 }
 
 TEST(ChooseFolder, CancelGivesEmptyText) {
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     ui.folder_answers = {"/sim/fs9", ""};
     EXPECT_EQ(generator::choose_folder(ui, "Select FS2004-Path", "/home/me"), "/sim/fs9");
     EXPECT_EQ(generator::choose_folder(ui, "again", ""), "");
@@ -49,7 +50,7 @@ struct ProgramFolder {
         return dir.write(name, text);
     }
     TempDir dir;
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     ProgramContext context;
 };
 

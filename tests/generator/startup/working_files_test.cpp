@@ -8,8 +8,8 @@
 namespace {
 
 using namespace generator;
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 
 TEST(SelectionLine, OnlyOneWithBlanksAroundChecks) {
     struct Case {

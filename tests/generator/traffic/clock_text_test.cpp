@@ -97,7 +97,7 @@ TEST(Retime, LandsAtTheSlotAndFliesBackAfterTheTimeOnGround) {
 }
 
 TEST(RandomUpto, WholePartOfNTimesTheFractionPlusOne) {
-    testing_support::ScriptedRandom random({0.0, 0.4711, 0.999999, 0.5, 1.0, -0.25});
+    test_support::ScriptedRandom random({0.0, 0.4711, 0.999999, 0.5, 1.0, -0.25});
     EXPECT_EQ(generator::random_upto(random, 10), 1);
     EXPECT_EQ(generator::random_upto(random, 9999), 4711);
     EXPECT_EQ(generator::random_upto(random, 16383), 16383);

@@ -6,7 +6,7 @@
 
 namespace {
 
-using testing_support::slurp;
+using test_support::slurp;
 
 TEST(UpdatedSettingsLines, ReplacesLinesThatMentionAKeyAndAddsNone) {
     const std::vector<std::string> ini = {
@@ -32,7 +32,7 @@ TEST(UpdatedSettingsLines, ReplacesLinesThatMentionAKeyAndAddsNone) {
 }
 
 TEST(UpdateCompilerSettings, ThroughTheScratchFileAndForTheNewestAirport) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     dir.write("Zandor/ZANDOR.INI",
               "[General]\r\nSelectedAirportsFile=a\r\nSelectedAircraftFile=b\r\n"
               "SelectedFlightPlansFile=c\r\nKeep=1\r\n");
@@ -49,7 +49,7 @@ TEST(UpdateCompilerSettings, ThroughTheScratchFileAndForTheNewestAirport) {
 }
 
 TEST(UpdateCompilerSettings, LineFeedOnlyFileKeepsItsOtherLines) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     dir.write("zandor/zandor.ini", "[General]\nSelectedAirportsFile=a\nKeep=1\n");
     ASSERT_EQ(generator::update_compiler_settings(generator::fsx_edition(), dir.path(), "EDDF"),
               generator::SettingsUpdateStatus::Updated);
@@ -58,7 +58,7 @@ TEST(UpdateCompilerSettings, LineFeedOnlyFileKeepsItsOtherLines) {
 }
 
 TEST(UpdateCompilerSettings, MissingSettingsFileIsNotCreated) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     dir.mkdir("zandor");
     EXPECT_EQ(generator::update_compiler_settings(generator::fsx_edition(), dir.path(), "EDDF"),
               generator::SettingsUpdateStatus::CannotRead);
@@ -94,7 +94,7 @@ TEST(WithSimulatorFolder, ReplacesEveryMentionOrAppendsAtTheVeryEnd) {
 }
 
 TEST(PointCompilerAtSimulator, FsxWritesExactlyTheNineLines) {
-    testing_support::TempDir dir("settings test");
+    test_support::TempDir dir("settings test");
     dir.write("zandor/zandor.ini", "[General]\r\nOther=1\r\nFS2004Folder=C:\\Old\\\r\n");
     ASSERT_EQ(
         generator::point_compiler_at_simulator(generator::fsx_edition(), dir.path(), "/sim/fsx/"),
@@ -117,7 +117,7 @@ TEST(PointCompilerAtSimulator, FsxWritesExactlyTheNineLines) {
 }
 
 TEST(PointCompilerAtSimulator, Fs2004EditsThroughTheScratchFile) {
-    testing_support::TempDir dir("settings test");
+    test_support::TempDir dir("settings test");
     dir.write("zandor/zandor.ini", "[General]\r\nSelectedAirportsFile=a\r\nFS2004Folder=\r\n");
     const auto& fs9 = generator::fs2004_edition();
     ASSERT_EQ(generator::point_compiler_at_simulator(fs9, dir.path(), "/sim/fs9/"),
@@ -126,7 +126,7 @@ TEST(PointCompilerAtSimulator, Fs2004EditsThroughTheScratchFile) {
               "[General]\r\nSelectedAirportsFile=a\r\nFS2004Folder=/sim/fs9/\r\n");
     EXPECT_EQ(slurp(dir.path() + "temp"), "<missing>");
 
-    testing_support::TempDir empty("settings test");
+    test_support::TempDir empty("settings test");
     empty.mkdir("zandor");
     EXPECT_EQ(generator::point_compiler_at_simulator(fs9, empty.path(), "/sim/fs9/"),
               generator::SettingsUpdateStatus::CannotRead);

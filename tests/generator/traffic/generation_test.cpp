@@ -15,10 +15,10 @@
 
 namespace {
 
+using generator::CheckedList;
 using generator::GenerationStatus;
-using generator::ListEntry;
-using testing_support::ScriptedRandom;
-using testing_support::slurp;
+using test_support::ScriptedRandom;
+using test_support::slurp;
 
 // Compares a written file with its expected lines, each ending in CR LF.
 void expect_file_lines(const std::string& path, const std::vector<std::string>& expected) {
@@ -42,12 +42,12 @@ bool exists(const std::string& path) {
     return slurp(path) != "<missing>";
 }
 
-const std::vector<ListEntry> kAirports = {
+const CheckedList kAirports = {
     {"EDDF,N50* 1.98',E8* 34.22',364", false},  {"EGLL,N51* 28.64',W0* 27.68',83", true},
     {"KJFK,N40* 38.39',W73* 46.71',13", false}, {"LFPG,N49* 0.57',E2* 32.93',392", true},
     {"EDD ,N51* 0.00',E10* 0.00',100", true},
 };
-const std::vector<ListEntry> kAircraft = {
+const CheckedList kAircraft = {
     {"Jet One", true},   {"Prop Two", false}, {"Airliner 2 Blue", true},
     {"Gone Away", true}, {"Freighter", true},
 };
@@ -124,7 +124,7 @@ class Generation : public ::testing::Test {
         return dir.path() + "zandor/" + std::string(name);
     }
 
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
 };
 
 TEST_F(Generation, CompleteDayFs2004) {
@@ -195,8 +195,8 @@ TEST_F(Generation, RefusalsRemoveTheFilesOfTheGeneration) {
     struct Case {
         const char* name;
         std::string main;
-        std::vector<ListEntry> airports;
-        std::vector<ListEntry> aircraft;
+        CheckedList airports;
+        CheckedList aircraft;
         std::string_view message;
     } cases[] = {
         {"checked line merely containing the main airport is no partner",
@@ -270,15 +270,17 @@ TEST_F(Generation, RefusalsRemoveTheFilesOfTheGeneration) {
 
 TEST_F(Generation, MoreThan30000PartnersRefusedBeforeAnyFileIsWritten) {
     auto r = request(generator::fsx_edition());
-    r.airports.clear();
-    for (int i = 0; i <= 30000; ++i) r.airports.push_back({"K" + std::to_string(i), true});
+    r.airports = {};
+    for (int i = 0; i < 30000; ++i) r.airports.push_back("K" + std::to_string(i), true);
+    const CheckedList thirty_thousand = r.airports;
+    r.airports.push_back("K30000", true);
     ScriptedRandom random;
     auto result = generator::generate_input_files(r, random);
     EXPECT_EQ(result.status, GenerationStatus::Refused);
     EXPECT_EQ(result.message, generator::kTooManyAirports);
     EXPECT_FALSE(exists(zandor("Airports_Temp.txt")));
 
-    r.airports.pop_back();  // 30,000 partners are fine
+    r.airports = thirty_thousand;  // 30,000 partners are fine
     result = generator::generate_input_files(r, random);
     EXPECT_EQ(result.status, GenerationStatus::Written) << result.message;
     EXPECT_EQ(result.partners, 30000);

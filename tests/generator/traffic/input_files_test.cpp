@@ -123,7 +123,7 @@ TEST(AircraftCatalogue, FirstLineThatContainsTheTitle) {
 }
 
 TEST(AircraftCatalogue, EmptyTitleSkipsEmptyLinesAndLoadReadsTheFile) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     dir.write("aircrafts_FS2004.txt", "\r\nJet One,450\r\n");
     auto catalogue = generator::AircraftCatalogue::load(dir.path() + "AIRCRAFTS_fs2004.txt");
     ASSERT_TRUE(catalogue);

@@ -16,9 +16,9 @@
 namespace {
 
 using generator::InstallStatus;
-using testing_support::fraction_for;
-using testing_support::ScriptedRandom;
-using testing_support::slurp;
+using test_support::fraction_for;
+using test_support::ScriptedRandom;
+using test_support::slurp;
 
 std::string native(std::string_view path) {
     return platform::native_separators(path);
@@ -142,7 +142,7 @@ struct InstallFolder {
     }
 
     const generator::Edition& edition;
-    testing_support::TempDir dir{"runvale install"};
+    test_support::TempDir dir{"runvale install"};
     std::string program;
     std::string simulator;
     std::string world;

@@ -9,8 +9,8 @@
 namespace {
 
 using generator::EditionKind;
-using testing_support::fraction_for;
-using testing_support::ScriptedRandom;
+using test_support::fraction_for;
+using test_support::ScriptedRandom;
 
 const std::string kReadBack =
     "AC#3,FDD4711,50%,24h,IFR,5:00,6:40,250,F,1234,EDDF,17:00,0:00,260,F,777,EGLL";
@@ -71,7 +71,7 @@ TEST(ScheduleEntry, SixLinesWithNewFlightNumbers) {
 }
 
 TEST(RetimeFlightPlanFile, WritesTheEditionsOutputAndReportsLinesLeftOut) {
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     const std::string source = dir.write(
         "temp", kReadBack + "\r\nAC#1,FDD1,broken\r\n" +
                     "AC#1,FDD12,50%,24h,IFR,0:30,2:10,250,F,5,EDDF,12:30,0:00,260,F,6,LFPG\r\n");
@@ -83,7 +83,7 @@ TEST(RetimeFlightPlanFile, WritesTheEditionsOutputAndReportsLinesLeftOut) {
     EXPECT_EQ(fs9.status, generator::RetimingFileStatus::Written);
     EXPECT_EQ(fs9.lines_read, 3u);
     EXPECT_EQ(fs9.skipped, (std::vector<generator::SkippedLine>{{2, "AC#1,FDD1,broken"}}));
-    EXPECT_EQ(testing_support::slurp(dir.path() + "Flightplans_EDDF.txt"),
+    EXPECT_EQ(test_support::slurp(dir.path() + "Flightplans_EDDF.txt"),
               "AC#3,FDD4711,50%,24h,IFR,3:20,@5:00,250,F,1234,EDDF,6:00,@7:40,260,F,777,EGLL\r\n"
               "AC#1,FDD12,50%,24h,IFR,22:50,@0:30,250,F,5,EDDF,1:30,@3:10,260,F,6,LFPG\r\n");
     EXPECT_EQ(random.draws, 0);
@@ -97,12 +97,12 @@ TEST(RetimeFlightPlanFile, WritesTheEditionsOutputAndReportsLinesLeftOut) {
               "\r\n"
               "AC1,FDD12,50,ONE_DAY,IFR\r\n{\r\n2250,EDDF,250,1\r\n0130,LFPG,260,16383\r\n}\r\n"
               "\r\n");
-    EXPECT_NE(testing_support::slurp(source), "<missing>");
+    EXPECT_NE(test_support::slurp(source), "<missing>");
 
     auto missing = generator::retime_flight_plan_file(EditionKind::Fsx, dir.path() + "none",
                                                       dir.path() + "out", "EDDF", 60, random);
     EXPECT_EQ(missing.status, generator::RetimingFileStatus::CannotRead);
-    EXPECT_EQ(testing_support::slurp(dir.path() + "out"), "<missing>");
+    EXPECT_EQ(test_support::slurp(dir.path() + "out"), "<missing>");
 }
 
 TEST(RetimeFlightPlans, InMemoryPassMatchesTheLines) {

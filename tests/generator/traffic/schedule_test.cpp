@@ -8,8 +8,8 @@
 
 namespace {
 
-using testing_support::fraction_for;
-using testing_support::ScriptedRandom;
+using test_support::fraction_for;
+using test_support::ScriptedRandom;
 
 const std::vector<std::string> kPartners = {"EGLL", "LFPG"};
 

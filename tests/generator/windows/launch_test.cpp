@@ -9,9 +9,9 @@
 
 using generator::LaunchOutcome;
 using generator::LaunchServices;
-using testing_support::slurp;
-using testing_support::TempDir;
-using window_tests::WindowFixture;
+using generator_test::WindowFixture;
+using test_support::slurp;
+using test_support::TempDir;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // program folder laid out as installed, with the real airport list builder and the real
 // aircraft scan against sample simulators.
 #include "generator/windows/refresh.h"
+#include "tests/support/scripted_interaction.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -16,14 +17,15 @@
 #include "generator/windows/startseite.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_interaction.h"
+#include "platform/text_helpers.h"
 #include "tests/support/installed_program.h"
 #include "tools/aircraft_writer.h"
 
-using testing_support::InstalledProgram;
-using testing_support::lines_of;
-using testing_support::slurp;
+using test_support::InstalledProgram;
+using test_support::lines_of;
+using test_support::slurp;
 using Lines = std::vector<std::string>;
-using Message = platform::ScriptedInteraction::Message;
+using Message = test_support::ScriptedInteraction::Message;
 
 namespace {
 
@@ -113,7 +115,7 @@ struct Program {
     }
 
     InstalledProgram installed;
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     generator::ProgramContext context;
     std::unique_ptr<generator::Startseite> window;
     generator::ProgramRunner run;  // empty: the program's own runner

@@ -14,8 +14,8 @@
 #include "tests/generator/windows/window_fixture.h"
 
 using generator::twips;
-using testing_support::slurp;
-using window_tests::WindowFixture;
+using generator_test::WindowFixture;
+using test_support::slurp;
 
 namespace {
 
@@ -257,11 +257,11 @@ void StartseiteTest::choices_for_generation() {
     f.box("time_ground")->setText("90");
     const generator::MainWindowChoices choices = f.window->choices();
     QCOMPARE(choices.main_airport, std::string("EDDM"));
-    QCOMPARE(choices.airports.to_vector(), airport_lines());
-    QCOMPARE(choices.airport_checked, only(64, {0, 23}));  // EDDM was checked at the start
-    QCOMPARE(choices.aircraft.size(), size_t{40});
-    QCOMPARE(choices.aircraft[3], std::string_view("My Boeing"));
-    QCOMPARE(choices.aircraft_checked, only(40, {1, 3}));
+    QCOMPARE(choices.airports.entries.to_vector(), airport_lines());
+    QCOMPARE(choices.airports.checked, only(64, {0, 23}));  // EDDM was checked at the start
+    QCOMPARE(choices.aircraft.entries.size(), size_t{40});
+    QCOMPARE(choices.aircraft.entries[3], std::string_view("My Boeing"));
+    QCOMPARE(choices.aircraft.checked, only(40, {1, 3}));
     QCOMPARE(choices.time_between, std::string("7.5"));
     QCOMPARE(choices.time_on_ground, std::string("90"));
     QCOMPARE(f.window->checked_airport_lines(),

@@ -1,6 +1,7 @@
 // The Traffic Switch dialog over a world scenery folder built in the test, on the offscreen
 // platform.
 #include "generator/windows/trafficbgl.h"
+#include "tests/support/scripted_interaction.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -20,8 +21,8 @@ namespace {
 
 using generator::CheckList;
 using generator::Trafficbgl;
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 
 // A simulator folder whose world scenery folder holds the given files, each holding its own
 // name so that a renamed file can be traced.
@@ -86,7 +87,7 @@ class TrafficbglTest : public QObject {
 
 void TrafficbglTest::layout() {
     SceneryFolder folder({});
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     dialog.show();
     QCOMPARE(dialog.objectName(), QString("trafficbgl"));
@@ -116,7 +117,7 @@ void TrafficbglTest::layout() {
 void TrafficbglTest::lists_traffic_files_with_their_marks() {
     SceneryFolder folder(
         {"TRAFFIC_EDDF.BGL", "traffic_abc.bgl.bak", "Traffic_X.bgl.txt", "MyTraffic.bgl"});
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     QCOMPARE(shown(dialog.liste_bgl()), (std::vector<std::string>{"traffic_abc", "TRAFFIC_EDDF"}));
     QCOMPARE(marks(dialog.liste_bgl()), (std::vector<char>{0, 1}));
@@ -127,7 +128,7 @@ void TrafficbglTest::lists_traffic_files_with_their_marks() {
 // A file name on disk is shown in the locale's encoding, not byte by byte.
 void TrafficbglTest::shows_file_names_as_they_are() {
     SceneryFolder folder({"Traffic_M\xC3\xBCnch\xC3\xABn.bgl"});
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     const QModelIndex first = dialog.liste_bgl().model()->index(0, 0);
     QCOMPARE(first.data().toString(), QString("Traffic_Münchën"));
@@ -135,7 +136,7 @@ void TrafficbglTest::shows_file_names_as_they_are() {
 
 void TrafficbglTest::ok_applies_changed_marks_and_closes() {
     SceneryFolder folder({"TRAFFIC_EDDF.BGL", "traffic_abc.bgl.bak", "Traffic_A.B.bgl.bak"});
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     dialog.show();
     // Listed: Traffic_A (of Traffic_A.B.bgl.bak), traffic_abc, TRAFFIC_EDDF.
@@ -154,7 +155,7 @@ void TrafficbglTest::ok_applies_changed_marks_and_closes() {
 void TrafficbglTest::ok_without_change_touches_nothing() {
     SceneryFolder folder({"TRAFFIC_EDDF.BGL", "traffic_abc.bgl.bak", "Traffic_A.B.bgl"});
     const Files before = folder.files();
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     dialog.show();
     click_mark(dialog.liste_bgl(), 1, true);  // changed and changed back
@@ -167,7 +168,7 @@ void TrafficbglTest::ok_without_change_touches_nothing() {
 // Enter on a focused button presses it: Delete on the current entry, then Ok.
 void TrafficbglTest::enter_presses_the_focused_button() {
     SceneryFolder folder({"Traffic_EDDF.bgl", "Traffic_EDDK.bgl"});
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     dialog.show();
     auto* loeschen = dialog.findChild<QPushButton*>("loeschen");
@@ -184,7 +185,7 @@ void TrafficbglTest::enter_presses_the_focused_button() {
 void TrafficbglTest::delete_removes_the_entrys_forms_and_relists() {
     SceneryFolder folder(
         {"Traffic_ABC.bgl", "Traffic_ABC.bgl.bak", "Traffic_ABCD.bgl", "Traffic_EDDF.bgl"});
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     dialog.show();
     CheckList& list = dialog.liste_bgl();
@@ -203,7 +204,7 @@ void TrafficbglTest::delete_removes_the_entrys_forms_and_relists() {
 
 void TrafficbglTest::delete_and_ok_without_entries() {
     SceneryFolder folder({"Traffic_EDDF.bgl"});
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     dialog.show();
     dialog.liste_bgl().set_current(-1);  // no current entry: Delete does nothing
@@ -227,7 +228,7 @@ void TrafficbglTest::delete_and_ok_without_entries() {
 void TrafficbglTest::both_forms_of_one_name_are_kept_and_reported() {
     SceneryFolder folder({"Traffic_X.bgl", "Traffic_X.bgl.bak"});
     const Files before = folder.files();
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     dialog.show();
     QCOMPARE(shown(dialog.liste_bgl()), (std::vector<std::string>{"Traffic_X", "Traffic_X"}));
@@ -241,7 +242,7 @@ void TrafficbglTest::both_forms_of_one_name_are_kept_and_reported() {
 
 void TrafficbglTest::failed_rename_is_reported_and_the_rest_applied() {
     SceneryFolder folder({"Traffic_A.bgl.bak", "Traffic_B.bgl.bak", "Traffic_C.bgl.bak"});
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     dialog.show();
     for (int row = 0; row < 3; ++row) click_mark(dialog.liste_bgl(), row, true);
@@ -258,7 +259,7 @@ void TrafficbglTest::failed_rename_is_reported_and_the_rest_applied() {
 void TrafficbglTest::more_names_than_slots_are_left_out_and_said() {
     SceneryFolder folder({});
     for (int i = 0; i < 1003; ++i) folder.add("Traffic_" + std::to_string(10000 + i) + ".bgl");
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     QCOMPARE(dialog.liste_bgl().count(), 1001);
     QCOMPARE(ui.messages.size(), size_t{1});
@@ -268,7 +269,7 @@ void TrafficbglTest::more_names_than_slots_are_left_out_and_said() {
 
 void TrafficbglTest::escape_does_not_close() {
     SceneryFolder folder({"Traffic_EDDF.bgl"});
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     Trafficbgl dialog(folder.world, ui);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -279,7 +280,7 @@ void TrafficbglTest::escape_does_not_close() {
 
 void TrafficbglTest::opened_from_main_window_and_closed_by_ok() {
     SceneryFolder folder({"Traffic_EDDF.bgl"});
-    platform::ScriptedInteraction ui;
+    test_support::ScriptedInteraction ui;
     generator::ProgramContext context(generator::fs2004_edition(), ui);
     context.program_folder = folder.dir.path();
     context.simulator_folder = folder.dir.path();

@@ -14,9 +14,10 @@
 #include "generator/windows/check_list.h"
 #include "generator/windows/startseite.h"
 #include "platform/interaction.h"
+#include "tests/support/scripted_interaction.h"
 #include "tests/support/temp_dir.h"
 
-namespace window_tests {
+namespace generator_test {
 
 // Lines joined with CR LF, each ended by one.
 inline std::string crlf_lines(const std::vector<std::string>& lines) {
@@ -60,10 +61,10 @@ struct WindowFixture {
     // Moves the focus to another control as a mouse click would.
     void focus(const char* name) const { child(name)->setFocus(Qt::MouseFocusReason); }
 
-    testing_support::TempDir dir;
-    platform::ScriptedInteraction ui;
+    test_support::TempDir dir;
+    test_support::ScriptedInteraction ui;
     generator::ProgramContext context;
     std::unique_ptr<generator::Startseite> window;
 };
 
-}  // namespace window_tests
+}  // namespace generator_test

@@ -1,6 +1,7 @@
 // The batch mode: its command line, and set-up and generation run as the window runs them, with
 // a scripted user and a traffic compiler that only records what it was given.
 #include "generator/editions/programs/batch_mode.h"
+#include "tests/support/scripted_interaction.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 using generator::BatchCommand;
 using generator::ExitCode;
 using Args = std::vector<std::string>;
-using testing_support::slurp;
+using test_support::slurp;
 
 const generator::Edition& edition(bool fsx) {
     return fsx ? generator::fsx_edition() : generator::fs2004_edition();
@@ -102,7 +103,7 @@ TEST(BatchConsole, AnswersTheQuestionsInTurnAndWritesEveryMessage) {
 // EDDF stored as the main airport, times 30 and 90.
 struct ProgramFolder {
     explicit ProgramFolder(const generator::Edition& e) : context(e, ui) {
-        static const testing_support::TempDir locks("runvale batch locks");
+        static const test_support::TempDir locks("runvale batch locks");
         ::setenv("RUNVALE_LOCK_DIR", locks.path().c_str(), 1);
         write("fspath.ini", {dir.path() + "sim/", dir.path() + "sim/SimObjects/Airplanes/"});
         write(std::string(e.airport_list),
@@ -165,8 +166,8 @@ struct ProgramFolder {
     }
     std::string world() const { return dir.path() + "sim/Scenery/World/Scenery/"; }
 
-    testing_support::TempDir dir{"runvale batch"};
-    platform::ScriptedInteraction ui;
+    test_support::TempDir dir{"runvale batch"};
+    test_support::ScriptedInteraction ui;
     generator::ProgramContext context;
     std::ostringstream out;
     bool install_on_second_run = false;

@@ -17,8 +17,8 @@ using generator::CatalogueError;
 using generator::Edition;
 using generator::fs2004_edition;
 using generator::fsx_edition;
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 using tools::FlightModel;
 
 // Lines joined with CR LF, as aircraft.cfg files are usually written.

@@ -18,8 +18,8 @@ using generator::TrafficEntry;
 using generator::TrafficListing;
 using generator::TrafficProblem;
 using generator::TrafficProblemKind;
-using testing_support::slurp;
-using testing_support::TempDir;
+using test_support::slurp;
+using test_support::TempDir;
 
 class TrafficFolderTest : public ::testing::Test {
   protected:

@@ -1,4 +1,4 @@
-#include "generator/startup/text_list.h"
+#include "generator/traffic/text_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,56 @@
+#include "platform/text_helpers.h"
+
+namespace platform {
+
+namespace {
+
+template <typename IsTrimmed>
+std::string_view trim_where(std::string_view text, IsTrimmed is_trimmed) {
+    while (!text.empty() && is_trimmed(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_trimmed(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::string_view trim_blanks(std::string_view text) {
+    return trim_where(text, [](char c) { return c == ' '; });
+}
+
+std::string_view trim_blanks_and_tabs(std::string_view text) {
+    return trim_where(text, [](char c) { return c == ' ' || c == '\t'; });
+}
+
+std::string ascii_upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = ascii_upper(c);
+    return out;
+}
+
+std::string latin1_upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {
+            c = static_cast<char>(b - 0x20);
+        }
+    }
+    return out;
+}
+
+int compare_ignore_case(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(ascii_lower(a[i]));
+        const auto cb = static_cast<unsigned char>(ascii_lower(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool equals_ignore_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && compare_ignore_case(a, b) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// Trimming, upper-casing and case-insensitive comparison of single-byte texts. The variants
+// differ on purpose and are named for it: blanks only or blanks and tabs; ASCII letters only
+// (as the simulators' keys and file names are compared) or the Latin-1 letters too (as the
+// generator's list searches compare them).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The text without the blanks (' ') at both ends; a tab is kept.
+std::string_view trim_blanks(std::string_view text);
+// The text without the blanks and tabs at both ends.
+std::string_view trim_blanks_and_tabs(std::string_view text);
+
+// ASCII case: only 'a' to 'z' and 'A' to 'Z' change. Inline: the scans call them per byte.
+inline char ascii_upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+inline char ascii_lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+std::string ascii_upper(std::string_view text);
+
+// Latin-1 upper case: the ASCII letters and the small letters with accents (0xE0 to 0xFE but the
+// division sign 0xF7); the sharp s and the y with diaeresis have no capital here and stay.
+std::string latin1_upper(std::string_view text);
+
+// ASCII case ignored. The comparison answers negative, zero or positive like strcmp, over the
+// lower-cased bytes.
+bool equals_ignore_case(std::string_view a, std::string_view b);
+int compare_ignore_case(std::string_view a, std::string_view b);
+
+}  // namespace platform
