@@ -1,10 +1,12 @@
 #include "generator/windows/check_list.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "platform/qt/qt_interaction.h"
@@ -28,6 +30,10 @@ QVariant CheckListModel::data(const QModelIndex& index, int role) const {
                                                    : platform::from_local(text);
     }
     if (role == Qt::CheckStateRole) return checked_[row] ? Qt::Checked : Qt::Unchecked;
+    if ((role == Qt::ToolTipRole || role == kNoteRole) && note_of_) {
+        const std::string note = note_of_(entries_[row]);
+        if (!note.empty()) return platform::from_local(note);
+    }
     return {};
 }
 
@@ -64,6 +70,39 @@ void CheckListModel::set_all_checked(std::vector<char> checked) {
     checked_ = std::move(checked);
     if (!entries_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {Qt::CheckStateRole});
 }
+
+namespace {
+
+// Draws an entry, and its note beside the text where the row has room for it.
+class NoteDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QString note = index.data(CheckListModel::kNoteRole).toString();
+        if (note.isEmpty()) return;
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QWidget* widget = item.widget;
+        const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+        const QFontMetrics metrics(item.font);
+        const int start = metrics.horizontalAdvance(item.text) + metrics.horizontalAdvance("    ");
+        const int room = text.width() - start;
+        if (room < metrics.horizontalAdvance("MMMMMM")) return;
+        painter->save();
+        painter->setPen(item.palette.color((item.state & QStyle::State_Selected)
+                                               ? QPalette::HighlightedText
+                                               : QPalette::PlaceholderText));
+        painter->drawText(text.adjusted(start, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          metrics.elidedText(note, Qt::ElideRight, room));
+        painter->restore();
+    }
+};
+
+}  // namespace
 
 CheckList::CheckList(QWidget* parent) : QListView(parent), model_(new CheckListModel(this)) {
     setModel(model_);
@@ -119,6 +158,40 @@ void CheckList::updateGeometries() {
         pending_top_ = -1;
         verticalScrollBar()->setValue(row);
     }
+}
+
+void CheckList::set_notes(std::function<std::string(std::string_view entry)> note_of) {
+    model_->set_notes(std::move(note_of));
+    setItemDelegate(new NoteDelegate(this));
+    viewport()->update();
+}
+
+void CheckList::show_count() {
+    if (count_ != nullptr) return;
+    count_ = new QLabel(this);
+    count_->setObjectName(objectName() + "_count");
+    count_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    count_->setIndent(3);
+    count_->setAutoFillBackground(true);
+    setViewportMargins(0, 0, 0, fontMetrics().height() + 2);
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { update_count(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { update_count(); });
+    update_count();
+}
+
+void CheckList::update_count() {
+    if (count_ == nullptr) return;
+    const auto& marks = checked();
+    const auto chosen = std::count(marks.begin(), marks.end(), 1);
+    count_->setText(QString("%1 of %2 checked").arg(chosen).arg(count()));
+}
+
+void CheckList::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    if (count_ == nullptr) return;
+    const QRect entries = viewport()->geometry();
+    count_->setGeometry(entries.left(), entries.bottom() + 1, entries.width(),
+                        fontMetrics().height() + 2);
 }
 
 void CheckList::paintEvent(QPaintEvent* event) {

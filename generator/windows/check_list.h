@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QLabel>
 #include <QListView>
 #include <functional>
 #include <string>
@@ -26,6 +27,12 @@ class CheckListModel : public QAbstractListModel {
     using QAbstractListModel::QAbstractListModel;
 
     void set_entry_text(EntryText kind) { entry_text_ = kind; }
+    // A note on an entry (an airport's name and country), shown as its tool tip and beside it
+    // where the list is wide enough; empty text for none.
+    void set_notes(std::function<std::string(std::string_view entry)> note_of) {
+        note_of_ = std::move(note_of);
+    }
+    static constexpr int kNoteRole = Qt::UserRole + 1;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -44,6 +51,7 @@ class CheckListModel : public QAbstractListModel {
     TextList entries_;
     std::vector<char> checked_;
     EntryText entry_text_ = EntryText::WindowsText;
+    std::function<std::string(std::string_view entry)> note_of_;
 };
 
 class CheckList : public QListView {
@@ -52,6 +60,9 @@ class CheckList : public QListView {
 
     int count() const;
     void set_entry_text(EntryText kind) { model_->set_entry_text(kind); }
+    void set_notes(std::function<std::string(std::string_view entry)> note_of);
+    // Shows "N of M checked" under the entries, kept up to date.
+    void show_count();
     const TextList& entries() const { return model_->entries(); }
     const std::vector<char>& checked() const { return model_->checked(); }
     std::string text(int row) const { return std::string(entries().at(static_cast<size_t>(row))); }
@@ -80,8 +91,13 @@ class CheckList : public QListView {
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    void update_count();
+
     CheckListModel* model_;
+    QLabel* count_ = nullptr;
     int pending_top_ = -1;
 };
 

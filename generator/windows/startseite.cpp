@@ -15,10 +15,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 #include "generator/editions/texts.h"
 #include "generator/startup/working_files.h"
 #include "generator/traffic/install.h"
+#include "generator/windows/catalogue/airport_names.h"
 #include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/picture.h"
@@ -215,6 +217,8 @@ void Startseite::build() {
         setTabOrder(tab_order[i - 1], tab_order[i]);
     }
     platform::press_focused_button_on_enter(this);
+    flughaefen_->show_count();
+    flugzeuge_->show_count();
     for (QWidget* moving : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(frame2_),
                             static_cast<QWidget*>(frame3_), static_cast<QWidget*>(flugplan_),
                             static_cast<QWidget*>(hauptflughafen_)}) {
@@ -297,6 +301,9 @@ void Startseite::fit_to(const QRect& available, QSize wanted) {
 }
 
 void Startseite::fill(StartValues values) {
+    // Names and countries from the airport data that comes with the program, for showing only.
+    auto names = std::make_shared<const AirportNames>(AirportNames::load(context_.program_folder));
+    flughaefen_->set_notes([names](std::string_view line) { return names->describe(line); });
     hauptflughafen_->setText(from_local(values.main_airport));
     min_1_->setText(from_local(values.times.between));
     time_ground_->setText(from_local(values.times.on_ground));

@@ -116,6 +116,7 @@ class StartseiteTest : public QObject {
     void tab_order_follows_the_layout();
     void widening_gives_the_room_to_the_lists();
     void size_is_kept_across_starts();
+    void airport_names_and_counts();
     void a_small_screen_keeps_every_control_in_view_data();
     void a_small_screen_keeps_every_control_in_view();
     void close_is_refused_while_busy();
@@ -767,6 +768,37 @@ void StartseiteTest::widening_gives_the_room_to_the_lists() {
     QCOMPARE(before("none_1"), none.translated(0, 30));
     QCOMPARE(before("all_aircraft"), all.translated(0, 90));
     QCOMPARE(before("Command2"), exit.translated(300, 90));
+}
+
+// Names and countries from the shipped airport data, as tool tips; the counts under the lists.
+void StartseiteTest::airport_names_and_counts() {
+    WindowFixture f;
+    f.write(f.airport_list(), {"EDDF,N50* 2.19',E8* 33.67',364", "ZZZZ,N1* 0.00',E1* 0.00',1",
+                               "LFPG,N49* 0.77',E2* 33.00',392"});
+    f.write("airports_used.ini", {"0", "0", "1"});
+    f.write(f.catalogue(), {"Boeing 737,450", "A320,480"});
+    f.write("airport.ini", {"EDDF"});
+    f.write("airports_tdbb.dat", {"EDDF,\"Frankfurt Airport\",DE,DE-HE,50.03,8.56,364",
+                                  "LFPG,\"Charles de Gaulle, \"\"Roissy\"\"\",FR,FR-IDF,49,2,392"});
+    f.write("countries_regions.csv", {"country_code,country_name,region_code,region_name",
+                                      "DE,\"Germany\",DE-HE,\"Hesse\""});
+    f.open();
+    auto& airports = f.list("flughaefen");
+    const auto tip = [&](int row) {
+        return airports.model()->index(row, 0).data(Qt::ToolTipRole).toString();
+    };
+    QCOMPARE(tip(0), QString("Frankfurt Airport, Germany"));
+    QCOMPARE(tip(1), QString());  // a code the data does not know
+    QCOMPARE(tip(2), QString("Charles de Gaulle, \"Roissy\", FR"));
+    // The lines themselves are unchanged.
+    QCOMPARE(airports.model()->index(0, 0).data().toString(),
+             QString("EDDF,N50* 2.19',E8* 33.67',364"));
+    QCOMPARE(f.child<QLabel>("flughaefen_count")->text(), QString("2 of 3 checked"));
+    QCOMPARE(f.child<QLabel>("flugzeuge_count")->text(), QString("0 of 2 checked"));
+    f.list("flugzeuge").set_checked(1, true);
+    QCOMPARE(f.child<QLabel>("flugzeuge_count")->text(), QString("1 of 2 checked"));
+    QTest::mouseClick(f.button("all_aircraft"), Qt::LeftButton);
+    QCOMPARE(f.child<QLabel>("flugzeuge_count")->text(), QString("2 of 2 checked"));
 }
 
 void StartseiteTest::size_is_kept_across_starts() {
