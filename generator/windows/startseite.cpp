@@ -287,9 +287,9 @@ void Startseite::lay_out(QSize size) {
 
 void Startseite::fit_to(const QRect& available, QSize wanted) {
     // Room for the window's frame and title bar, which the window system adds around it.
-    const QSize frame = isVisible() && frameGeometry().size() != size()
-                            ? frameGeometry().size() - size()
-                            : QSize(kFrameAllowance, kTitleAllowance);
+    const bool frame_known = isVisible() && frameGeometry().size() != size();
+    const QSize frame =
+        frame_known ? frameGeometry().size() - size() : QSize(kFrameAllowance, kTitleAllowance);
     const QSize room = available.size() - frame;
     setMinimumSize(layout_size().boundedTo(room));
     const QSize size = wanted.expandedTo(layout_size()).boundedTo(room);
@@ -297,7 +297,10 @@ void Startseite::fit_to(const QRect& available, QSize wanted) {
     const QPoint corner(
         available.left() + std::max(0, (available.width() - size.width() - frame.width()) / 2),
         available.top() + std::max(0, (available.height() - size.height() - frame.height()) / 2));
-    move(corner);
+    // Until the window system has framed the window, a position is the client's: leave room
+    // for the title bar above it.
+    move(frame_known ? corner
+                     : corner + QPoint(frame.width() / 2, frame.height() - frame.width() / 2));
 }
 
 void Startseite::fill(StartValues values) {
