@@ -1,5 +1,6 @@
 // Quarnel's collection run over a synthetic FS2004 scenery of 16,000 files in 120 areas
-// holding 24,000 airports, and over the same files holding four times as many. The baseline,
+// holding 24,000 airports, over the same files holding four times as many, and over a
+// synthetic FSX scenery of 13,000 files holding 24,000 named airports. The baseline,
 // measured in the same run on the same warm files, merely opens and reads every file once.
 // Counters, each a ratio of mean times per iteration, on the wall clock and (suffix _cpu) in
 // process CPU time, which other work on a busy machine disturbs less: vs_read_once = run /
@@ -107,11 +108,48 @@ void BM_CollectionRun(benchmark::State& state) {
     if (scale != 1 && runs.count(1)) set_ratio(state, "vs_x1_run", runs[scale], runs[1]);
 }
 
+// The FSX scenery of the size of FSX's own: 13,000 files holding 24,000 airports with their
+// names; the run also writes the airport database file.
+const Scenery& fsx_scenery() {
+    static Scenery made;
+    if (made.files.empty()) {
+        scenery_fixture::SyntheticScenery size;
+        size.files = 13000;
+        made.files = scenery_fixture::WriteSyntheticFsxScenery(made.sim.path(), size);
+    }
+    return made;
+}
+
+Times fsx_baseline;
+
+void BM_ReadEveryFsxFileOnce(benchmark::State& state) {
+    const Scenery& s = fsx_scenery();
+    read_every_file(s);
+    const Stopwatch watch;
+    for (auto _ : state) benchmark::DoNotOptimize(read_every_file(s));
+    fsx_baseline = watch.per_iteration(state.iterations());
+    state.counters["files"] = static_cast<double>(s.files.size());
+}
+
+void BM_FsxCollectionRun(benchmark::State& state) {
+    const Scenery& s = fsx_scenery();
+    QuietObserver observer;
+    const Stopwatch watch;
+    for (auto _ : state) {
+        const auto code =
+            quarnel::RunCollection(quarnel::SimVersion::Fsx, s.sim.path(), s.out.path(), observer);
+        if (code != quarnel::ResultCode::Success) state.SkipWithError("run failed");
+    }
+    set_ratio(state, "vs_read_once", watch.per_iteration(state.iterations()), fsx_baseline);
+}
+
 // Each run of the baseline precedes the runs it is compared with.
 BENCHMARK(BM_ReadEveryFileOnce)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CollectionRun)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReadEveryFileOnce)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CollectionRun)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReadEveryFsxFileOnce)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FsxCollectionRun)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

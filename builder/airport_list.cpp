@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "builder/airport_database.h"
 #include "builder/coordinates.h"
 #include "builder/failure_report.h"
 #include "platform/text_file.h"
@@ -39,10 +40,18 @@ void append_coordinate(std::string& out, std::int32_t degrees, float minutes, ch
 
 }  // namespace
 
+std::string ListCode(const AirportEntry& entry) {
+    // "%-4.4s" shows up to four characters of the zero-terminated identifier.
+    return std::string(std::string_view(entry.identifier.c_str()).substr(0, 4));
+}
+
+std::int32_t ElevationFeet(const AirportEntry& entry) {
+    return TruncateToInt32(entry.elevation * kFeetPerMetre + 0.5);
+}
+
 void AppendAirportLine(std::string& out, const AirportEntry& entry) {
-    // "%-4.4s": up to four characters of the zero-terminated identifier, padded with spaces.
-    const std::string_view id(entry.identifier.c_str());
-    const std::string_view shown = id.substr(0, 4);
+    // "%-4.4s": padded with spaces.
+    const std::string shown = ListCode(entry);
     out += shown;
     out.append(4 - shown.size(), ' ');
     out += ',';
@@ -50,7 +59,7 @@ void AppendAirportLine(std::string& out, const AirportEntry& entry) {
     out += ',';
     append_coordinate(out, entry.longitude_degrees, entry.longitude_minutes, 'E', 'W');
     out += ',';
-    append_number(out, TruncateToInt32(entry.elevation * kFeetPerMetre + 0.5));
+    append_number(out, ElevationFeet(entry));
     out += "\r\n";
 }
 
@@ -60,13 +69,22 @@ std::string FormatAirportLine(const AirportEntry& entry) {
     return line;
 }
 
+namespace {
+
+std::optional<platform::AtomicFile> create(const std::string& path) {
+    if (path.size() >= kMaxPath) return std::nullopt;
+    return platform::AtomicFile::create(path);
+}
+
+}  // namespace
+
 ResultCode WriteAirportList(const AirportTable& table, std::string_view output_folder,
-                            std::string_view list_file_name, CollectionObserver& observer) {
+                            std::string_view list_file_name, CollectionObserver& observer,
+                            std::string_view database_file_name) {
     const std::string path = std::string(output_folder) + std::string(list_file_name);
     observer.SetStatus("Creating " + std::string(list_file_name) + " ...\n");
     observer.SetProgress(0);
-    std::optional<platform::AtomicFile> file;
-    if (path.size() < kMaxPath) file = platform::AtomicFile::create(path);
+    std::optional<platform::AtomicFile> file = create(path);
     if (!file) {
         ReportFailure(observer, path, ResultCode::CannotCreateList);
         return ResultCode::CannotCreateList;
@@ -79,6 +97,23 @@ ResultCode WriteAirportList(const AirportTable& table, std::string_view output_f
         ++lines;
     }
     file->write(text);
+    if (!database_file_name.empty()) {
+        const std::string database_path =
+            std::string(output_folder) + std::string(database_file_name);
+        const ShippedAirports known =
+            LoadShippedAirports(std::string(output_folder) + std::string(kShippedDatabaseFileName));
+        std::string records;
+        records.reserve(table.size() * 80);
+        for (const AirportEntry& entry : table.head_first()) {
+            AppendDatabaseLine(records, entry, known);
+        }
+        std::optional<platform::AtomicFile> database = create(database_path);
+        if (database) database->write(records);
+        if (!database || !database->commit()) {
+            ReportFailure(observer, database_path, ResultCode::CannotCreateList);
+            return ResultCode::CannotCreateList;
+        }
+    }
     // The new list replaces the old one only when it was written whole; otherwise the old one
     // stays and the run fails.
     if (!file->commit()) {

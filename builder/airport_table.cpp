@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "builder/coordinates.h"
 #include "platform/text_helpers.h"
 
 namespace quarnel {
@@ -26,6 +27,19 @@ std::optional<std::uint64_t> key_of(std::string_view identifier) {
 }
 
 }  // namespace
+
+void SetPosition(AirportEntry& entry, double latitude, double longitude,
+                 std::int32_t elevation_mm) {
+    const auto lat = SplitDegrees(latitude);
+    const auto lon = SplitDegrees(longitude);
+    entry.latitude_degrees = lat.degrees;
+    entry.latitude_minutes = lat.minutes;
+    entry.longitude_degrees = lon.degrees;
+    entry.longitude_minutes = lon.minutes;
+    entry.elevation = RoundElevation(static_cast<double>(elevation_mm) / 1000.0);
+    entry.latitude = latitude;
+    entry.longitude = longitude;
+}
 
 std::size_t AirportTable::Index::slot_of(std::uint64_t key) const {
     key ^= key >> 33;

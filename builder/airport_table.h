@@ -13,16 +13,23 @@
 namespace quarnel {
 
 // One airport: whole degrees truncated toward zero and minutes carrying the same sign, as the
-// airport list prints them; elevation in whole metres.
+// airport list prints them; elevation in whole metres. The FS2004 and FSX readers also keep the
+// position in degrees, and the FSX reader the name, for the FSX airport database file.
 struct AirportEntry {
     std::int32_t latitude_degrees = 0;
     float latitude_minutes = 0.0F;
     std::int32_t longitude_degrees = 0;
     float longitude_minutes = 0.0F;
     std::int32_t elevation = 0;
-    std::string identifier;  // up to 4 characters (FS2002 layout) or 5 (FS2004 layout)
+    std::string identifier;  // up to 4 characters (FS2002 layout) or 5 (FS2004, FSX layouts)
+    double latitude = 0.0;   // degrees, north positive
+    double longitude = 0.0;  // degrees, east positive
+    std::string name;
     bool operator==(const AirportEntry&) const = default;
 };
+
+// Sets the entry's position from degrees and its elevation from millimetres.
+void SetPosition(AirportEntry& entry, double latitude, double longitude, std::int32_t elevation_mm);
 
 class AirportTable {
   public:

@@ -10,9 +10,11 @@
 #include "builder/failure_report.h"
 #include "builder/fs2002_reader.h"
 #include "builder/fs2004_reader.h"
+#include "builder/fsx_reader.h"
 #include "builder/scenery_file.h"
 #include "platform/binary_file.h"
 #include "platform/directory.h"
+#include "platform/fsx_scenery_cfg.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/text_helpers.h"
@@ -21,8 +23,10 @@ namespace quarnel {
 
 namespace {
 
-constexpr VersionTraits kFs2002{"Collecting FS2002 Airports ...", 14000, "Airports_FS2002.txt"};
-constexpr VersionTraits kFs2004{"Collecting FS2004 Airports ...", 16000, "Airports_FS2004.txt"};
+constexpr VersionTraits kFs2002{"Collecting FS2002 Airports ...", 14000, "Airports_FS2002.txt", {}};
+constexpr VersionTraits kFs2004{"Collecting FS2004 Airports ...", 16000, "Airports_FS2004.txt", {}};
+constexpr VersionTraits kFsx{"Collecting FSX Airports ...", 13000, "airports_FSX.txt",
+                             "airports_tdbb.dat"};
 
 constexpr unsigned kLastArea = 599;
 // Room for a "Local" value of 999 characters.
@@ -35,18 +39,25 @@ class SceneryReader {
 
     // The number of entries the file added, or nothing when it is not of the version's layout.
     std::optional<std::uint32_t> read(SceneryFile& file, AirportTable& table) {
-        if (version_ == SimVersion::Fs2002) {
-            if (!IsFs2002SceneryFile(file, fs2002_)) return std::nullopt;
-            return ReadFs2002Airports(file, fs2002_, table);
+        switch (version_) {
+            case SimVersion::Fs2002:
+                if (!IsFs2002SceneryFile(file, fs2002_)) return std::nullopt;
+                return ReadFs2002Airports(file, fs2002_, table);
+            case SimVersion::Fs2004:
+                if (!IsFs2004SceneryFile(file, fs2004_)) return std::nullopt;
+                return ReadFs2004Airports(file, fs2004_, table);
+            case SimVersion::Fsx:
+                if (!IsFsxSceneryFile(file, fsx_)) return std::nullopt;
+                return ReadFsxAirports(file, fsx_, table);
         }
-        if (!IsFs2004SceneryFile(file, fs2004_)) return std::nullopt;
-        return ReadFs2004Airports(file, fs2004_, table);
+        return std::nullopt;
     }
 
   private:
     SimVersion version_;
     Fs2002Header fs2002_{};
     Fs2004Header fs2004_{};
+    FsxHeader fsx_{};
 };
 
 std::string folded(std::string name) {
@@ -63,7 +74,15 @@ std::string area_section(unsigned area) {
 }  // namespace
 
 const VersionTraits& Traits(SimVersion version) {
-    return version == SimVersion::Fs2002 ? kFs2002 : kFs2004;
+    switch (version) {
+        case SimVersion::Fs2002:
+            return kFs2002;
+        case SimVersion::Fs2004:
+            return kFs2004;
+        case SimVersion::Fsx:
+            break;
+    }
+    return kFsx;
 }
 
 ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, AirportTable& table,
@@ -110,10 +129,23 @@ ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
     observer.ClearLog();
     observer.AppendLog(LogColour::Black, std::string(traits.status_text) + "\n\n");
 
+    std::string settings_path = std::string(simulator_folder) + "Scenery.cfg";
+    if (version == SimVersion::Fsx) {
+        // FSX keeps its Scenery.cfg outside its folder; without one there is nothing to read,
+        // and the list that is there (the one that came with the program) stays.
+        const auto found = platform::find_fsx_scenery_cfg(simulator_folder);
+        if (!found) {
+            observer.AppendLog(LogColour::Red, "\nERROR: No FSX Scenery.cfg found\n\n");
+            observer.EndRun();
+            return ResultCode::NoSimulatorFolder;
+        }
+        settings_path = *found;
+        observer.AppendLog(LogColour::Black, "Scenery.cfg: " + settings_path + "\n");
+    }
+
     AirportTable table;
     RunCounters counters;
     ResultCode result = ResultCode::Success;
-    const std::string settings_path = std::string(simulator_folder) + "Scenery.cfg";
     // A Scenery.cfg path too long to hold reads as a missing file: no areas.
     const platform::ProfileFile scenery_cfg = settings_path.size() < kMaxPath
                                                   ? platform::ProfileFile::load(settings_path)
@@ -134,11 +166,17 @@ ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
     }
     if (result == ResultCode::Success) {
         SortAirports(table);
-        result = WriteAirportList(table, output_folder, traits.list_file_name, observer);
+        result = WriteAirportList(table, output_folder, traits.list_file_name, observer,
+                                  traits.database_file_name);
     }
     if (result == ResultCode::Success) {
-        observer.AppendLog(LogColour::Green, "\nCollection completed, created file:  " +
-                                                 std::string(traits.list_file_name) + "\n");
+        std::string files(traits.list_file_name);
+        if (!traits.database_file_name.empty()) {
+            files = "s:  " + files + " and " + std::string(traits.database_file_name);
+        } else {
+            files = ":  " + files;
+        }
+        observer.AppendLog(LogColour::Green, "\nCollection completed, created file" + files + "\n");
     }
     FreeAirports(table);
     observer.EndRun();

@@ -12,13 +12,14 @@
 
 namespace quarnel {
 
-enum class SimVersion { Fs2002, Fs2004 };
+enum class SimVersion { Fs2002, Fs2004, Fsx };
 
-// What differs between the two versions' runs.
+// What differs between the versions' runs.
 struct VersionTraits {
-    std::string_view status_text;      // "Collecting FS2004 Airports ..."
-    std::uint32_t files_for_full_bar;  // scanned files that fill the progress bar
-    std::string_view list_file_name;   // "Airports_FS2004.txt"
+    std::string_view status_text;         // "Collecting FS2004 Airports ..."
+    std::uint32_t files_for_full_bar;     // scanned files that fill the progress bar
+    std::string_view list_file_name;      // "Airports_FS2004.txt"
+    std::string_view database_file_name;  // FSX: the airport database written beside the list
 };
 const VersionTraits& Traits(SimVersion version);
 
@@ -29,7 +30,9 @@ struct RunCounters {
 };
 
 // Runs a collection for one version. The simulator folder and the output folder end with a
-// separator. Returns Success, Cancelled or CannotCreateList; the log says which.
+// separator. Returns Success, Cancelled or CannotCreateList; the log says which. An FSX run
+// reads the Scenery.cfg that find_fsx_scenery_cfg finds for the simulator folder; without one
+// it writes nothing and returns NoSimulatorFolder.
 ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
                          std::string_view output_folder, CollectionObserver& observer);
 

@@ -45,6 +45,8 @@ bool apply(std::string_view token, bool stop_at_space, CommandLineResult& result
         o.collect_fs2002 = true;
     } else if (token.size() == 3 && switch_is(token, "/c4")) {
         o.collect_fs2004 = true;
+    } else if (token.size() == 3 && switch_is(token, "/cx")) {
+        o.collect_fsx = true;
     } else if (token.size() == 3 && switch_is(token, "/fp")) {
         o.full_prompts = true;
     } else if (token.size() == 3 && switch_is(token, "/ep")) {
@@ -65,9 +67,14 @@ bool apply(std::string_view token, bool stop_at_space, CommandLineResult& result
     return true;
 }
 
+// One automatic run at most: /c4 before /cx before /c2.
 void finish(CommandLineResult& result) {
-    if (result.options.collect_fs2002 && result.options.collect_fs2004) {
-        result.options.collect_fs2002 = false;
+    CommandLineOptions& o = result.options;
+    if (o.collect_fs2004) {
+        o.collect_fs2002 = false;
+        o.collect_fsx = false;
+    } else if (o.collect_fsx) {
+        o.collect_fs2002 = false;
     }
 }
 

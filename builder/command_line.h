@@ -1,4 +1,4 @@
-// Quarnel's command line: the switches /c2, /c4, /fp, /ep and /df. The same rules apply to one
+// Quarnel's command line: the switches /c2, /c4, /cx, /fp, /ep and /df. The same rules apply to one
 // command-line text (split at spaces outside double quotes) and to a program's argument vector
 // (each argument one token).
 #pragma once
@@ -13,6 +13,7 @@ namespace quarnel {
 struct CommandLineOptions {
     bool collect_fs2002 = false;  // /c2
     bool collect_fs2004 = false;  // /c4
+    bool collect_fsx = false;     // /cx
     bool full_prompts = false;    // /fp
     bool error_prompt = false;    // /ep
     std::string output_folder;    // /df value with a separator at its end; empty when not given

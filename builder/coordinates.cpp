@@ -5,6 +5,22 @@
 
 namespace quarnel {
 
+namespace {
+
+// 1 / (1.5 * 2^28), rounded to double; the order of the operations below fixes the last bits.
+constexpr double kLongitudeFactor = 2.483526865641276e-09;
+constexpr double kLatitudeUnit = 1.0 / 268435456.0;
+
+}  // namespace
+
+double LatitudeDegrees(std::uint32_t latitude) {
+    return 90.0 - (latitude * kLatitudeUnit) * 90.0;
+}
+
+double LongitudeDegrees(std::uint32_t longitude) {
+    return (longitude * kLongitudeFactor) * 180.0 - 180.0;
+}
+
 std::int32_t TruncateToInt32(double x) {
     // Only a corrupt FS2002 elevation gets near the limits; converting beyond them is undefined.
     constexpr double kMax = std::numeric_limits<std::int32_t>::max();

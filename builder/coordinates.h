@@ -15,6 +15,11 @@ struct DegreesMinutes {
 // that rounds to 60 minutes moves to the degrees, so 47.99999999 gives 48 and 0.
 DegreesMinutes SplitDegrees(double degrees);
 
+// The degrees of the 32-bit angles of the FS2004 and FSX layouts: latitude 0 is the north pole
+// and 2^29 the south pole; longitude 0 is 180 W and 3 * 2^28 is 180 E.
+double LatitudeDegrees(std::uint32_t latitude);
+double LongitudeDegrees(std::uint32_t longitude);
+
 // Whole metres: metres + 0.5 with the fraction dropped toward zero (so -3.4 m gives -2).
 std::int32_t RoundElevation(double metres);
 

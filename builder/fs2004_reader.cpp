@@ -21,10 +21,6 @@ constexpr std::size_t kRecordHeaderSize = 6;
 // Bytes 6 to 51 of an airport record are read, whatever its length says.
 constexpr std::size_t kAirportFieldsEnd = 52;
 
-// 1 / (1.5 * 2^28), rounded to double; the order of the operations below fixes the last bits.
-constexpr double kLongitudeFactor = 2.483526865641276e-09;
-constexpr double kLatitudeUnit = 1.0 / 268435456.0;
-
 // `record` holds the record's first kAirportFieldsEnd bytes.
 void merge_airport(ByteReader record, AirportTable& table, std::uint32_t& added) {
     std::uint32_t longitude = 0;
@@ -41,13 +37,7 @@ void merge_airport(ByteReader record, AirportTable& table, std::uint32_t& added)
     AirportEntry& entry = table.find_or_add(identifier, is_new);
     if (is_new) ++added;
     entry.identifier = identifier;
-    const auto lat = SplitDegrees(90.0 - (latitude * kLatitudeUnit) * 90.0);
-    const auto lon = SplitDegrees((longitude * kLongitudeFactor) * 180.0 - 180.0);
-    entry.latitude_degrees = lat.degrees;
-    entry.latitude_minutes = lat.minutes;
-    entry.longitude_degrees = lon.degrees;
-    entry.longitude_minutes = lon.minutes;
-    entry.elevation = RoundElevation(static_cast<double>(elevation_mm) / 1000.0);
+    SetPosition(entry, LatitudeDegrees(latitude), LongitudeDegrees(longitude), elevation_mm);
 }
 
 }  // namespace

@@ -14,20 +14,35 @@ namespace {
 constexpr std::string_view kSection = "General";
 constexpr std::string_view kFs2002Key = "FS2002Folder";
 constexpr std::string_view kFs2004Key = "FS2004Folder";
+constexpr std::string_view kFsxKey = "FSXFolder";
 // Values are read whole so that one too long for a folder is refused, not cut.
 constexpr std::size_t kReadRoom = 64 * 1024;
 
 std::string_view key_of(SimVersion version) {
-    return version == SimVersion::Fs2002 ? kFs2002Key : kFs2004Key;
+    switch (version) {
+        case SimVersion::Fs2002:
+            return kFs2002Key;
+        case SimVersion::Fs2004:
+            return kFs2004Key;
+        case SimVersion::Fsx:
+            break;
+    }
+    return kFsxKey;
 }
 
-std::string_view registry_key_of(SimVersion version, bool wow64) {
-    if (version == SimVersion::Fs2002) {
-        return wow64 ? "Software\\Wow6432Node\\Microsoft\\Microsoft Games\\Flight Simulator\\8.0"
-                     : "Software\\Microsoft\\Microsoft Games\\Flight Simulator\\8.0";
-    }
-    return wow64 ? "Software\\Wow6432Node\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0"
-                 : "Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0";
+// The registry key of a version below HKEY_LOCAL_MACHINE and the value naming its folder.
+struct RegistryEntry {
+    std::string key;
+    std::string_view value;
+};
+RegistryEntry registry_entry_of(SimVersion version, bool wow64) {
+    const std::string_view number = version == SimVersion::Fs2002   ? "8.0"
+                                    : version == SimVersion::Fs2004 ? "9.0"
+                                                                    : "10.0";
+    std::string key = wow64 ? "Software\\Wow6432Node\\" : "Software\\";
+    key += "Microsoft\\Microsoft Games\\Flight Simulator\\";
+    key += number;
+    return {std::move(key), version == SimVersion::Fsx ? "SetupPath" : "EXE Path"};
 }
 
 // A folder with its closing separator, when it fits the folder's 260 bytes.
@@ -40,7 +55,8 @@ std::optional<std::string> as_folder(std::string folder) {
 std::optional<std::string> from_registry(SimVersion version, const WineRegistry& registry) {
     // A 64-bit prefix keeps the keys of 32-bit programs below Wow6432Node.
     for (bool wow64 : {false, true}) {
-        const auto value = registry.machine_string(registry_key_of(version, wow64), "EXE Path");
+        const RegistryEntry entry = registry_entry_of(version, wow64);
+        const auto value = registry.machine_string(entry.key, entry.value);
         if (!value || value->empty() || value->size() >= kMaxPath) continue;
         const auto local = registry.local_path(*value);
         if (local && platform::path_exists(*local)) return as_folder(*local);
@@ -54,7 +70,7 @@ std::optional<std::string> from_registry(SimVersion version, const WineRegistry&
 void LoadSettings(std::string_view program_folder, SimulatorFolders& folders) {
     const auto ini =
         platform::ProfileFile::load(std::string(program_folder) + std::string(kSettingsFileName));
-    for (SimVersion version : {SimVersion::Fs2002, SimVersion::Fs2004}) {
+    for (SimVersion version : kAllVersions) {
         std::string value = ini.get(kSection, key_of(version), "", kReadRoom);
         if (value.empty() || value.size() >= kMaxPath) continue;
         folders.folder(version) = std::move(value);
@@ -83,7 +99,8 @@ bool BrowseForSimulator(SimulatorFolders& folders, platform::UserInteraction& in
     const auto folder = as_folder(chosen);
     if (!folder) return false;
     for (auto [version, program] :
-         {std::pair{SimVersion::Fs2004, "FS9.exe"}, std::pair{SimVersion::Fs2002, "FS2002.exe"}}) {
+         {std::pair{SimVersion::Fs2004, "FS9.exe"}, std::pair{SimVersion::Fs2002, "FS2002.exe"},
+          std::pair{SimVersion::Fsx, "fsx.exe"}}) {
         if (platform::path_exists(*folder + program)) {
             folders.folder(version) = *folder;
             folders.keep(version) = true;
@@ -94,17 +111,21 @@ bool BrowseForSimulator(SimulatorFolders& folders, platform::UserInteraction& in
 }
 
 CollectButtons UpdateCollectButtons(const SimulatorFolders& folders) {
-    return {!folders.fs2004.empty(), !folders.fs2002.empty()};
+    return {!folders.fs2004.empty(), !folders.fs2002.empty(), !folders.fsx.empty()};
 }
 
 bool SaveSettings(std::string_view program_folder, const SimulatorFolders& folders) {
     const std::string path = std::string(program_folder) + std::string(kSettingsFileName);
-    if (!folders.keep_fs2002 && !folders.keep_fs2004 && !platform::path_exists(path)) return true;
+    if (!folders.keep_fs2002 && !folders.keep_fs2004 && !folders.keep_fsx &&
+        !platform::path_exists(path)) {
+        return true;
+    }
     auto ini = platform::ProfileFile::load(path);
-    ini.set(kSection, kFs2002Key,
-            folders.keep_fs2002 ? std::optional<std::string_view>(folders.fs2002) : std::nullopt);
-    ini.set(kSection, kFs2004Key,
-            folders.keep_fs2004 ? std::optional<std::string_view>(folders.fs2004) : std::nullopt);
+    for (SimVersion version : kAllVersions) {
+        ini.set(kSection, key_of(version),
+                folders.keep(version) ? std::optional<std::string_view>(folders.folder(version))
+                                      : std::nullopt);
+    }
     return platform::write_file(path, ini.text());
 }
 

@@ -52,6 +52,12 @@ std::vector<DirEntry> list_matching(std::string_view folder, std::string_view pa
     return out;
 }
 
+std::optional<FileStamp> file_stamp(std::string_view path) {
+    // A path with a NUL byte names no file: the system would read only the part before it.
+    if (path.find('\0') != std::string_view::npos) return std::nullopt;
+    return native::stamp_of(resolve_path(path));
+}
+
 bool rename_file(std::string_view from, std::string_view to) {
     const std::string source = resolve_path(from);
     const std::string target = resolve_path(to);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,20 @@ std::vector<DirEntry> list_matching(std::string_view folder, std::string_view pa
                                     EntrySizes sizes = EntrySizes::Read);
 
 bool wildcard_match(std::string_view pattern, std::string_view name);
+
+// What tells one version of a file from another: which file it is, its size and when it was
+// last changed. A file written anew, in place or renamed over the old one, gets another stamp.
+struct FileStamp {
+    bool regular = false;  // a regular file (a link counts as what it points to)
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified_ns = 0;  // content changed
+    std::int64_t changed_ns = 0;   // content or entry changed
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of whatever the path names; nothing when there is nothing there.
+std::optional<FileStamp> file_stamp(std::string_view path);
 
 // Renames a file. Fails when the target exists as another file (a change of letter case
 // alone is allowed).

@@ -13,4 +13,7 @@ namespace platform::native {
 // A symbolic link counts as what it points to.
 std::vector<DirEntry> read_folder(const std::string& folder, EntrySizes sizes);
 
+// The stamp of a path already resolved; nothing when it does not exist.
+std::optional<FileStamp> stamp_of(const std::string& path);
+
 }  // namespace platform::native

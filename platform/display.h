@@ -5,5 +5,7 @@
 namespace platform {
 
 bool has_display();
+// An X display (DISPLAY), which Windows programs run by Wine draw their windows on.
+bool has_x_display();
 
 }  // namespace platform

@@ -17,4 +17,8 @@ bool has_display() {
     return is_set("DISPLAY") || is_set("WAYLAND_DISPLAY");
 }
 
+bool has_x_display() {
+    return is_set("DISPLAY");
+}
+
 }  // namespace platform

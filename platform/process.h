@@ -4,6 +4,7 @@
 // shortest first; the arguments split at blanks outside double quotes and keep their quotes.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,16 +27,30 @@ struct ParsedCommand {
 std::string program_as_named_here(std::string_view path);
 // Whether program files carry the ".exe" ending on this system.
 bool programs_end_in_exe();
+// Turns a program path as the command line writes it into a path of this system; nothing when
+// it names no place here.
+using ProgramPathMap = std::function<std::optional<std::string>(std::string_view written)>;
 
 // Finds the program and the arguments of a command-line text; nothing when no program exists.
-std::optional<ParsedCommand> parse_command_line(std::string_view command_line);
+// With `map`, every candidate program path is mapped before it is looked up (a Windows line).
+std::optional<ParsedCommand> parse_command_line(std::string_view command_line,
+                                                const ProgramPathMap& map = {});
+
+// How a child starts besides its command: entries (NAME=VALUE) added to this program's own
+// environment, and, when `output_file` is set, standard input from the null device and both
+// output streams appended to that file.
+struct StartOptions {
+    std::vector<std::string> environment;
+    std::string output_file;
+};
 
 // A started child process; owns it until it has ended and been reaped.
 class Process {
   public:
     enum class Wait { Ended, TimedOut, Failed };
 
-    static std::optional<Process> start(const ParsedCommand& command);
+    static std::optional<Process> start(const ParsedCommand& command,
+                                        const StartOptions& options = {});
     Process(Process&& other) noexcept;
     Process& operator=(Process&& other) = delete;
     Process(const Process&) = delete;
@@ -46,12 +61,17 @@ class Process {
     Wait wait_for(int milliseconds);
     // Releases the process (reaping it when it has ended); true on success.
     bool close();
+    // The code the process ended with, once it has ended normally.
+    std::optional<int> exit_code() const { return exit_code_; }
 
   private:
     Process(int pid, int pidfd) : pid_(pid), pidfd_(pidfd) {}
     int pid_ = -1;
     int pidfd_ = -1;
     bool reaped_ = false;
+    std::optional<int> exit_code_;
+
+    bool reap(int options);
 };
 
 }  // namespace platform

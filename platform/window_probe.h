@@ -1,4 +1,4 @@
-// The titles of the desktop's top-level windows, visible or hidden, in stacking order.
+// The desktop's windows, visible or hidden, with their titles and the program class they name.
 #pragma once
 
 #include <string>
@@ -6,7 +6,17 @@
 
 namespace platform {
 
+struct DesktopWindow {
+    std::string title;
+    // The class hint's two names (instance and class), e.g. "fs9.exe" for a Windows program
+    // that Wine runs; empty where the window has none.
+    std::string instance_name;
+    std::string class_name;
+};
+
+// Every window below the root, depth first in stacking order from the top, so that a window
+// inside another (a reparenting window manager's frame, a Wine virtual desktop) is seen too.
 // Empty when there is no display to ask.
-std::vector<std::string> top_level_window_titles();
+std::vector<DesktopWindow> desktop_windows();
 
 }  // namespace platform

@@ -45,35 +45,38 @@ std::vector<xcb_window_t> children(xcb_connection_t* c, xcb_window_t w) {
                                      std::make_reverse_iterator(kids));
 }
 
+// Adds the windows below `parent` and their descendants, each after the window it lies in.
+void walk(xcb_connection_t* c, xcb_window_t parent, xcb_atom_t net_wm_name,
+          std::vector<DesktopWindow>& out) {
+    for (xcb_window_t w : children(c, parent)) {
+        DesktopWindow window;
+        window.title = read_text_property(c, w, net_wm_name);
+        if (window.title.empty()) window.title = read_text_property(c, w, XCB_ATOM_WM_NAME);
+        const std::string hint = read_text_property(c, w, XCB_ATOM_WM_CLASS);
+        const size_t end = hint.find('\0');
+        window.instance_name = hint.substr(0, end);
+        if (end != std::string::npos) {
+            const std::string rest = hint.substr(end + 1);
+            window.class_name = rest.substr(0, rest.find('\0'));
+        }
+        out.push_back(std::move(window));
+        walk(c, w, net_wm_name, out);
+    }
+}
+
 }  // namespace
 
-std::vector<std::string> top_level_window_titles() {
-    std::vector<std::string> titles;
+std::vector<DesktopWindow> desktop_windows() {
+    std::vector<DesktopWindow> windows;
     const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') return titles;
+    if (display == nullptr || *display == '\0') return windows;
     std::unique_ptr<xcb_connection_t, ConnectionCloser> c(xcb_connect(display, nullptr));
-    if (!c || xcb_connection_has_error(c.get())) return titles;
+    if (!c || xcb_connection_has_error(c.get())) return windows;
     const xcb_setup_t* setup = xcb_get_setup(c.get());
     const xcb_atom_t net_wm_name = intern(c.get(), "_NET_WM_NAME");
-    auto title_of = [&](xcb_window_t w) {
-        std::string t = read_text_property(c.get(), w, net_wm_name);
-        if (t.empty()) t = read_text_property(c.get(), w, XCB_ATOM_WM_NAME);
-        return t;
-    };
-    for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it)) {
-        for (xcb_window_t w : children(c.get(), it.data->root)) {
-            std::string title = title_of(w);
-            // A reparenting window manager puts the program's window inside an untitled frame.
-            if (title.empty()) {
-                for (xcb_window_t inner : children(c.get(), w)) {
-                    title = title_of(inner);
-                    if (!title.empty()) break;
-                }
-            }
-            titles.push_back(std::move(title));
-        }
-    }
-    return titles;
+    for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it))
+        walk(c.get(), it.data->root, net_wm_name, windows);
+    return windows;
 }
 
 }  // namespace platform

@@ -60,7 +60,8 @@ int run(const std::vector<std::string>& arguments) {
         if (code != 0) return code;
     }
     if (!c.fsx_folder.empty())
-        return report("FSX", c.fsx_folder, tools::make_fsx_sample(c.fsx_folder));
+        return report("FSX", c.fsx_folder,
+                      tools::make_fsx_sample(c.fsx_folder, c.data_folder, c.airports));
     return 0;
 }
 

@@ -90,27 +90,64 @@ std::string terrain_section_bytes(std::size_t records) {
     return out;
 }
 
-std::string airport_record(const ListedAirport& airport) {
-    Fs2004Airport fields = Fs2004AirportAt(airport.code, airport.latitude, airport.longitude, 0.0);
-    fields.elevation_mm = elevation_millimetres(airport.feet);
-    // Two runway records and a name record nested in the airport record.
-    const std::string nested = Fs2004Record(0x0004, std::string(46, '\x11')) +
-                               Fs2004Record(0x0004, std::string(46, '\x12')) +
-                               Fs2004Record(0x0019, airport.code + std::string(8, '\0'));
-    return Fs2004AirportRecord(fields, nested);
+enum class Layout : std::uint8_t { Fs2004, Fsx };
+
+// Names of the shipped airport database by code, for the FSX scenery's name records.
+using AirportNames = std::map<std::string, std::string, std::less<>>;
+
+AirportNames read_airport_names(std::string_view data_folder) {
+    AirportNames names;
+    const auto lines = platform::read_lines(platform::join_path(data_folder, "airports_tdbb.dat"));
+    if (!lines) return names;
+    for (const std::string& line : *lines) {
+        // CODE,"Name",...: the name runs to the quote before the next field.
+        const std::size_t open = line.find(",\"");
+        const std::size_t close = line.find("\",", open == std::string::npos ? 0 : open + 2);
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::string name = line.substr(open + 2, close - open - 2);
+        for (std::size_t at = name.find("\"\""); at != std::string::npos;
+             at = name.find("\"\"", at + 1)) {
+            name.erase(at, 1);
+        }
+        names.emplace(line.substr(0, open), std::move(name));
+    }
+    return names;
 }
 
-// An FS2004 scenery file: a terrain section, then an airport section whose subsections hold
-// the airports, a few at a time, with a record of another kind after every second airport.
-std::string airport_file(const std::vector<const ListedAirport*>& airports) {
-    Fs2004Section airport_section;
+std::string airport_record(const ListedAirport& airport, Layout layout, const AirportNames& names) {
+    Fs2004Airport fields = Fs2004AirportAt(airport.code, airport.latitude, airport.longitude, 0.0);
+    fields.elevation_mm = elevation_millimetres(airport.feet);
+    // Two runway records nested in the airport record, and a name record.
+    const std::string runways = Fs2004Record(0x0004, std::string(46, '\x11')) +
+                                Fs2004Record(0x0004, std::string(46, '\x12'));
+    if (layout == Layout::Fs2004) {
+        return Fs2004AirportRecord(
+            fields, runways + Fs2004Record(0x0019, airport.code + std::string(8, '\0')));
+    }
+    const auto name = names.find(airport.code);
+    FsxAirport fsx{kFsxAirportRecord,  fields.longitude,
+                   fields.latitude,    fields.elevation_mm,
+                   fields.ident_field, name == names.end() ? airport.code : name->second};
+    return FsxAirportRecord(fsx, runways);
+}
+
+// A scenery file: a terrain section, then an airport section whose subsections hold the
+// airports, a few at a time, with a record of another kind after every second airport.
+std::string airport_file(const std::vector<const ListedAirport*>& airports, Layout layout,
+                         const AirportNames& names) {
+    std::vector<std::string> subsections;
     for (std::size_t i = 0; i < airports.size(); ++i) {
-        if (i % kAirportsPerSubsection == 0) airport_section.subsections.emplace_back();
-        std::string& area = airport_section.subsections.back();
-        area += airport_record(*airports[i]);
+        if (i % kAirportsPerSubsection == 0) subsections.emplace_back();
+        std::string& area = subsections.back();
+        area += airport_record(*airports[i], layout, names);
         if (i % 2 == 1) area += Fs2004Record(0x0026, std::string(30, '\x22'));
     }
-    return Fs2004File({{0x65, 1, {terrain_section_bytes(6)}}, airport_section});
+    if (layout == Layout::Fsx) {
+        return FsxFile({{0x0065, false, {terrain_section_bytes(6)}},
+                        {kFsxAirportSection, false, std::move(subsections)}});
+    }
+    return Fs2004File({{0x65, 1, {terrain_section_bytes(6)}},
+                       {kFs2004AirportSection, 1, std::move(subsections)}});
 }
 
 // Writes files and folders below one root folder. The first failure is kept and every later
@@ -309,31 +346,49 @@ std::vector<AircraftModel> fsx_sample_aircraft() {
     };
 }
 
-SampleResult make_fs2004_sample(std::string_view folder, std::string_view data_folder,
-                                std::size_t airports) {
-    if (!usable_target(folder)) return failure(SampleError::FolderNotEmpty, std::string(folder));
+namespace {
 
+// The airports a sample holds, chosen from the airport list of the data folder.
+struct Chosen {
+    std::vector<ListedAirport> airports;
+    SampleResult error;  // error.error is None when the airports were chosen
+};
+
+Chosen choose_from_data(std::string_view data_folder, std::size_t airports) {
+    Chosen out;
     const std::string list_path = platform::join_path(data_folder, kAirportListFile);
     const auto lines = platform::read_lines(list_path);
-    if (!lines) return failure(SampleError::NoAirportData, list_path);
+    if (!lines) {
+        out.error = failure(SampleError::NoAirportData, list_path);
+        return out;
+    }
     std::vector<ListedAirport> list;
     list.reserve(lines->size());
     for (const auto& line : *lines) {
         auto airport = parse_airport_line(line);
-        if (!airport) return failure(SampleError::NoAirportData, list_path + ": " + line);
+        if (!airport) {
+            out.error = failure(SampleError::NoAirportData, list_path + ": " + line);
+            return out;
+        }
         list.push_back(std::move(*airport));
     }
-    if (airports > list.size()) return failure(SampleError::TooFewAirports, list_path);
-    const auto chosen = choose_sample_airports(list, airports);
-    if (!chosen) return failure(SampleError::NoAirportData, list_path);
+    if (airports > list.size()) {
+        out.error = failure(SampleError::TooFewAirports, list_path);
+        return out;
+    }
+    auto chosen = choose_sample_airports(list, airports);
+    if (!chosen) {
+        out.error = failure(SampleError::NoAirportData, list_path);
+        return out;
+    }
+    out.airports = std::move(*chosen);
+    return out;
+}
 
-    SampleResult result;
-    result.airports = chosen->size();
-    Writer w{std::string(folder)};
-    w.folder("");
-    w.file("FS9.exe", "FS2004 sample simulator\r\n");
-    w.folder("Modules");
-
+// Scenery.cfg with its areas, the scenery files without airports, the airports by region and
+// the add-on copies of two core airports, in the layout of the simulator.
+void write_scenery(Writer& w, const std::vector<ListedAirport>& chosen, Layout layout,
+                   const AirportNames& names, SampleResult& result) {
     std::vector<SceneryArea> areas = {
         {1, "Scenery\\World", "Default Terrain", true},
         {2, "Scenery\\Base", "Default Scenery", true},
@@ -348,32 +403,39 @@ SampleResult make_fs2004_sample(std::string_view folder, std::string_view data_f
     areas.push_back({12, "Addon Scenery", "Addon Scenery", true});
     areas.push_back({14, "Addon Scenery\\Frankfurt Addon", "Frankfurt Addon", true});
     areas.push_back({15, "Addon Scenery\\Zurich Addon", "Zurich Addon", false});
-    w.file("Scenery.cfg", SceneryCfg(areas));
+    w.file("Scenery.cfg",
+           SceneryCfg(areas, layout == Layout::Fsx ? "FS10 World Scenery" : "FS9 World Scenery"));
     // The world scenery folder (where traffic files are installed) with the spelling the
     // simulator gives it; the other areas' scenery folders are spelled in small letters.
     w.folder("Scenery\\World\\Scenery");
     for (const auto& area : areas) w.folder(area.local + "\\scenery");
 
     // Data without airports in the default areas: a terrain file in the world scenery folder,
-    // an object file, a file of the older FS2002 layout that an FS2004 run passes over, and a
-    // file that is no scenery at all.
+    // an object file, a file of an older layout that the run passes over (FS2004: the FS2002
+    // layout; FSX: the FS2004 layout, whose airport records FSX does not read), and a file
+    // that is no scenery at all.
     w.file("Scenery\\World\\Scenery\\terrain.bgl",
            Fs2004File({{0x65, 1, {terrain_section_bytes(40)}}}));
     w.file("Scenery\\Base\\scenery\\objects.bgl",
            Fs2004File({{0x65, 1, {terrain_section_bytes(20)}}, {0x66, 1, {}}}));
-    const ListedAirport& main = *find_airport(*chosen, kCoreAirports.front());
-    w.file("Scenery\\Base\\scenery\\fs2002_airport.bgl",
-           Fs2002File({Fs2002Block(kFs2002AirportBlock,
-                                   Fs2002Identifier(main.code) +
-                                       Fs2002PositionAt(main.latitude, main.longitude, 0.0) +
-                                       Fs2002End())}));
+    const ListedAirport& main = *find_airport(chosen, kCoreAirports.front());
+    if (layout == Layout::Fsx) {
+        w.file("Scenery\\Base\\scenery\\fs2004_airport.bgl",
+               airport_file({&main}, Layout::Fs2004, names));
+    } else {
+        w.file("Scenery\\Base\\scenery\\fs2002_airport.bgl",
+               Fs2002File({Fs2002Block(kFs2002AirportBlock,
+                                       Fs2002Identifier(main.code) +
+                                           Fs2002PositionAt(main.latitude, main.longitude, 0.0) +
+                                           Fs2002End())}));
+    }
     w.file("Scenery\\Base\\scenery\\readme.txt", "Default scenery of the sample simulator.\r\n");
     result.scenery_files = 3;
 
     // Airports by region area, and within an area by the first two letters of the code (mostly
     // one country), at most kAirportsPerFile to a file.
     std::map<std::pair<std::size_t, std::string>, std::vector<const ListedAirport*>> files;
-    for (const auto& airport : *chosen)
+    for (const auto& airport : chosen)
         files[{region_of(airport.code), airport.code.substr(0, 2)}].push_back(&airport);
     for (const auto& [key, group] : files) {
         for (std::size_t part = 0; part * kAirportsPerFile < group.size(); ++part) {
@@ -383,7 +445,7 @@ SampleResult make_fs2004_sample(std::string_view folder, std::string_view data_f
             char name[32];
             std::snprintf(name, sizeof name, "APX%s%02zu.bgl", key.second.c_str(), part + 1);
             w.file(std::string(kRegionAreas[key.first].local) + "\\scenery\\" + name,
-                   airport_file({from, to}));
+                   airport_file({from, to}, layout, names));
             ++result.scenery_files;
         }
     }
@@ -393,13 +455,29 @@ SampleResult make_fs2004_sample(std::string_view folder, std::string_view data_f
     const std::pair<std::string_view, std::string_view> addons[] = {
         {"EDDF", "Addon Scenery\\Frankfurt Addon"}, {"LSZH", "Addon Scenery\\Zurich Addon"}};
     for (const auto& [code, local] : addons) {
-        if (const ListedAirport* airport = find_airport(*chosen, code)) {
+        if (const ListedAirport* airport = find_airport(chosen, code)) {
             w.file(std::string(local) + "\\scenery\\AF2_" + airport->code + ".bgl",
-                   airport_file({airport}));
+                   airport_file({airport}, layout, names));
             ++result.scenery_files;
         }
     }
+}
 
+}  // namespace
+
+SampleResult make_fs2004_sample(std::string_view folder, std::string_view data_folder,
+                                std::size_t airports) {
+    if (!usable_target(folder)) return failure(SampleError::FolderNotEmpty, std::string(folder));
+    const Chosen chosen = choose_from_data(data_folder, airports);
+    if (chosen.error.error != SampleError::None) return chosen.error;
+
+    SampleResult result;
+    result.airports = chosen.airports.size();
+    Writer w{std::string(folder)};
+    w.folder("");
+    w.file("FS9.exe", "FS2004 sample simulator\r\n");
+    w.folder("Modules");
+    write_scenery(w, chosen.airports, Layout::Fs2004, {}, result);
     for (const auto& aircraft : fs2004_sample_aircraft()) {
         w.aircraft("Aircraft", aircraft, CfgStyle::Fs2004);
         ++result.aircraft;
@@ -408,20 +486,18 @@ SampleResult make_fs2004_sample(std::string_view folder, std::string_view data_f
     return result;
 }
 
-SampleResult make_fsx_sample(std::string_view folder) {
+SampleResult make_fsx_sample(std::string_view folder, std::string_view data_folder,
+                             std::size_t airports) {
     if (!usable_target(folder)) return failure(SampleError::FolderNotEmpty, std::string(folder));
+    const Chosen chosen = choose_from_data(data_folder, airports);
+    if (chosen.error.error != SampleError::None) return chosen.error;
+
     SampleResult result;
+    result.airports = chosen.airports.size();
     Writer w{std::string(folder)};
     w.folder("");
     w.file("fsx.exe", "FSX sample simulator\r\n");
-    const std::vector<SceneryArea> areas = {
-        {1, "Scenery\\World", "Default Terrain", true},
-        {2, "Scenery\\Base", "Default Scenery", true},
-        {3, "Addon Scenery", "Addon Scenery", true},
-    };
-    w.file("Scenery.cfg", SceneryCfg(areas, "FS10 World Scenery"));
-    w.folder("Scenery\\World\\Scenery");
-    for (const auto& area : areas) w.folder(area.local + "\\scenery");
+    write_scenery(w, chosen.airports, Layout::Fsx, read_airport_names(data_folder), result);
     for (const auto& aircraft : fsx_sample_aircraft()) {
         w.aircraft("SimObjects\\Airplanes", aircraft, CfgStyle::Fsx);
         ++result.aircraft;
@@ -462,8 +538,6 @@ ParsedSampleCommand parse_sample_command(const std::vector<std::string>& argumen
     }
     if (command.fs2004_folder.empty() && command.fsx_folder.empty())
         return refuse("name a folder with --fs2004 or --fsx");
-    if (command.fs2004_folder.empty() && (seen.count("--airports") || seen.count("--data")))
-        return refuse("--airports and --data belong to --fs2004");
     if (!command.fs2004_folder.empty() && !command.fsx_folder.empty() &&
         platform::with_trailing_separator(platform::native_separators(command.fs2004_folder)) ==
             platform::with_trailing_separator(platform::native_separators(command.fsx_folder))) {

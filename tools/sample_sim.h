@@ -75,8 +75,11 @@ struct SampleResult {
 // the airport list in `data_folder`.
 SampleResult make_fs2004_sample(std::string_view folder, std::string_view data_folder,
                                 std::size_t airports);
-// Writes an FSX-like simulator into `folder` (created if missing).
-SampleResult make_fsx_sample(std::string_view folder);
+// Writes an FSX-like simulator into `folder` (created if missing), its scenery in the FSX layout
+// with `airports` airports of the airport list in `data_folder`, named as the shipped airport
+// database names them.
+SampleResult make_fsx_sample(std::string_view folder, std::string_view data_folder,
+                             std::size_t airports = kDefaultSampleAirports);
 
 // The command line of make_sample_sim.
 struct SampleCommand {
@@ -100,9 +103,9 @@ inline constexpr std::string_view kSampleUsage =
     "Writes a sample simulator into FOLDER, which must be absent or empty.\n"
     "  --fs2004 FOLDER   an FS2004-like simulator: FS9.exe, Scenery.cfg, scenery files with\n"
     "                    real airports, AI aircraft in Aircraft\n"
-    "  --fsx FOLDER      an FSX-like simulator: fsx.exe, Scenery.cfg, AI aircraft in\n"
-    "                    SimObjects\\Airplanes\n"
-    "  --airports N      airports in the FS2004 scenery (default 300; EDDF always first)\n"
+    "  --fsx FOLDER      an FSX-like simulator: fsx.exe, Scenery.cfg, FSX-layout scenery files\n"
+    "                    with real airports and names, AI aircraft in SimObjects\\Airplanes\n"
+    "  --airports N      airports in each sample's scenery (default 300; EDDF always first)\n"
     "  --data FOLDER     folder holding airports_FSX.txt (default: the project's data)\n";
 
 // Exit codes of make_sample_sim.

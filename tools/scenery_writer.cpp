@@ -119,6 +119,81 @@ std::string Fs2004File(const std::vector<Fs2004Section>& sections) {
     return out;
 }
 
+// ---- FSX ----
+
+FsxAirport FsxAirportAt(std::string_view identifier, std::string_view name, double latitude,
+                        double longitude, double elevation_m) {
+    const Fs2004Airport fields = Fs2004AirportAt(identifier, latitude, longitude, elevation_m);
+    FsxAirport a;
+    a.longitude = fields.longitude;
+    a.latitude = fields.latitude;
+    a.elevation_mm = fields.elevation_mm;
+    a.ident_field = fields.ident_field;
+    a.name = std::string(name);
+    return a;
+}
+
+std::string FsxAirportRecord(const FsxAirport& airport, std::string_view nested, bool name_last) {
+    std::size_t fixed = 0x38;
+    if (airport.record_id == 0x0056) fixed = 0x44;
+    if (airport.record_id == 0x0057) fixed = 0x48;
+    std::string body;
+    PutU32(body, 0x01020304);         // 0x06: counts of nested records (not read)
+    PutU16(body, 0);                  // 0x0A
+    PutU32(body, airport.longitude);  // 0x0C
+    PutU32(body, airport.latitude);   // 0x10
+    PutU32(body, static_cast<std::uint32_t>(airport.elevation_mm));  // 0x14
+    body.append(0x28 - 0x18, '\x7F');              // 0x18: tower position, variation (not read)
+    PutU32(body, airport.ident_field);             // 0x28
+    body.append(fixed - 6 - body.size(), '\x01');  // 0x2C: region, fuel, flags (not read)
+    std::string name;
+    if (!airport.name.empty()) {
+        // The name is zero-padded to a multiple of 4 bytes, at least one zero.
+        std::string text = airport.name;
+        text.resize((text.size() / 4 + 1) * 4, '\0');
+        name = Fs2004Record(kFsxNameRecord, text);
+    }
+    body += name_last ? std::string(nested) + name : name + std::string(nested);
+    return Fs2004Record(airport.record_id, body);
+}
+
+std::string FsxFile(const std::vector<FsxSection>& sections) {
+    std::string out;
+    PutU32(out, 0x19920201);                                   // 0x00 magic
+    PutU32(out, 0x38);                                         // 0x04 header size
+    PutU64(out, 0x01D0000012345678ULL);                        // 0x08 creation time (not read)
+    PutU32(out, 0x08051803);                                   // 0x10 second magic (not read)
+    PutU32(out, static_cast<std::uint32_t>(sections.size()));  // 0x14 section count
+    out.append(kFsxHeaderSize - out.size(), '\0');             // 0x18 area bounds (not read)
+
+    const std::size_t table = out.size();
+    out.append(sections.size() * 20, '\0');
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const FsxSection& s = sections[i];
+        const std::size_t entry = table + 20 * i;
+        const std::size_t entry_size = s.wide_entries ? 20 : 16;
+        const std::size_t sub_table = out.size();
+        out.append(s.subsections.size() * entry_size, '\0');
+        for (std::size_t j = 0; j < s.subsections.size(); ++j) {
+            const std::size_t area = out.size();
+            const std::size_t sub = sub_table + entry_size * j;
+            PatchU32(out, sub, 0x0ABCDEF0);  // area identifier(s) (not read)
+            if (s.wide_entries) PatchU32(out, sub + 4, 0x0ABCDEF1);
+            PatchU32(out, sub + entry_size - 12, 0);  // record count (not read, not counted)
+            PatchU32(out, sub + entry_size - 8, static_cast<std::uint32_t>(area));
+            PatchU32(out, sub + entry_size - 4,
+                     static_cast<std::uint32_t>(s.subsections[j].size()));
+            out.append(s.subsections[j]);
+        }
+        PatchU32(out, entry, s.type);                            // 0: type
+        PatchU32(out, entry + 4, s.wide_entries ? 0x10001 : 1);  // 4: entry size flag
+        PatchU32(out, entry + 8, static_cast<std::uint32_t>(s.subsections.size()));
+        PatchU32(out, entry + 12, static_cast<std::uint32_t>(sub_table));
+        PatchU32(out, entry + 16, static_cast<std::uint32_t>(s.subsections.size() * entry_size));
+    }
+    return out;
+}
+
 // ---- FS2002 ----
 
 std::string Fs2002SubRecord(std::uint32_t type, std::string_view content) {
@@ -221,23 +296,36 @@ std::string filler_records(std::size_t bytes) {
 
 }  // namespace
 
-std::vector<std::string> WriteSyntheticFs2004Scenery(std::string_view simulator_folder,
-                                                     const SyntheticScenery& s) {
+namespace {
+
+enum class SyntheticLayout : std::uint8_t { Fs2004, Fsx };
+
+std::string synthetic_airport(SyntheticLayout layout, unsigned n, double lat, double lon,
+                              double elevation_m, std::string_view nested) {
+    const std::string id = SyntheticIdentifier(n);
+    if (layout == SyntheticLayout::Fs2004) {
+        return Fs2004AirportRecord(Fs2004AirportAt(id, lat, lon, elevation_m), nested);
+    }
+    return FsxAirportRecord(FsxAirportAt(id, "Airport " + id, lat, lon, elevation_m), nested);
+}
+
+std::vector<std::string> write_synthetic_scenery(std::string_view simulator_folder,
+                                                 const SyntheticScenery& s,
+                                                 SyntheticLayout layout) {
     // Airport n lies in file n % files; override k repeats airport k * 7 in the file half the
     // scenery away, so the merge finds it again.
     std::vector<std::vector<std::string>> airports(s.files);
     for (unsigned n = 0; n < s.airports; ++n) {
         const double lat = -60.0 + 120.0 * ((n * 7919U) % 100000U) / 100000.0;
         const double lon = -179.0 + 358.0 * ((n * 104729U) % 100000U) / 100000.0;
-        airports[n % s.files].push_back(Fs2004AirportRecord(
-            Fs2004AirportAt(SyntheticIdentifier(n), lat, lon, (n % 3000) * 1.0),
-            Fs2004Record(0x0004, std::string(40, '\x11'))));  // a nested runway record
+        airports[n % s.files].push_back(
+            synthetic_airport(layout, n, lat, lon, (n % 3000) * 1.0,
+                              Fs2004Record(0x0004, std::string(40, '\x11'))));  // a runway
     }
     for (unsigned k = 0; k < s.overrides && s.airports > 0; ++k) {
         const unsigned n = (k * 7U) % s.airports;
         const unsigned file = (n % s.files + s.files / 2) % s.files;
-        airports[file].push_back(
-            Fs2004AirportRecord(Fs2004AirportAt(SyntheticIdentifier(n), 10.0, 20.0, 5.0)));
+        airports[file].push_back(synthetic_airport(layout, n, 10.0, 20.0, 5.0, {}));
     }
 
     std::vector<SceneryArea> areas;
@@ -257,19 +345,38 @@ std::vector<std::string> WriteSyntheticFs2004Scenery(std::string_view simulator_
         const std::string folder =
             root + platform::native_separators(areas[area].local) + "/scenery/";
         if (f == 0 || area != (f - 1) * s.areas / s.files) platform::make_directories(folder);
-        std::vector<Fs2004Section> sections;
-        sections.push_back({0x65, 1, {filler}});  // terrain-like data, skipped
-        if (!airports[f].empty()) {
-            std::string area_bytes;
-            for (const auto& r : airports[f]) area_bytes += r;
-            sections.push_back({kFs2004AirportSection, 1, {area_bytes}});
+        std::string area_bytes;
+        for (const auto& r : airports[f]) area_bytes += r;
+        std::string bytes;
+        if (layout == SyntheticLayout::Fs2004) {
+            std::vector<Fs2004Section> sections;
+            sections.push_back({0x65, 1, {filler}});  // terrain-like data, skipped
+            if (!airports[f].empty()) sections.push_back({kFs2004AirportSection, 1, {area_bytes}});
+            bytes = Fs2004File(sections);
+        } else {
+            std::vector<FsxSection> sections;
+            sections.push_back({0x65, false, {filler}});
+            if (!airports[f].empty()) sections.push_back({kFsxAirportSection, false, {area_bytes}});
+            bytes = FsxFile(sections);
         }
         char name[32];
         std::snprintf(name, sizeof name, "AP%05u.bgl", f);
         paths.push_back(folder + name);
-        platform::write_file(paths.back(), Fs2004File(sections));
+        platform::write_file(paths.back(), bytes);
     }
     return paths;
+}
+
+}  // namespace
+
+std::vector<std::string> WriteSyntheticFs2004Scenery(std::string_view simulator_folder,
+                                                     const SyntheticScenery& scenery) {
+    return write_synthetic_scenery(simulator_folder, scenery, SyntheticLayout::Fs2004);
+}
+
+std::vector<std::string> WriteSyntheticFsxScenery(std::string_view simulator_folder,
+                                                  const SyntheticScenery& scenery) {
+    return write_synthetic_scenery(simulator_folder, scenery, SyntheticLayout::Fsx);
 }
 
 }  // namespace scenery_fixture

@@ -1,5 +1,6 @@
 // Writes scenery files field by field, for tests, benchmarks and the sample simulator: the
-// FS2004 layout (header, section table, subsection tables, records areas), the FS2002 layout
+// FS2004 layout (header, section table, subsection tables, records areas), the FSX layout (the
+// same frame with its own airport and name records), the FS2002 layout
 // (header and a chain of data blocks with sub-records) and Scenery.cfg with its areas.
 #pragma once
 
@@ -55,6 +56,41 @@ struct Fs2004Section {
 // by its records areas.
 std::string Fs2004File(const std::vector<Fs2004Section>& sections);
 
+// ---- FSX layout ----
+
+inline constexpr std::size_t kFsxHeaderSize = 0x38;
+inline constexpr std::uint32_t kFsxAirportSection = 3;
+inline constexpr std::uint16_t kFsxAirportRecord = 0x003C;
+inline constexpr std::uint16_t kFsxNameRecord = 0x0019;
+
+// The fields of an FSX airport record (and of the longer records of later simulators).
+struct FsxAirport {
+    std::uint16_t record_id = kFsxAirportRecord;  // 0x003C; 0x0056 and 0x0057 are longer
+    std::uint32_t longitude = 0;                  // as in the FS2004 layout
+    std::uint32_t latitude = 0;
+    std::int32_t elevation_mm = 0;
+    std::uint32_t ident_field = 0;  // the base-38 identifier shifted left by 5
+    std::string name;               // written as a name record when not empty
+};
+FsxAirport FsxAirportAt(std::string_view identifier, std::string_view name, double latitude,
+                        double longitude, double elevation_m);
+
+// An airport record: the fixed part of its kind (0x38, 0x44 or 0x48 bytes), then the name
+// record and `nested` (runways, parking ... which the reader passes over), the name record
+// first or, with `name_last`, after `nested`; all inside the record's length.
+std::string FsxAirportRecord(const FsxAirport& airport, std::string_view nested = {},
+                             bool name_last = false);
+
+struct FsxSection {
+    std::uint32_t type = kFsxAirportSection;
+    bool wide_entries = false;             // 20-byte subsection entries instead of 16
+    std::vector<std::string> subsections;  // each the bytes of one records area
+};
+
+// A whole file: header (size 0x38), section table at 0x38, then every section's subsection
+// table followed by its records areas.
+std::string FsxFile(const std::vector<FsxSection>& sections);
+
 // ---- FS2002 layout ----
 
 inline constexpr std::size_t kFs2002HeaderSize = 168;
@@ -102,6 +138,11 @@ struct SyntheticScenery {
 // returns the paths of the files written, in the order written.
 std::vector<std::string> WriteSyntheticFs2004Scenery(std::string_view simulator_folder,
                                                      const SyntheticScenery& scenery);
+
+// The same in the FSX layout, every airport with a name record; Scenery.cfg in the simulator
+// folder, as some FSX installs keep it.
+std::vector<std::string> WriteSyntheticFsxScenery(std::string_view simulator_folder,
+                                                  const SyntheticScenery& scenery);
 
 // The identifier the synthetic scenery gives airport n: four or five capitals and digits.
 std::string SyntheticIdentifier(unsigned n);

@@ -22,7 +22,9 @@ void Pause(int milliseconds) {
 
 ResultCode RunAutomaticMode(QuarnelWindow& window, const CommandLineOptions& options,
                             platform::UserInteraction& interaction) {
-    const SimVersion version = options.collect_fs2004 ? SimVersion::Fs2004 : SimVersion::Fs2002;
+    const SimVersion version = options.collect_fs2004 ? SimVersion::Fs2004
+                               : options.collect_fsx  ? SimVersion::Fsx
+                                                      : SimVersion::Fs2002;
     if (window.folders().folder(version).empty()) return ResultCode::NoSimulatorFolder;
 
     const ResultCode result = window.Collect(version);

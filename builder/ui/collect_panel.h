@@ -1,4 +1,5 @@
-// The panel of the main window: the two Collect buttons, the output folder and the coloured log.
+// The panel of the main window: the three Collect buttons, the output folder and the coloured
+// log.
 // Window thread only.
 #pragma once
 
@@ -23,16 +24,18 @@ class CollectPanel : public QWidget {
     void ClearLog();
 
     void SetOutputFolder(std::string_view folder);
-    void SetCollectEnabled(bool fs2002, bool fs2004);
+    void SetCollectEnabled(bool fs2002, bool fs2004, bool fsx);
 
     QPushButton& collect_fs2004() { return *collect_fs2004_; }
     QPushButton& collect_fs2002() { return *collect_fs2002_; }
+    QPushButton& collect_fsx() { return *collect_fsx_; }
     QLineEdit& output_folder() { return *output_folder_; }
     QTextEdit& log() { return *log_; }
 
   private:
     QPushButton* collect_fs2004_;
     QPushButton* collect_fs2002_;
+    QPushButton* collect_fsx_;
     QLineEdit* output_folder_;
     QTextEdit* log_;
 };

@@ -73,18 +73,21 @@ QuarnelWindow::QuarnelWindow(std::string program_folder, CommandLineOptions opti
             [this] { Collect(SimVersion::Fs2004); });
     connect(&panel_->collect_fs2002(), &QPushButton::clicked, this,
             [this] { Collect(SimVersion::Fs2002); });
+    connect(&panel_->collect_fsx(), &QPushButton::clicked, this,
+            [this] { Collect(SimVersion::Fsx); });
 }
 
 void QuarnelWindow::Open() {
     output_folder_ = program_folder_;
     LoadSettings(program_folder_, folders_);
     // The program folder is the current folder.
-    for (const SimVersion version : {SimVersion::Fs2002, SimVersion::Fs2004}) {
+    for (const SimVersion version : kAllVersions) {
         if (!folders_.keep(version)) {
             folders_.folder(version) = FindSimulatorFolder(version, registry_, program_folder_);
         }
     }
-    if (folders_.fs2002.empty() && folders_.fs2004.empty() && !automatic()) {
+    if (folders_.fs2002.empty() && folders_.fs2004.empty() && folders_.fsx.empty() &&
+        !automatic()) {
         interaction_.message(kTitle, kNoSimulator, platform::MessageIcon::Warning);
     }
     if (!options_.output_folder.empty()) output_folder_ = options_.output_folder;
@@ -93,6 +96,7 @@ void QuarnelWindow::Open() {
     if (!platform::path_exists(platform::join_path(program_folder_, kSettingsFileName))) {
         panel_->AppendLog(black, folders_.fs2002.empty() ? "FS2002 Not Found\n" : "FS2002 Found\n");
         panel_->AppendLog(black, folders_.fs2004.empty() ? "FS2004 Not Found\n" : "FS2004 Found\n");
+        panel_->AppendLog(black, folders_.fsx.empty() ? "FSX Not Found\n" : "FSX Found\n");
     }
     UpdateCollectButtons();
     panel_->SetOutputFolder(output_folder_);
@@ -141,14 +145,14 @@ void QuarnelWindow::ShowHelp() {
 
 void QuarnelWindow::ShowAbout() {
     const std::string text = "Quarnel " + QCoreApplication::applicationVersion().toStdString() +
-                             "\n\nAirport list builder for Flight Simulator 2002 and 2004.\n"
+                             "\n\nAirport list builder for Flight Simulator 2002, 2004 and X.\n"
                              "Part of Runvale.";
     interaction_.message("About Quarnel", text, platform::MessageIcon::Information);
 }
 
 void QuarnelWindow::UpdateCollectButtons() {
     const CollectButtons buttons = quarnel::UpdateCollectButtons(folders_);
-    panel_->SetCollectEnabled(buttons.collect_fs2002, buttons.collect_fs2004);
+    panel_->SetCollectEnabled(buttons.collect_fs2002, buttons.collect_fs2004, buttons.collect_fsx);
 }
 
 }  // namespace quarnel

@@ -37,7 +37,9 @@ class QuarnelWindow : public QMainWindow {
     // Brings the window back in its normal state (another copy of the program was started).
     void ShowRunningCopy();
 
-    bool automatic() const { return options_.collect_fs2002 || options_.collect_fs2004; }
+    bool automatic() const {
+        return options_.collect_fs2002 || options_.collect_fs2004 || options_.collect_fsx;
+    }
     const SimulatorFolders& folders() const { return folders_; }
     const std::string& output_folder() const { return output_folder_; }
     CollectPanel& panel() { return *panel_; }

@@ -1,8 +1,18 @@
 #include "generator/startup/finde_fs.h"
 
-#include "platform/window_probe.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
+
+namespace {
+
+bool names_windows_program(std::string_view name) {
+    return (name.size() > 4 &&
+            platform::equals_ignore_case(name.substr(name.size() - 4), ".exe")) ||
+           platform::equals_ignore_case(name, "Wine");
+}
+
+}  // namespace
 
 bool is_simulator_title(std::string_view title) {
     return title.find("Microsoft") != std::string_view::npos &&
@@ -10,15 +20,19 @@ bool is_simulator_title(std::string_view title) {
            title.find("Simulator") != std::string_view::npos;
 }
 
-std::string find_simulator_window(const std::vector<std::string>& titles) {
-    for (const auto& t : titles) {
-        if (is_simulator_title(t)) return t;
+bool is_wine_window(const platform::DesktopWindow& window) {
+    return names_windows_program(window.instance_name) || names_windows_program(window.class_name);
+}
+
+std::string find_simulator_window(const std::vector<platform::DesktopWindow>& windows) {
+    for (const auto& w : windows) {
+        if (is_wine_window(w) && is_simulator_title(w.title)) return w.title;
     }
     return {};
 }
 
 std::string find_simulator_window() {
-    return find_simulator_window(platform::top_level_window_titles());
+    return find_simulator_window(platform::desktop_windows());
 }
 
 }  // namespace generator

@@ -1,12 +1,15 @@
 #include "generator/startup/list_renewal.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/working_files.h"
 #include "generator/windows/catalogue/aircrafts.h"
+
+#include "platform/fsx_scenery_cfg.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -40,6 +43,31 @@ FileStamp stamp_of(const std::string& path) {
     return stamp;
 }
 
+// When a file last changed; nothing when it is missing.
+std::optional<std::filesystem::file_time_type> changed_at(const std::string& path) {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(platform::resolve_path(path), error);
+    if (error) return std::nullopt;
+    return time;
+}
+
+// The FSX edition's builder run, when FSX's Scenery.cfg is found; the note tells the outcome.
+std::string renew_fsx_airports(const ProgramContext& context, const ProgramRunner& run,
+                               const std::string& airport_list) {
+    const auto scenery_cfg = platform::find_fsx_scenery_cfg(context.simulator_folder);
+    if (!scenery_cfg) {
+        return "No FSX Scenery.cfg found: the airport list stays as it was.";
+    }
+    // The builder replaces the list whole when it succeeds; an unchanged list is a failed run.
+    const auto before = changed_at(airport_list);
+    run(airport_list_builder_command_line(context.program_folder, true));
+    const auto after = changed_at(airport_list);
+    if (!after || after == before) {
+        return "The airport list builder did not renew the airport list: it stays as it was.";
+    }
+    return "Airports from the FSX scenery (" + *scenery_cfg + ").";
+}
+
 }  // namespace
 
 std::string no_new_airport_list_message(std::string_view airport_list) {
@@ -54,7 +82,9 @@ RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run
     const Edition& edition = context.edition;
     const std::string airport_list = context.file(edition.airport_list);
     // The exit code says nothing the list does not: whether a list was written is what counts.
-    if (!edition.is_fsx()) {
+    if (edition.is_fsx()) {
+        lists.airport_note = renew_fsx_airports(context, run, airport_list);
+    } else {
         const FileStamp before = stamp_of(airport_list);
         run(airport_list_builder_command_line(context.program_folder));
         if (shown != nullptr && stamp_of(airport_list) == before) {

@@ -35,6 +35,8 @@ struct RenewedLists {
     bool kept_as_shown = false;
     // What the user must be told, each a message titled "Break", in the order it arose.
     std::vector<std::string> problems;
+    // FSX edition: where the airport list now comes from, for the status line or batch output.
+    std::string airport_note;
 };
 
 // The message when the airport list builder has left no airport list.

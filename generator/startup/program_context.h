@@ -31,6 +31,8 @@ struct ProgramContext {
     std::string simulator_folder;  // line 1 of fspath.ini, ends in a separator
     std::string aircraft_folder;   // FSX edition: line 2 of fspath.ini
     bool switch_open = false;      // the Traffic Switch dialog is open
+    // FSX edition: where the airport list came from at the last set-up or refresh.
+    std::string airport_note;
 
     // A file directly in the program folder.
     std::string file(std::string_view name) const { return program_folder + std::string(name); }

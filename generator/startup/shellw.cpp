@@ -1,13 +1,46 @@
 #include "generator/startup/shellw.h"
 
+#include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/program_kind.h"
+#include "platform/wine.h"
 
 namespace generator {
 
-bool run_and_wait(std::string_view command_line, platform::UserInteraction& ui,
-                  std::string_view app_title, const std::function<void()>& dispatch_events) {
-    const auto command = platform::parse_command_line(command_line);
-    auto process = command ? platform::Process::start(*command) : std::nullopt;
+namespace {
+
+// Starts the command: a Windows program through Wine's loader and the helper of its machine
+// kind, which hands the Windows program the line byte for byte; anything else as it is.
+std::optional<platform::Process> start(std::string_view command_line, const WinePlace* place) {
+    auto command = platform::parse_command_line(command_line);
+    std::optional<platform::WineSetup> wine;
+    if (!command && place != nullptr) {
+        // A line written for a Windows program names it by its Windows path.
+        wine = platform::find_wine(place->simulator_folder);
+        command = platform::parse_command_line(command_line, [&](std::string_view written) {
+            return platform::to_native_path(wine->drives, written);
+        });
+    }
+    if (!command) return std::nullopt;
+    const platform::ProgramHeader header = platform::read_program_header(command->program);
+    if (header.kind != platform::ProgramKind::Windows || place == nullptr)
+        return platform::Process::start(*command);
+    if (!wine) wine = platform::find_wine(place->simulator_folder);
+    const std::string_view helper = header.machine == platform::WindowsMachine::I386
+                                        ? platform::kWineStartHelper32
+                                        : platform::kWineStartHelper;
+    return platform::start_through_wine(
+        *wine, platform::resolve_path(platform::join_path(place->compiler_folder, helper)),
+        command_line,
+        platform::resolve_path(platform::join_path(place->compiler_folder, "wine.log")));
+}
+
+}  // namespace
+
+RunResult run_and_wait(std::string_view command_line, platform::UserInteraction& ui,
+                       std::string_view app_title, const std::function<void()>& dispatch_events,
+                       const WinePlace* wine) {
+    auto process = start(command_line, wine);
     if (!process) {
         ui.message(app_title, "Starten der Anwendung ist fehlgeschlagen!",
                    platform::MessageIcon::Warning);
@@ -16,13 +49,16 @@ bool run_and_wait(std::string_view command_line, platform::UserInteraction& ui,
     while (process->wait_for(kWaitStepMs) == platform::Process::Wait::TimedOut) {
         if (dispatch_events) dispatch_events();
     }
-    return process->close();
+    const bool closed = process->close();
+    return {closed, process->exit_code()};
 }
 
-std::function<bool(std::string_view command_line)> program_runner(ProgramContext& context) {
+ProgramRunner program_runner(ProgramContext& context) {
     return [&context](std::string_view command_line) {
+        const WinePlace wine{platform::join_path(context.program_folder, "zandor") + "/",
+                             context.simulator_folder};
         return run_and_wait(command_line, context.ui, context.edition.app_title,
-                            context.dispatch_events);
+                            context.dispatch_events, &wine);
     };
 }
 

@@ -71,10 +71,11 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
     write(context.file(kFspathIni), fspath);
 
     const CompilerFiles files = compiler_files(edition, context.program_folder, {});
-    if (!edition.is_fsx()) {
-        write(platform::join_path(files.compiler_folder, "Quarnel.ini"),
-              {"[General]", "FS2004Folder=" + context.simulator_folder});
-    }
+    // The airport list builder finds the simulator by this key (FSX: when its Scenery.cfg is
+    // found, the builder renews the shipped airport list).
+    write(platform::join_path(files.compiler_folder, "Quarnel.ini"),
+          {"[General]", std::string(edition.is_fsx() ? "FSXFolder=" : "FS2004Folder=") +
+                            context.simulator_folder});
     switch (
         point_compiler_at_simulator(edition, context.program_folder, context.simulator_folder)) {
         case SettingsUpdateStatus::Updated:
@@ -89,6 +90,7 @@ Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
 
     const RenewedLists lists = renew_lists(context, run);
     for (const std::string& problem : lists.problems) context.ui.message(kBreakTitle, problem);
+    context.airport_note = lists.airport_note;
     return Flow::Continue;
 }
 

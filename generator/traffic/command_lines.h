@@ -1,26 +1,45 @@
 // The command lines of the outside programs the generator starts, and the runner that starts
-// them. Every program path is written in double quotes, so a program folder with a blank in its
-// path starts the right program. No Qt, no window.
+// them. For our own programs every program path is written in double quotes, so a program
+// folder with a blank in its path starts the right program; a Windows program gets the lines
+// its kind expects, with Windows paths and the compiler's own path unquoted. No Qt, no window.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "generator/traffic/path_form.h"
+
 namespace generator {
 
-// Starts a program from one command-line text and waits until it has ended; false when it
-// could not be started (the runner has told the user then). The program uses run_and_wait.
-using ProgramRunner = std::function<bool(std::string_view command_line)>;
+// What the runner tells of one run: whether the program started (false after the runner has
+// told the user), and the status it ended with when it ended normally (through Wine, the low
+// byte of the Windows program's exit code). Converts from and to the started flag.
+struct RunResult {
+    bool started = false;
+    std::optional<int> status;
+
+    RunResult(bool started_in = false, std::optional<int> status_in = std::nullopt)  // NOLINT
+        : started(started_in), status(status_in) {}
+    operator bool() const { return started; }  // NOLINT
+};
+
+// Starts a program from one command-line text and waits until it has ended. The program uses
+// run_and_wait.
+using ProgramRunner = std::function<RunResult(std::string_view command_line)>;
 
 // A path in the program folder, written with '\' as the programs' own texts name it.
 std::string in_program_folder(std::string_view program_folder, std::string_view relative);
 
+// With a Windows form, every path goes through `form`; check form.failed() afterwards.
 std::string compiler_command_line(std::string_view program_folder, std::string_view target_folder,
-                                  bool keep_arrivals);
+                                  bool keep_arrivals, const PathForm& form = PathForm());
 std::string database_builder_command_line(std::string_view program_folder,
-                                          std::string_view installed_file);
-// The airport list builder's automatic FS2004 run, writing its list into the program folder.
-std::string airport_list_builder_command_line(std::string_view program_folder);
+                                          std::string_view installed_file,
+                                          const PathForm& form = PathForm());
+// The airport list builder's automatic run for the edition's simulator (/c4 FS2004, /cx FSX),
+// writing its list (and in FSX the airport database) into the program folder.
+std::string airport_list_builder_command_line(std::string_view program_folder, bool fsx = false);
 
 }  // namespace generator

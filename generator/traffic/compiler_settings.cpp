@@ -1,5 +1,6 @@
 #include "generator/traffic/compiler_settings.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -63,12 +64,40 @@ std::vector<std::string> updated_settings_lines(const Edition& edition,
     return out;
 }
 
+std::vector<std::string> with_folder_keys_in(const std::vector<std::string>& lines,
+                                             const PathForm& form) {
+    static constexpr std::array<std::string_view, 3> kFolderKeys = {
+        "FS2004FOLDER", "USERDEFINEDSOURCEFOLDER", "USERDEFINEDTRAFFICFOLDER"};
+    std::vector<std::string> out;
+    out.reserve(lines.size());
+    for (const std::string& line : lines) {
+        const size_t equals = line.find('=');
+        const std::string_view key =
+            equals == std::string::npos
+                ? std::string_view()
+                : platform::trim_blanks_and_tabs(std::string_view(line).substr(0, equals));
+        const std::string_view value =
+            equals == std::string::npos
+                ? std::string_view()
+                : platform::trim_blanks_and_tabs(std::string_view(line).substr(equals + 1));
+        const bool folder_key = std::find(kFolderKeys.begin(), kFolderKeys.end(),
+                                          platform::ascii_upper(key)) != kFolderKeys.end();
+        if (!folder_key || value.empty()) {
+            out.push_back(line);
+            continue;
+        }
+        out.push_back(std::string(key) + "=" + form.settings_value(form.native_value(value)));
+    }
+    return out;
+}
+
 SettingsUpdateStatus update_compiler_settings(const Edition& edition,
                                               std::string_view program_folder,
-                                              std::string_view main_airport) {
+                                              std::string_view main_airport, const PathForm& form) {
     return rewrite_settings(compiler_files(edition, program_folder, main_airport),
                             [&](const std::vector<std::string>& lines) {
-                                return updated_settings_lines(edition, lines, main_airport);
+                                return with_folder_keys_in(
+                                    updated_settings_lines(edition, lines, main_airport), form);
                             });
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generator/editions/edition.h"
+#include "generator/traffic/path_form.h"
 
 namespace generator {
 
@@ -18,13 +19,20 @@ std::vector<std::string> updated_settings_lines(const Edition& edition,
                                                 const std::vector<std::string>& lines,
                                                 std::string_view main_airport);
 
+// The folder keys (FS2004Folder, UserDefinedSourceFolder, UserDefinedTrafficFolder) written as
+// the compiler about to run reads them: a value in either form is read back as a path of this
+// system and written in `form`. Empty values and every other line stay as they are.
+std::vector<std::string> with_folder_keys_in(const std::vector<std::string>& lines,
+                                             const PathForm& form);
+
 enum class SettingsUpdateStatus { Updated, CannotRead, CannotWrite };
 
-// Writes the updated text to the scratch file `temp` in the program folder, then puts it in the
-// settings file's place.
+// Writes the updated text, with the folder keys in `form`, to the scratch file `temp` in the
+// program folder, then puts it in the settings file's place.
 SettingsUpdateStatus update_compiler_settings(const Edition& edition,
                                               std::string_view program_folder,
-                                              std::string_view main_airport);
+                                              std::string_view main_airport,
+                                              const PathForm& form = PathForm());
 
 // The nine lines the FSX edition's first start writes: the compiler folder (spelt "Zandor") as
 // source and traffic folder, the three file keys naming the "Temp" files and the simulator

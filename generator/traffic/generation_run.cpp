@@ -20,6 +20,7 @@ GenerationRun run_generation(GenerationRequest request, const std::string& simul
     install.main_airport = request.main_airport;
     install.time_on_ground = request.time_on_ground;
     run.install = compile_and_install(install, random, services.run);
+    run.install.summary.plans_written = run.input.flight_plans;
     return run;
 }
 

@@ -33,6 +33,8 @@ struct GenerationRun {
     // The message the user must see, with its title; empty text when there is none.
     const std::string& title() const { return input.written() ? install.title : input.title; }
     const std::string& message() const { return input.written() ? install.message : input.message; }
+    // What was installed; meaningful when installed().
+    const GenerationSummary& summary() const { return install.summary; }
 };
 
 // Runs one whole generation for `request` (its seed is taken from the services' time of day)

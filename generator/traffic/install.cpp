@@ -1,35 +1,52 @@
 #include "generator/traffic/install.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
 #include "generator/traffic/clock_text.h"
 #include "generator/traffic/command_lines.h"
+#include "generator/traffic/compiler_log.h"
 #include "generator/traffic/compiler_settings.h"
 #include "generator/traffic/generation.h"
 #include "generator/traffic/input_files.h"
+#include "generator/traffic/windows_programs.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
 namespace {
 
-// The traffic file the first compile run of the FSX edition writes beside its inputs.
-std::string compiled_temp_traffic(const CompilerFiles& files) {
-    return platform::join_path(files.compiler_folder, "Traffic_Temp.bgl");
+// The traffic file the first compile run writes beside its inputs, named after the part the
+// input files' names share: "Temp" in the FSX edition, the main airport in the FS2004 edition.
+// The installed file changes only once, to the re-timed traffic.
+std::string first_run_traffic(const Edition& edition, const CompilerFiles& files,
+                              std::string_view main_airport) {
+    return platform::join_path(
+        files.compiler_folder,
+        "Traffic_" + std::string(edition.is_fsx() ? "Temp" : main_airport) + ".bgl");
 }
 
 // The files the last step deletes, in its order.
-std::vector<std::string> intermediate_files(const Edition& edition, const CompilerFiles& files) {
+std::vector<std::string> intermediate_files(const Edition& edition, const CompilerFiles& files,
+                                            std::string_view main_airport) {
     if (edition.is_fsx()) {
-        return {files.schedules, files.airports,       files.airport_database,
-                files.aircraft,  files.aircraft_types, compiled_temp_traffic(files)};
+        return {files.schedules,        files.airports,
+                files.airport_database, files.aircraft,
+                files.aircraft_types,   first_run_traffic(edition, files, main_airport)};
     }
-    return {files.flight_plans, files.airports, files.aircraft};
+    return {files.flight_plans, files.airports, files.aircraft,
+            first_run_traffic(edition, files, main_airport)};
 }
 
 // Every file of this generation that may lie about when it stops early.
-void remove_generation_files(const Edition& edition, const CompilerFiles& files) {
-    std::vector<std::string> paths = intermediate_files(edition, files);
+void remove_generation_files(const Edition& edition, const CompilerFiles& files,
+                             std::string_view main_airport) {
+    std::vector<std::string> paths = intermediate_files(edition, files, main_airport);
     paths.push_back(files.flight_plans);
     paths.push_back(files.scratch);
     for (const std::string& path : paths) {
@@ -44,9 +61,51 @@ InstallOutcome& stop(InstallOutcome& outcome, InstallStatus status, std::string 
     return outcome;
 }
 
-std::string program_path(std::string_view command_line) {
+// The program a run names: the file found, else the path its command line gives.
+std::string program_path(const OutsideProgram& program, std::string_view command_line) {
+    if (!program.path.empty()) return program.path;
     const size_t close = command_line.find('"', 1);
     return platform::program_as_named_here(command_line.substr(1, close - 1));
+}
+
+// A run installed the traffic file when afterwards a regular file lies there that is not the
+// one noted before the run: another file, or the same file written again. This holds for every
+// program that installs, whatever it reports.
+bool newly_installed(const std::optional<platform::FileStamp>& before,
+                     const std::optional<platform::FileStamp>& after) {
+    return after && after->regular && after != before;
+}
+
+// The log of the compiler's runs in the compiler folder, and of the FSX edition's builder in
+// the program folder.
+std::string compiler_log(const CompilerFiles& files) {
+    return platform::join_path(files.compiler_folder, "zandor.log");
+}
+
+// The installed traffic as the re-timing handed it over, less the plans the installing run's
+// log says it skipped. `skipped` numbers the lines of the installing run's input, `entry_lines`
+// lines per plan there.
+void count_installed(GenerationSummary& summary, const std::vector<RetimedPlan>& kept,
+                     const std::map<size_t, std::string>& skipped, size_t entry_lines) {
+    std::set<size_t> dropped;
+    for (const auto& [line, why] : skipped) {
+        const size_t index = (line - 1) / entry_lines;
+        if (index >= kept.size() || !dropped.insert(index).second) continue;
+        summary.left_out.push_back(
+            {kept[index].line, kept[index].text, LeftOutReason::CompilerLog, why});
+    }
+    std::set<std::string> aircraft;
+    std::set<std::string> partners;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (dropped.count(i) != 0) continue;
+        ++summary.flight_plans;
+        aircraft.insert(platform::ascii_upper(kept[i].aircraft));
+        partners.insert(platform::ascii_upper(kept[i].partner));
+    }
+    summary.aircraft = static_cast<int>(aircraft.size());
+    summary.partner_airports = static_cast<int>(partners.size());
+    std::stable_sort(summary.left_out.begin(), summary.left_out.end(),
+                     [](const LeftOutPlan& a, const LeftOutPlan& b) { return a.line < b.line; });
 }
 
 }  // namespace
@@ -66,15 +125,21 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
     const Edition& edition = *request.edition;
     const std::string_view main = request.main_airport;
     const CompilerFiles files = compiler_files(edition, request.program_folder, main);
-    const std::string world = world_scenery_folder(request.simulator_folder);
     InstallOutcome outcome;
     outcome.installed_file = installed_traffic_file(request.simulator_folder, main);
+    outcome.summary.traffic_file = outcome.installed_file;
     const auto stop_early = [&](InstallStatus status, std::string message) -> InstallOutcome& {
-        remove_generation_files(edition, files);
+        remove_generation_files(edition, files, main);
         return stop(outcome, status, std::move(message));
     };
 
-    switch (update_compiler_settings(edition, request.program_folder, main)) {
+    // Every check of the programs comes before the first change.
+    const GenerationPrograms programs = prepare_programs(
+        edition, request.program_folder, request.simulator_folder, outcome.installed_file, run);
+    if (!programs.ready()) return stop_early(InstallStatus::ProgramsUnusable, programs.message);
+
+    switch (
+        update_compiler_settings(edition, request.program_folder, main, programs.compiler_form)) {
         case SettingsUpdateStatus::Updated:
             break;
         case SettingsUpdateStatus::CannotRead:
@@ -83,34 +148,34 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
             return stop_early(InstallStatus::SettingsFailed, "Cannot write " + files.settings);
     }
 
-    const std::string inactive = outcome.installed_file + ".bak";
-    if (platform::path_exists(inactive)) platform::remove_file(inactive);
-
-    // Going on without the first run would re-time plans that hold no flight times and, in the
-    // FSX edition, install them over the traffic of an earlier generation.
-    const std::string first_run = compiler_command_line(
-        request.program_folder, edition.is_fsx() ? files.compiler_folder : world, false);
-    if (!run(first_run)) {
+    // Both editions compile the first time beside the inputs, so that the installed file is
+    // touched only by the run that installs the re-timed traffic.
+    const RunResult first = run(programs.first_run);
+    if (!first) {
         return stop_early(InstallStatus::CompilerNotStarted,
-                          "The traffic compiler could not be started:\n" + program_path(first_run) +
+                          "The traffic compiler could not be started:\n" +
+                              program_path(programs.compiler, programs.first_run) +
                               "\nNo traffic file was installed.");
     }
 
     if (!platform::path_exists(files.flight_plans)) {
         return stop_early(InstallStatus::FlightPlansMissing,
                           "The traffic compiler left no flight plans:\n" + files.flight_plans +
-                              "\nThe generation has stopped.");
+                              "\nThe generation has stopped." +
+                              wine_cause(programs.compiler, first, request.program_folder));
     }
+    // The first run's reasons, before the second run of the FS2004 edition replaces its log.
+    const std::map<size_t, std::string> first_run_skips =
+        skipped_lines_in_log(compiler_log(files), platform::file_name_of(files.flight_plans));
     // A scratch file left by an interrupted generation is replaced.
     if (!platform::replace_file(files.flight_plans, files.scratch)) {
         return stop_early(InstallStatus::RetimingFailed,
                           "Cannot write " + files.scratch + "\nThe generation has stopped.");
     }
     const std::string& retimed = edition.is_fsx() ? files.schedules : files.flight_plans;
-    const RetimingFileResult retiming =
+    RetimingFileResult retiming =
         retime_flight_plan_file(edition.kind, files.scratch, retimed, main,
                                 time_on_ground_minutes(request.time_on_ground), random);
-    outcome.skipped = retiming.skipped;
     if (retiming.status != RetimingFileStatus::Written) {
         const bool cannot_write = retiming.status == RetimingFileStatus::CannotWrite;
         return stop_early(
@@ -119,29 +184,60 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
                 "\nThe generation has stopped.");
     }
     platform::remove_file(files.scratch);
+    GenerationSummary& summary = outcome.summary;
+    summary.plans_written = static_cast<int>(retiming.lines_read);
+    summary.left_out = std::move(retiming.left_out);
+    for (LeftOutPlan& plan : summary.left_out) {
+        const auto why = first_run_skips.find(plan.line);
+        if (why != first_run_skips.end()) plan.why = why->second;
+    }
+    if (retiming.kept.empty()) {
+        const std::string why = summary.left_out.empty()
+                                    ? "The traffic compiler gave back no flight plan."
+                                    : left_out_text(summary) + ".";
+        return stop_early(
+            InstallStatus::NothingToInstall,
+            "No flight plan can be installed. " + why + "\nThe traffic file was not changed.");
+    }
 
-    const std::string second_run =
-        edition.is_fsx()
-            ? database_builder_command_line(request.program_folder, outcome.installed_file)
-            : compiler_command_line(request.program_folder, world, true);
-    const bool second_started = run(second_run);
+    const std::optional<platform::FileStamp> before = platform::file_stamp(outcome.installed_file);
+    const RunResult second = run(programs.second_run);
+    const std::optional<platform::FileStamp> after = platform::file_stamp(outcome.installed_file);
 
-    for (const std::string& path : intermediate_files(edition, files)) {
+    for (const std::string& path : intermediate_files(edition, files, main)) {
         if (!platform::remove_file(path) && !platform::path_exists(path))
             outcome.missing_intermediates.push_back(path);
     }
 
-    if (!second_started) {
+    const std::string installing_log =
+        edition.is_fsx() ? platform::join_path(request.program_folder, "logfile.txt")
+                         : compiler_log(files);
+    if (!second) {
         return stop(outcome, InstallStatus::InstallNotStarted,
                     "The re-timed traffic was not installed; this program could not be started:\n" +
-                        program_path(second_run));
+                        program_path(programs.installer, programs.second_run));
     }
-    if (!platform::path_exists(outcome.installed_file)) {
+    if (!newly_installed(before, after)) {
         std::string message = "The traffic file was not installed:\n" + outcome.installed_file;
-        if (edition.is_fsx())
-            message += "\nSee " + in_program_folder(request.program_folder, "logfile.txt");
+        if (after && !after->regular) {
+            message += "\nSomething other than a file has that name.";
+        } else if (after) {
+            message += "\nThe file there is the earlier one; it was not written again.";
+        }
+        message += "\nSee " + installing_log;
+        message += wine_cause(programs.installer, second, request.program_folder);
         return stop(outcome, InstallStatus::NotInstalled, std::move(message));
     }
+
+    // The switched-off form goes only now that the new traffic file is there.
+    const std::string inactive = outcome.installed_file + ".bak";
+    if (platform::path_exists(inactive)) platform::remove_file(inactive);
+
+    summary.compiler_log = installing_log;
+    // The builder's schedules file holds six lines per plan; the flight-plan file one.
+    count_installed(summary, retiming.kept,
+                    skipped_lines_in_log(installing_log, platform::file_name_of(retimed)),
+                    edition.is_fsx() ? 6 : 1);
     if (!outcome.missing_intermediates.empty()) {
         std::string message = "These files of the generation were missing at its end:";
         for (const std::string& path : outcome.missing_intermediates) message += "\n" + path;

@@ -11,6 +11,7 @@
 
 #include "generator/editions/edition.h"
 #include "generator/traffic/command_lines.h"
+#include "generator/traffic/generation_summary.h"
 #include "generator/traffic/random_source.h"
 #include "generator/traffic/retiming.h"
 
@@ -32,12 +33,14 @@ std::string installed_traffic_file(std::string_view simulator_folder,
 
 enum class InstallStatus {
     Installed,           // every step ran; the traffic file lies in the world scenery folder
+    ProgramsUnusable,    // a Windows program cannot be run (no Wine, ...); nothing was run
     SettingsFailed,      // the compiler's settings file could not be read or replaced
     CompilerNotStarted,  // the first compile run could not be started; nothing was changed
     FlightPlansMissing,  // the first compile run left no flight-plan file
     RetimingFailed,      // the flight plans could not be read back or written re-timed
+    NothingToInstall,    // every flight plan was left out; summary.left_out says why
     InstallNotStarted,   // the program that installs the traffic file could not be started
-    NotInstalled,        // that program ended without leaving the installed traffic file
+    NotInstalled,        // that program ended without writing the installed traffic file anew
 };
 
 struct InstallOutcome {
@@ -46,7 +49,9 @@ struct InstallOutcome {
     std::string message;                             // what the user must know; empty on success
     std::string installed_file;                      // the installed traffic file's path
     std::vector<std::string> missing_intermediates;  // not there when they were to be deleted
-    std::vector<SkippedLine> skipped;                // read-back lines the re-timing left out
+    // What was installed: complete when installed(); the plans left out are known once the
+    // re-timing has run.
+    GenerationSummary summary;
 
     bool installed() const { return status == InstallStatus::Installed; }
 };
@@ -54,7 +59,10 @@ struct InstallOutcome {
 // Runs the sequence after generate_input_files has written the input files. `random` is the
 // generation's source; the FSX edition draws the schedules' flight numbers from it. On every
 // way out the generation's input files and the scratch file are gone, and an installed traffic
-// file of an earlier generation is left alone unless a program run has replaced it.
+// file of an earlier generation is left alone unless the installing run has replaced it. Plans
+// the compiler did not time, or whose day does not fit, are left out of the re-timed file. The
+// generation counts as installed only when the installing run has left a new regular file at
+// the installed file's path; only then is the switched-off form (".bgl.bak") deleted.
 InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& random,
                                    const ProgramRunner& run);
 

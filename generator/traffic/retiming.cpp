@@ -42,7 +42,27 @@ std::optional<ReadBack> read_back(std::string_view line, int time_on_ground) {
     return ReadBack{c, *times};
 }
 
+// Minutes from the first leg's departure to its arrival, an arrival after midnight included.
+long long flight_duration(std::string_view departure, std::string_view arrival) {
+    const long long minutes = *clock_to_minutes(arrival) - *clock_to_minutes(departure);
+    return (minutes % 1440 + 1440) % 1440;
+}
+
 }  // namespace
+
+std::optional<LeftOutReason> retiming_problem(std::string_view line, int time_on_ground) {
+    const auto read = read_back(line, time_on_ground);
+    if (!read) return LeftOutReason::Unreadable;
+    const auto& c = read->commas;
+    if (platform::trim_blanks(between(line, c[5], c[6])) == kUntimedArrival &&
+        platform::trim_blanks(between(line, c[11], c[12])) == kUntimedArrival) {
+        return LeftOutReason::Untimed;
+    }
+    const long long duration =
+        flight_duration(between(line, c[4], c[5]), between(line, c[5], c[6]));
+    if (2 * duration + time_on_ground > 1440) return LeftOutReason::TooLong;
+    return std::nullopt;
+}
 
 std::optional<std::string> retimed_line(std::string_view line, std::string_view main_airport,
                                         int time_on_ground) {
@@ -100,19 +120,27 @@ std::optional<std::vector<std::string>> schedule_entry(std::string_view line,
 
 namespace {
 
-// Re-times one read-back line into `out`; false when it is left out.
-bool retime_into(EditionKind edition, std::string_view line, std::string_view main_airport,
-                 int time_on_ground, RandomSource& random, std::vector<std::string>& out) {
+// Re-times one read-back line into `out`; the reason when it is left out.
+std::optional<LeftOutReason> retime_into(EditionKind edition, std::string_view line,
+                                         std::string_view main_airport, int time_on_ground,
+                                         RandomSource& random, std::vector<std::string>& out) {
+    if (auto problem = retiming_problem(line, time_on_ground)) return problem;
     if (edition == EditionKind::Fs2004) {
         auto retimed = retimed_line(line, main_airport, time_on_ground);
-        if (!retimed) return false;
+        if (!retimed) return LeftOutReason::Unreadable;
         out.push_back(std::move(*retimed));
-        return true;
+        return std::nullopt;
     }
     auto entry = schedule_entry(line, main_airport, time_on_ground, random);
-    if (!entry) return false;
+    if (!entry) return LeftOutReason::Unreadable;
     for (auto& l : *entry) out.push_back(std::move(l));
-    return true;
+    return std::nullopt;
+}
+
+RetimedPlan kept_plan(size_t number, std::string_view line) {
+    return {number, std::string(line),
+            std::string(platform::trim_blanks(line.substr(0, line.find(',')))),
+            std::string(platform::trim_blanks(line.substr(line.rfind(',') + 1)))};
 }
 
 }  // namespace
@@ -122,9 +150,11 @@ RetimingResult retime_flight_plans(EditionKind edition, const std::vector<std::s
                                    RandomSource& random) {
     RetimingResult result;
     for (size_t i = 0; i < read_back.size(); ++i) {
-        if (!retime_into(edition, read_back[i], main_airport, time_on_ground, random,
-                         result.lines)) {
-            result.skipped.push_back({i + 1, read_back[i]});
+        if (const auto problem = retime_into(edition, read_back[i], main_airport, time_on_ground,
+                                             random, result.lines)) {
+            result.left_out.push_back({i + 1, read_back[i], *problem, {}});
+        } else {
+            result.kept.push_back(kept_plan(i + 1, read_back[i]));
         }
     }
     return result;
@@ -146,10 +176,12 @@ RetimingFileResult retime_flight_plan_file(EditionKind edition, std::string_view
     while (reader->next(line)) {
         ++result.lines_read;
         lines.clear();
-        if (!retime_into(edition, line, main_airport, time_on_ground, random, lines)) {
-            result.skipped.push_back({result.lines_read, line});
+        if (const auto problem =
+                retime_into(edition, line, main_airport, time_on_ground, random, lines)) {
+            result.left_out.push_back({result.lines_read, line, *problem, {}});
             continue;
         }
+        result.kept.push_back(kept_plan(result.lines_read, line));
         for (const auto& l : lines) out->line(l);
     }
     result.status = out->commit() ? RetimingFileStatus::Written : RetimingFileStatus::CannotWrite;

@@ -9,17 +9,23 @@
 #include <vector>
 
 #include "generator/editions/edition.h"
+#include "generator/traffic/generation_summary.h"
 #include "generator/traffic/random_source.h"
 
 namespace generator {
 
-// A read-back line that cannot be re-timed: fewer than thirteen commas, a first-leg time
-// without a colon, or (FS2004) no main airport behind the seventh comma. It is left out.
-struct SkippedLine {
-    size_t number = 0;  // from 1
-    std::string text;
-    bool operator==(const SkippedLine&) const = default;
-};
+// The arrival the schedule writes into both legs; a first leg that still holds it after the
+// first compile run was not timed by the compiler.
+inline constexpr std::string_view kUntimedArrival = "0:00";
+
+// Why a read-back line cannot be re-timed: nothing when it can.
+//  - Unreadable: fewer than thirteen commas or a first-leg time without a colon (the FS2004
+//    re-timing also finds no main airport behind the seventh comma);
+//  - Untimed: both legs still hold the arrival the schedule wrote (a real first-leg arrival at
+//    midnight comes with a filled-in return leg);
+//  - TooLong: two legs and the time on ground last longer than a day, so the aircraft would
+//    leave again before it is back.
+std::optional<LeftOutReason> retiming_problem(std::string_view line, int time_on_ground);
 
 // FS2004: the line with both legs re-timed and "@" before each arrival time. The main airport
 // is searched from the seventh comma on, since the registration may hold the same letters.
@@ -32,10 +38,22 @@ std::optional<std::vector<std::string>> schedule_entry(std::string_view line,
                                                        std::string_view main_airport,
                                                        int time_on_ground, RandomSource& random);
 
-// The output lines for all read-back lines of the edition, and the lines left out.
+// A plan that went into the re-timed file: its line in the read-back file and that line, its
+// aircraft (field 1) and its partner airport (the last field).
+struct RetimedPlan {
+    size_t line = 0;
+    std::string text;
+    std::string aircraft;
+    std::string partner;
+    bool operator==(const RetimedPlan&) const = default;
+};
+
+// The output lines for all read-back lines of the edition, the plans written and the lines
+// left out.
 struct RetimingResult {
     std::vector<std::string> lines;
-    std::vector<SkippedLine> skipped;
+    std::vector<RetimedPlan> kept;
+    std::vector<LeftOutPlan> left_out;
 };
 RetimingResult retime_flight_plans(EditionKind edition, const std::vector<std::string>& read_back,
                                    std::string_view main_airport, int time_on_ground,
@@ -45,7 +63,8 @@ enum class RetimingFileStatus { Written, CannotRead, CannotWrite };
 struct RetimingFileResult {
     RetimingFileStatus status = RetimingFileStatus::CannotRead;
     size_t lines_read = 0;
-    std::vector<SkippedLine> skipped;
+    std::vector<RetimedPlan> kept;
+    std::vector<LeftOutPlan> left_out;
 };
 
 // Reads `source` (the renamed flight-plan file) line by line and writes the edition's output

@@ -21,6 +21,7 @@ void refresh_lists(Startseite& window, ProgramContext& context, const ProgramRun
 
     RenewedLists lists = renew_lists(context, run ? run : program_runner(context), &shown);
     for (const std::string& problem : lists.problems) context.ui.message(kBreakTitle, problem);
+    context.airport_note = lists.airport_note;
 
     if (!lists.kept_as_shown) {
         airports.set_entries(std::move(lists.airports), std::move(lists.airport_checked));

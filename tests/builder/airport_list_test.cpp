@@ -19,7 +19,14 @@ using testing::RecordingObserver;
 
 AirportEntry Entry(std::string id, std::int32_t lat, float lat_min, std::int32_t lon, float lon_min,
                    std::int32_t elevation) {
-    return {lat, lat_min, lon, lon_min, elevation, std::move(id)};
+    AirportEntry e;
+    e.latitude_degrees = lat;
+    e.latitude_minutes = lat_min;
+    e.longitude_degrees = lon;
+    e.longitude_minutes = lon_min;
+    e.elevation = elevation;
+    e.identifier = std::move(id);
+    return e;
 }
 
 TEST(AirportList, LineFormat) {

@@ -7,6 +7,8 @@
 
 #include "platform/text_file.h"
 #include "tests/builder/recording_observer.h"
+#include "tests/builder/small_simulator.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 #include "tools/scenery_writer.h"
 
@@ -14,6 +16,7 @@ namespace quarnel {
 namespace {
 
 using namespace scenery_fixture;
+using test_support::ScopedEnvironment;
 using test_support::slurp;
 using test_support::TempDir;
 using testing::LogLine;
@@ -245,6 +248,75 @@ TEST(CollectionRun, SceneryFoldersTooLongForTheirBufferAreRefusedNotCut) {
     ASSERT_EQ(RunCollection(SimVersion::Fs2004, s.sim.path(), s.out.path(), observer),
               ResultCode::Success);
     EXPECT_EQ(ListIds(s.list()), (std::vector<std::string>{"LONG", "SHRT"}));
+}
+
+// No Scenery.cfg is found outside the test's folders.
+struct NoUserPrefix {
+    TempDir empty{"quarnel-no-prefix"};
+    ScopedEnvironment wine{"WINEPREFIX", empty.path()};
+    ScopedEnvironment program_data{"ProgramData", std::nullopt};
+};
+
+TEST(CollectionRun, FsxWritesTheListAndTheDatabaseWithTheShippedCountries) {
+    NoUserPrefix no_prefix;
+    TempDir dir("quarnel fsx");
+    const std::string sim = quarnel_test::WriteSmallFsxSimulator(dir, "FSX/");
+    const std::string out = dir.mkdir("out");
+    dir.write("out/airports_tdbb_shipped.dat", quarnel_test::kShippedDatabase);
+    RecordingObserver observer;
+    ASSERT_EQ(RunCollection(SimVersion::Fsx, sim, out, observer), ResultCode::Success);
+    EXPECT_EQ(slurp(out + "airports_FSX.txt"), quarnel_test::kSmallFsxList);
+    EXPECT_EQ(slurp(out + "airports_tdbb.dat"), quarnel_test::kSmallFsxDatabase);
+    // The shipped copy is read, never written.
+    EXPECT_EQ(slurp(out + "airports_tdbb_shipped.dat"), quarnel_test::kShippedDatabase);
+    EXPECT_EQ(observer.log,
+              (std::vector<LogLine>{{LogColour::Black, "Collecting FSX Airports ...\n\n"},
+                                    {LogColour::Black, "Scenery.cfg: " + sim + "Scenery.cfg\n"},
+                                    {LogColour::Black, "Airport count: 3\n"},
+                                    {LogColour::Green,
+                                     "\nCollection completed, created files:  airports_FSX.txt "
+                                     "and airports_tdbb.dat\n"}}));
+
+    // Without the shipped copy the countries and regions stay empty.
+    TempDir bare("quarnel fsx bare");
+    ASSERT_EQ(RunCollection(SimVersion::Fsx, sim, bare.path(), observer), ResultCode::Success);
+    EXPECT_EQ(platform::split_lines(slurp(bare.path() + "airports_tdbb.dat")).front(),
+              "EDDF,\"Frankfurt Main\",,,50.0261,8.5434,364");
+}
+
+TEST(CollectionRun, FsxWithoutSceneryCfgWritesNothingAndReturnsOne) {
+    NoUserPrefix no_prefix;
+    Simulator s;
+    s.out.write("airports_FSX.txt", "EDDF,N50* 2.19',E8* 33.67',364\r\n");
+    RecordingObserver observer;
+    EXPECT_EQ(RunCollection(SimVersion::Fsx, s.sim.path(), s.out.path(), observer),
+              ResultCode::NoSimulatorFolder);
+    EXPECT_EQ(s.list("airports_FSX.txt"), "EDDF,N50* 2.19',E8* 33.67',364\r\n");
+    EXPECT_EQ(s.list("airports_tdbb.dat"), "<missing>");
+    EXPECT_EQ(observer.log,
+              (std::vector<LogLine>{{LogColour::Black, "Collecting FSX Airports ...\n\n"},
+                                    {LogColour::Red, "\nERROR: No FSX Scenery.cfg found\n\n"}}));
+    EXPECT_EQ(observer.ended, 1);
+}
+
+TEST(CollectionRun, FsxReadsTheSceneryCfgOfItsPrefixWithAreasBelowTheSimulatorFolder) {
+    NoUserPrefix no_prefix;
+    TempDir prefix("quarnel-prefix");
+    const std::string sim = prefix.mkdir("drive_c/Games/FSX");
+    prefix.write("drive_c/ProgramData/Microsoft/FSX/scenery.cfg",
+                 SceneryCfg({{2, "Scenery\\Eurw", "", true}, {1, "scenery\\eurw", "", true}}));
+    // Both areas name one folder in other letters: it is found, and read once per area.
+    prefix.write(
+        "drive_c/Games/FSX/Scenery/EURW/scenery/APX1.bgl",
+        FsxFile({{kFsxAirportSection,
+                  false,
+                  {FsxAirportRecord(FsxAirportAt("EGLL", "Heathrow", 51.47, -0.45, 25))}}}));
+    const TempDir out;
+    RecordingObserver observer;
+    ASSERT_EQ(RunCollection(SimVersion::Fsx, sim, out.path(), observer), ResultCode::Success);
+    EXPECT_EQ(ListIds(slurp(out.path() + "airports_FSX.txt")), (std::vector<std::string>{"EGLL"}));
+    EXPECT_EQ(observer.log[1].text,
+              "Scenery.cfg: " + prefix.path() + "drive_c/ProgramData/Microsoft/FSX/scenery.cfg\n");
 }
 
 }  // namespace

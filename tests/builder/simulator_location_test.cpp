@@ -50,7 +50,7 @@ TEST(SimulatorLocation, SettingsFileFolderIsKeptAndWrittenBack) {
     // No registry and no MODULES above the program: FS2002 stays unknown.
     folders.fs2002 = FindSimulatorFolder(SimVersion::Fs2002, nullptr, program.path());
     EXPECT_EQ(folders.fs2002, "");
-    EXPECT_EQ(UpdateCollectButtons(folders), (CollectButtons{true, false}));
+    EXPECT_EQ(UpdateCollectButtons(folders), (CollectButtons{true, false, false}));
 
     ASSERT_TRUE(SaveSettings(program.path(), folders));
     EXPECT_EQ(slurp(program.path() + "Quarnel.ini"), "[General]\r\nFS2004Folder=C:\\FS9\\\r\n");
@@ -109,6 +109,37 @@ TEST(SimulatorLocation, RegistryValuesOfA64BitPrefixAndEscapedTexts) {
     EXPECT_EQ(FindSimulatorFolder(SimVersion::Fs2002, &registry, "/"), "");
 }
 
+TEST(SimulatorLocation, FsxFromItsSettingsKeyItsRegistryValueOrTheFolderChooser) {
+    // FSX is a 32-bit program: a 64-bit prefix keeps its key below Wow6432Node, with the
+    // folder in "SetupPath" (with its closing backslash, as FSX's set-up writes it).
+    WinePrefix prefix(
+        "[Software\\\\Wow6432Node\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\10.0] "
+        "1700000000\n\"SetupPath\"=\"C:\\\\Games\\\\FSX\\\\\"\n\n");
+    prefix.dir.mkdir("drive_c/Games/FSX");
+    const WineRegistry registry = prefix.registry();
+    TempDir program;
+    EXPECT_EQ(FindSimulatorFolder(SimVersion::Fsx, &registry, program.path()),
+              prefix.dir.path() + "dosdevices/c:/Games/FSX/");
+    EXPECT_EQ(FindSimulatorFolder(SimVersion::Fs2004, &registry, program.path()), "");
+
+    // The key the FSX edition's set-up writes wins over the registry and is saved back.
+    program.write("Quarnel.ini", "[General]\r\nFSXFolder=/sims/fsx/\r\n");
+    SimulatorFolders folders;
+    LoadSettings(program.path(), folders);
+    EXPECT_EQ(folders, (SimulatorFolders{"", "", "/sims/fsx/", false, false, true}));
+    EXPECT_EQ(UpdateCollectButtons(folders), (CollectButtons{false, false, true}));
+    ASSERT_TRUE(SaveSettings(program.path(), folders));
+    EXPECT_EQ(slurp(program.path() + "Quarnel.ini"), "[General]\r\nFSXFolder=/sims/fsx/\r\n");
+
+    TempDir chosen;
+    chosen.write("FSX.EXE", "");
+    test_support::ScriptedInteraction ui;
+    ui.folder_answers = {chosen.path()};
+    SimulatorFolders browsed;
+    EXPECT_TRUE(BrowseForSimulator(browsed, ui));
+    EXPECT_EQ(browsed, (SimulatorFolders{"", "", chosen.path(), false, false, true}));
+}
+
 TEST(SimulatorLocation, TheFolderAboveTheProgramServesWhenTheRegistryDoesNot) {
     WinePrefix prefix(Fs9Key("C:\\\\Missing"));
     const WineRegistry registry = prefix.registry();
@@ -163,14 +194,14 @@ TEST(SimulatorLocation, BrowsingTakesTheFolderOfTheProgramItHolds) {
                          fs2002.path()};
     SimulatorFolders folders;
     EXPECT_TRUE(BrowseForSimulator(folders, ui));
-    EXPECT_EQ(folders, (SimulatorFolders{"", both.path(), false, true}));
+    EXPECT_EQ(folders, (SimulatorFolders{"", both.path(), "", false, true, false}));
     EXPECT_FALSE(BrowseForSimulator(folders, ui));  // neither program
     EXPECT_FALSE(BrowseForSimulator(folders, ui));  // cancelled
-    EXPECT_EQ(folders, (SimulatorFolders{"", both.path(), false, true}));
+    EXPECT_EQ(folders, (SimulatorFolders{"", both.path(), "", false, true, false}));
     EXPECT_TRUE(BrowseForSimulator(folders, ui));
-    EXPECT_EQ(folders, (SimulatorFolders{fs2002.path(), both.path(), true, true}));
-    EXPECT_EQ(ui.prompts.front(), "Please locate the main folder for FS2004 or FS2002");
-    EXPECT_EQ(UpdateCollectButtons(folders), (CollectButtons{true, true}));
+    EXPECT_EQ(folders, (SimulatorFolders{fs2002.path(), both.path(), "", true, true, false}));
+    EXPECT_EQ(ui.prompts.front(), "Please locate the main folder for FSX, FS2004 or FS2002");
+    EXPECT_EQ(UpdateCollectButtons(folders), (CollectButtons{true, true, false}));
 }
 
 TEST(SimulatorLocation, SavingRemovesTheKeysOfFoldersNotKept) {

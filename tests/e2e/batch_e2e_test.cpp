@@ -6,9 +6,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -175,6 +178,23 @@ class BatchE2eTest : public QObject {
         e2e_test::check_day_of_traffic(
             e2e_test::parse_dump(listing),
             {"EDDF", {"EGLL", "LFPG", "LEMD"}, 3, kTimeBetween, kTimeOnGround});
+
+        // Killed between the two runs: the FS2004 edition's first run wrote into the world
+        // scenery folder, so the un-retimed traffic stayed installed in place of the good file.
+        const std::string compiler = program + "zandor/zandor";
+        QVERIFY(std::rename(compiler.c_str(), (compiler + ".real").c_str()) == 0);
+        QVERIFY(platform::write_file(compiler,
+                                     "#!/bin/sh\n\"$0.real\" \"$@\"\n"
+                                     "case \"$*\" in *\" /na \"*) ;; *) kill -9 $PPID ;; esac\n"));
+        QVERIFY(::chmod(compiler.c_str(), 0755) == 0);
+        const auto good = platform::read_file(traffic);
+        Ran killed = run(generator, {"--generate", "--airport", "EDDF"}, dir.path(), locks);
+        QVERIFY2(killed.exit_code == -1, describe(killed).c_str());
+        QVERIFY(platform::read_file(traffic) == good);
+        QVERIFY(std::rename((compiler + ".real").c_str(), compiler.c_str()) == 0);
+        Ran after_kill = run(generator, {"--generate", "--airport", "EDDF"}, dir.path(), locks);
+        QVERIFY2(after_kill.exit_code == 0, describe(after_kill).c_str());
+        QVERIFY(platform::read_file(traffic) != good);
     }
 };
 

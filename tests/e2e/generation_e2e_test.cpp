@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <set>
 
+#include "generator/startup/choices.h"
 #include "generator/startup/start.h"
 #include "generator/traffic/install.h"
 #include "generator/windows/busy_state.h"
@@ -243,6 +244,61 @@ class GenerationE2eTest : public QObject {
         e2e_test::check_day_of_traffic(
             e2e_test::parse_dump(listing),
             {"EDDF", {"EGLL", "LEMD", "LFPG"}, 3, kTimeBetween, kTimeOnGround});
+    }
+
+    // Plans the compiler could not time (a partner more than a day's flight away, an aircraft
+    // whose title holds a comma and so reads without a cruise speed) were re-timed from the
+    // arrival 0:00 and installed; the report counted the lines written, not what was installed.
+    void leftOutPlansAreCountedAndNotInstalled_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::newRow("FSX") << "fsx";
+        QTest::newRow("FS2004") << "fs2004";
+    }
+    void leftOutPlansAreCountedAndNotInstalled() {
+        QFETCH(QString, edition);
+        const generator::Edition& e = edition_named(edition);
+        Installation installation(e, Installation::Compiler::Copied);
+        write_lines(installation.program + "airports_used.ini", {"0", "1", "1", "1", "1"});
+        const std::string parking = e.is_fsx() ? ",GATE" : "";
+        write_lines(installation.program + std::string(e.aircraft_catalogue),
+                    {"Airliner One,450" + parking, "Freighter, Three,480" + parking});
+        write_lines(installation.program + "aircrafts_used.ini", {"1", "1"});
+        MainWindow main(e, installation);
+
+        const generator::GenerationRun run = generator::run_generation(
+            main.window->choices(), main.context, generator::GenerationServices{});
+        QVERIFY2(run.installed(), run.message().c_str());
+        const generator::GenerationSummary& summary = run.summary();
+
+        const auto dump =
+            e2e_test::parse_dump(e2e_test::run_dump(ZANDOR_PATH, installation.installed()));
+        QCOMPARE(summary.flight_plans, static_cast<int>(dump.plans.size()));
+        QCOMPARE(summary.plans_written, run.input.flight_plans);
+        QCOMPARE(summary.flight_plans + summary.left_out_count(), summary.plans_written);
+        QVERIFY(summary.left_out_count(generator::LeftOutReason::Untimed) > 0);
+        std::set<std::string> aircraft, partners;
+        for (const e2e_test::DumpPlan& plan : dump.plans) {
+            aircraft.insert(plan.aircraft);
+            partners.insert(plan.legs.at(0).from);
+            const auto flight = compiler::flight_minutes(
+                compiler::great_circle_nm(dump.airports.at(plan.legs[0].from),
+                                          dump.airports.at("EDDF")),
+                dump.knots.at(plan.aircraft));
+            QVERIFY(flight.has_value());
+            QCOMPARE(e2e_test::day(plan.legs[0].arrival - plan.legs[0].departure), *flight);
+        }
+        QCOMPARE(summary.aircraft, static_cast<int>(aircraft.size()));
+        QCOMPARE(summary.partner_airports, static_cast<int>(partners.size()));
+        QVERIFY(partners.count("KJFK") == 0);
+        // The comma title's cruise speed reads as 0: only one aircraft flies.
+        QCOMPARE(summary.aircraft, 1);
+        for (const generator::LeftOutPlan& plan : summary.left_out) {
+            const bool far = plan.plan.ends_with(",KJFK");
+            const bool no_speed = plan.plan.starts_with("AC#2,");
+            QVERIFY2(far || no_speed, plan.plan.c_str());
+            if (plan.reason == generator::LeftOutReason::Untimed)
+                QVERIFY2(!plan.why.empty(), plan.plan.c_str());
+        }
     }
 
     void missingCompilerKeepsTheEarlierTraffic_data() {

@@ -52,9 +52,9 @@ struct InstalledProgram {
         return folder;
     }
     // An FSX-like simulator with its AI aircraft below SimObjects/Airplanes.
-    std::string fsx_simulator() const {
+    std::string fsx_simulator(std::size_t airports = 20) const {
         const std::string folder = dir.path() + "Microsoft Flight Simulator X";
-        check(tools::make_fsx_sample(folder));
+        check(tools::make_fsx_sample(folder, RUNVALE_DATA_DIR, airports));
         return folder;
     }
 

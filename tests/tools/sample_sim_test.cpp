@@ -145,6 +145,7 @@ TEST(SampleSimulator, FsxSetUpAndAircraft) {
     const std::string sim = dir.path() + "fsx sample/";
     const auto [code, printed] = make_sample("--fsx " + quoted(sim));
     ASSERT_EQ(code, 0) << printed;
+    EXPECT_NE(printed.find(": 300 airports in "), std::string::npos) << printed;
 
     namespace fs = std::filesystem;
     EXPECT_TRUE(fs::is_regular_file(sim + "fsx.exe"));
@@ -325,9 +326,7 @@ TEST(SampleCommand, ArgumentsAndTheirRefusals) {
         {"not a number",
          {"--fs2004", "a", "--airports", "12x"},
          "--airports needs a whole number from 1 to 100000, not 12x"},
-        {"options without fs2004",
-         {"--fsx", "b", "--airports", "20"},
-         "--airports and --data belong to --fs2004"},
+        {"airports for the fsx sample", {"--fsx", "b", "--airports", "20"}, ""},
         {"one folder for both",
          {"--fs2004", "x/sim", "--fsx", "x/sim/"},
          "--fs2004 and --fsx need two different folders"},

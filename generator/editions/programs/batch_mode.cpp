@@ -109,11 +109,18 @@ ExitCode generate_day(const BatchCommand& command, ProgramContext& context, Star
     if (!run.message().empty()) context.ui.message(run.title(), run.message());
     if (!run.installed()) return run.refused() ? ExitCode::Refused : ExitCode::Failure;
 
-    out << "Installed " << run.install.installed_file << "\n"
+    // The numbers of the installed traffic, not of the lines written for the compiler.
+    const GenerationSummary& summary = run.summary();
+    out << "Installed " << summary.traffic_file << "\n"
         << "Main airport " << platform::trim_blanks(choices.main_airport) << ": "
-        << run.input.flight_plans << " flight plans, " << run.input.aircraft << " aircraft, "
-        << run.input.partners << " partner airports, time between actions " << choices.time_between
+        << installed_counts_text(summary) << ", time between actions " << choices.time_between
         << ", time on ground " << choices.time_on_ground << "\n";
+    if (!summary.left_out.empty()) out << left_out_text(summary) << "\n";
+    for (const LeftOutPlan& plan : summary.left_out) {
+        out << "Left out, " << reason_text(plan.reason) << ": " << plan.plan;
+        if (!plan.why.empty()) out << " (" << plan.why << ")";
+        out << "\n";
+    }
     for (const auto& title : run.input.missing_aircraft) {
         out << "Left out, not in the aircraft catalogue: " << title << "\n";
     }
@@ -150,6 +157,7 @@ ExitCode report_setup(ProgramContext& context, const StartValues& values, std::o
         << values.airports.entries.size() << " airports in " << context.edition.airport_list << ", "
         << values.aircraft.entries.size() << " aircraft in " << context.edition.aircraft_catalogue
         << ", none selected\n";
+    if (!context.airport_note.empty()) out << context.airport_note << "\n";
     return ExitCode::Ok;
 }
 

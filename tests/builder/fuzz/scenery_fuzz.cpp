@@ -1,13 +1,17 @@
-// libFuzzer target of the two scenery walks: any bytes, read as an FS2002 and as an FS2004
-// file, must end the walk without reading outside them, and every entry added must be counted
-// and printable. Built by run_scenery_fuzz.sh; never part of ctest.
+// libFuzzer target of the three scenery walks: any bytes, read as an FS2002, an FS2004 and an
+// FSX file, must end the walk without reading outside them, and every entry added must be
+// counted and printable, also as an airport database record. Built by run_scenery_fuzz.sh; never
+// part of ctest.
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
+#include "builder/airport_database.h"
 #include "builder/airport_list.h"
 #include "builder/fs2002_reader.h"
 #include "builder/fs2004_reader.h"
+#include "builder/fsx_reader.h"
 
 namespace {
 
@@ -47,6 +51,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(added + more == table.size());
         SortAirports(table);
         print_all(table);
+    }
+    {
+        SceneryFile file(bytes);
+        FsxHeader header{};
+        AirportTable table;
+        IsFsxSceneryFile(file, header);
+        const std::uint32_t added = ReadFsxAirports(file, header, table);
+        check(added == table.size());
+        SceneryFile again(bytes);
+        std::uint32_t more = 0;
+        ReadFsxRecords(again, 0, static_cast<std::uint32_t>(size), table, more);
+        check(added + more == table.size());
+        SortAirports(table);
+        print_all(table);
+        std::string records;
+        for (const auto& entry : table.head_first()) AppendDatabaseLine(records, entry, {});
+        // One line per entry: a name never breaks its record's line.
+        std::size_t lines = 0;
+        for (const char c : records) lines += c == '\n' ? 1 : 0;
+        check(lines == table.size());
     }
     return 0;
 }

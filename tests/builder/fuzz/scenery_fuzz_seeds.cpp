@@ -1,4 +1,4 @@
-// Writes the fuzzer's starting corpus: small valid files of both layouts, from the fixture
+// Writes the fuzzer's starting corpus: small valid files of the three layouts, from the fixture
 // writer, into the folder named on the command line.
 #include <cstdio>
 #include <string>
@@ -31,7 +31,18 @@ int main(int argc, char** argv) {
                     Fs2002PositionAt(-33.9, 151.2, 6) + Fs2002Identifier("YSSY") + Fs2002End()),
         Fs2002Block(kFs2002AirportBlock, Fs2002PositionAt(0, 0, 0) + Fs2002End()),
     });
+    FsxAirport longer = FsxAirportAt("LSZH", "Zurich", 47.46, 8.55, 432);
+    longer.record_id = 0x0056;
+    const std::string fsx =
+        FsxFile({{0x25, false, {Fs2004Record(0x22, "waypoint")}},
+                 {kFsxAirportSection,
+                  false,
+                  {FsxAirportRecord(
+                       FsxAirportAt("KXYZ", "Example \"Field\"", 47.45, -122.31, 132.2), runway),
+                   FsxAirportRecord(FsxAirportAt("EDDF1", "", -1, 8, -3), runway, true)}},
+                 {kFsxAirportSection, true, {FsxAirportRecord(longer, runway, true)}}});
     bool ok = platform::write_file(folder + "fs2004.bgl", fs2004);
+    ok = platform::write_file(folder + "fsx.bgl", fsx) && ok;
     ok = platform::write_file(folder + "fs2002.bgl", fs2002) && ok;
     ok = platform::write_file(folder + "fs2004_empty.bgl", Fs2004File({})) && ok;
     return ok ? 0 : 1;

@@ -46,6 +46,7 @@ class QuarnelProcessTest : public QObject {
     void initTestCase();
     void automaticRunWritesTheListWithoutADisplay();
     void automaticRunWithoutFolderExitsWithOne();
+    void fsxRunWritesBothFilesAndExitsWithItsCode();
     void secondStartLeavesTheFirstRunning();
 
   private:
@@ -93,6 +94,33 @@ void QuarnelProcessTest::automaticRunWithoutFolderExitsWithOne() {
     QVERIFY(process.waitForFinished(kTimeoutMs));
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(slurp(output + "Airports_FS2002.txt"), std::string("<missing>"));
+}
+
+void QuarnelProcessTest::fsxRunWritesBothFilesAndExitsWithItsCode() {
+    TempDir dir("quarnel e2e");
+    const QString program = InstallProgram(dir);
+    QVERIFY(!program.isEmpty());
+    const std::string output = dir.mkdir("My Gen");
+    dir.write("My Gen/airports_tdbb_shipped.dat", quarnel_test::kShippedDatabase);
+
+    // No FSX folder known: code 1 and no file written.
+    QProcess without;
+    Start(without, program, {"/cx", QString::fromStdString("/df\"" + output + "\"")});
+    QVERIFY(without.waitForFinished(kTimeoutMs));
+    QCOMPARE(without.exitCode(), 1);
+    QCOMPARE(slurp(output + "airports_FSX.txt"), std::string("<missing>"));
+    QCOMPARE(slurp(output + "airports_tdbb.dat"), std::string("<missing>"));
+
+    // The key the FSX edition's set-up writes names the simulator.
+    const std::string fsx = quarnel_test::WriteSmallFsxSimulator(dir, "FSX/");
+    dir.write("Gen/zandor/Quarnel.ini", "[General]\r\nFSXFolder=" + fsx + "\r\n");
+    QProcess with;
+    Start(with, program, {"/cx", QString::fromStdString("/df\"" + output + "\"")});
+    QVERIFY(with.waitForFinished(kTimeoutMs));
+    QCOMPARE(with.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(with.exitCode(), 0);
+    QCOMPARE(slurp(output + "airports_FSX.txt"), std::string(quarnel_test::kSmallFsxList));
+    QCOMPARE(slurp(output + "airports_tdbb.dat"), std::string(quarnel_test::kSmallFsxDatabase));
 }
 
 void QuarnelProcessTest::secondStartLeavesTheFirstRunning() {

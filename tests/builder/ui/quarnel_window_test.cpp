@@ -86,13 +86,13 @@ void QuarnelWindowTest::startUpReportsTheSimulatorsFound_data() {
     QTest::addColumn<bool>("fs2004_enabled");
 
     QTest::newRow("first start, nothing found")
-        << false << false << false << "FS2002 Not Found\nFS2004 Not Found\n"
+        << false << false << false << "FS2002 Not Found\nFS2004 Not Found\nFSX Not Found\n"
         << 1 << false << false;
     QTest::newRow("first start, automatic: no warning")
-        << false << false << true << "FS2002 Not Found\nFS2004 Not Found\n"
+        << false << false << true << "FS2002 Not Found\nFS2004 Not Found\nFSX Not Found\n"
         << 0 << false << false;
     QTest::newRow("first start inside a simulator folder")
-        << false << true << false << "FS2002 Found\nFS2004 Found\n"
+        << false << true << false << "FS2002 Found\nFS2004 Found\nFSX Found\n"
         << 0 << true << true;
     QTest::newRow("later start, FS2004 from the settings")
         << true << false << false << "" << 0 << false << true;
@@ -130,6 +130,8 @@ void QuarnelWindowTest::startUpReportsTheSimulatorsFound() {
     }
     QCOMPARE(window.panel().collect_fs2002().isEnabled(), fs2002_enabled);
     QCOMPARE(window.panel().collect_fs2004().isEnabled(), fs2004_enabled);
+    // FSX is found like the others: here only through the folder above the program.
+    QCOMPARE(window.panel().collect_fsx().isEnabled(), modules_above);
     QCOMPARE(window.panel().output_folder().text(), QString::fromStdString(options.output_folder));
 }
 
@@ -258,8 +260,7 @@ void QuarnelWindowTest::locatedFolderIsSavedOnClose() {
 
     window.locate_action().trigger();
 
-    QCOMPARE(interaction.prompts,
-             std::vector<std::string>{"Please locate the main folder for FS2004 or FS2002"});
+    QCOMPARE(interaction.prompts, std::vector<std::string>{std::string(quarnel::kBrowseTitle)});
     QVERIFY(window.panel().collect_fs2004().isEnabled());
     QVERIFY(!window.panel().collect_fs2002().isEnabled());
     QCOMPARE(window.close(), !automatic);

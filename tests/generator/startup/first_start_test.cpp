@@ -166,25 +166,33 @@ TEST(FirstStartSetUp, ChoosersOpenWhereTheFoldersAre) {
     ::setenv("WINEPREFIX", old_prefix.c_str(), 1);
 }
 
-TEST(FirstStartSetUp, FsxWritesEveryFileForTheChosenFolders) {
+TEST(FirstStartSetUp, FsxBuildsBothAirportFilesFromTheSceneryAndWritesEveryFile) {
     FirstStart setup(generator::fsx_edition());
-    const std::string simulator = setup.installed.fsx_simulator();
+    const std::string simulator = setup.installed.fsx_simulator(20);
     const std::string aircraft = simulator + "/SimObjects/Airplanes";
-    const Lines airports = {"EDDF,N50* 2.19',E8* 33.67',364", "EDDK,N50* 51.96',E7* 8.58',302",
-                            "EGLL,N51* 28.23',W0* 27.71',83"};
-    ASSERT_TRUE(platform::write_lines(setup.file("airports_FSX.txt"), airports));
-    setup.installed.dir.write("Runvale Program/airports_used.ini", "1\r\n1\r\n1\r\n1\r\n");
+    // The shipped files; the builder replaces the list and the database, never the copy.
+    setup.installed.dir.write("Runvale Program/airports_FSX.txt",
+                              "EGLL,N51* 28.23',W0* 27.71',83\r\n");
+    const std::string shipped = "EDDF,\"Frankfurt Airport\",DE,DE-HE,50.036521,8.561268,364\r\n";
+    setup.installed.dir.write("Runvale Program/airports_tdbb_shipped.dat", shipped);
+    setup.installed.dir.write("Runvale Program/airports_used.ini", "1\r\n");
     setup.installed.dir.write("Runvale Program/aircrafts_used.ini", "1\r\n");
 
     ASSERT_EQ(setup.run({simulator, aircraft}), Flow::Continue);
     EXPECT_TRUE(setup.ui.messages.empty());
     EXPECT_EQ(setup.ui.prompts, Lines(std::begin(kFsxPrompts), std::end(kFsxPrompts)));
-    EXPECT_TRUE(setup.command_lines.empty()) << "the FSX edition runs no builder";
+    const std::string& program = setup.installed.program;
+    EXPECT_EQ(setup.command_lines,
+              Lines{"\"" + program + "zandor/Quarnel.exe\" /cx /df\"" + program + "\""});
+    EXPECT_EQ(slurp(setup.file("zandor/Quarnel.ini")),
+              "[General]\r\nFSXFolder=" + simulator + "/\r\n");
     EXPECT_EQ(setup.context.simulator_folder, simulator + "/");
     EXPECT_EQ(setup.context.aircraft_folder, aircraft + "/");
+    EXPECT_EQ(setup.context.airport_note,
+              "Airports from the FSX scenery (" + simulator + "/Scenery.cfg).");
     EXPECT_EQ(slurp(setup.file("fspath.ini")), simulator + "/\r\n" + aircraft + "/\r\n");
     // The shipped settings file is replaced by exactly the nine lines.
-    const std::string compiler = setup.installed.program + "Zandor/";
+    const std::string compiler = program + "Zandor/";
     EXPECT_EQ(
         lines_of(setup.file("zandor/zandor.ini")),
         (Lines{
@@ -192,13 +200,63 @@ TEST(FirstStartSetUp, FsxWritesEveryFileForTheChosenFolders) {
             "UserDefinedTrafficFolder=" + compiler, "ActiveTrafficFolder = USER_DEFINED",
             "SelectedAirportsFile = Airports_Temp.txt", "SelectedAircraftFile = Aircraft_Temp.txt",
             "SelectedFlightPlansFile = FlightPlans_Temp.txt", "FS2004Folder=" + simulator + "/"}));
-    EXPECT_EQ(slurp(setup.file("zandor/Quarnel.ini")), "<missing>");
-    EXPECT_EQ(lines_of(setup.file("airports_FSX.txt")), airports) << "the shipped list is kept";
+
+    // The sample's 20 airports, sorted, with the shipped positions; the database has a record
+    // for each in the same order, EDDF's country and region from the shipped copy.
+    const Lines airports = lines_of(setup.file("airports_FSX.txt"));
+    const Lines database = lines_of(setup.file("airports_tdbb.dat"));
+    ASSERT_EQ(airports.size(), 20U);
+    ASSERT_EQ(database.size(), airports.size());
+    EXPECT_TRUE(std::is_sorted(airports.begin(), airports.end()));
+    const auto eddf = std::find_if(airports.begin(), airports.end(),
+                                   [](const std::string& l) { return l.starts_with("EDDF"); });
+    ASSERT_NE(eddf, airports.end());
+    EXPECT_EQ(*eddf, "EDDF,N50* 2.19',E8* 33.67',364");
+    const std::string& eddf_record = database[static_cast<std::size_t>(eddf - airports.begin())];
+    EXPECT_TRUE(eddf_record.starts_with("EDDF,\"Frankfurt Airport\",DE,DE-HE,50.0365"))
+        << eddf_record;
+    for (std::size_t i = 0; i < airports.size(); ++i) {
+        EXPECT_EQ(database[i].substr(0, 4), airports[i].substr(0, 4));
+    }
+    EXPECT_EQ(slurp(setup.file("airports_tdbb_shipped.dat")), shipped);
     EXPECT_EQ(lines_of(setup.file("airports_used.ini")), zeros(airports.size()));
     const Lines catalogue = lines_of(setup.file("aircrafts_FSX.txt"));
     ASSERT_NE(catalogue, Lines{"<missing>"});
     EXPECT_GE(catalogue.size(), tools::fsx_sample_aircraft().size());
     EXPECT_EQ(lines_of(setup.file("aircrafts_used.ini")), zeros(catalogue.size()));
+}
+
+TEST(FirstStartSetUp, FsxWithoutASceneryCfgKeepsTheShippedAirportLists) {
+    FirstStart setup(generator::fsx_edition());
+    const std::string simulator = setup.installed.fsx_simulator(20);
+    fs::remove(simulator + "/Scenery.cfg");
+    const Lines airports = {"EDDF,N50* 2.19',E8* 33.67',364", "EDDK,N50* 51.96',E7* 8.58',302",
+                            "EGLL,N51* 28.23',W0* 27.71',83"};
+    ASSERT_TRUE(platform::write_lines(setup.file("airports_FSX.txt"), airports));
+    setup.installed.dir.write("Runvale Program/airports_tdbb.dat", "shipped\r\n");
+
+    ASSERT_EQ(setup.run({simulator, simulator + "/SimObjects/Airplanes"}), Flow::Continue);
+    EXPECT_TRUE(setup.ui.messages.empty());
+    EXPECT_TRUE(setup.command_lines.empty()) << "no Scenery.cfg: the builder is not run";
+    EXPECT_EQ(setup.context.airport_note,
+              "No FSX Scenery.cfg found: the airport list stays as it was.");
+    EXPECT_EQ(lines_of(setup.file("airports_FSX.txt")), airports);
+    EXPECT_EQ(slurp(setup.file("airports_tdbb.dat")), "shipped\r\n");
+    EXPECT_EQ(lines_of(setup.file("airports_used.ini")), zeros(airports.size()));
+}
+
+TEST(FirstStartSetUp, FsxBuilderRunThatRenewsNothingKeepsTheLists) {
+    FirstStart setup(generator::fsx_edition(), InstalledProgram::Builder::Missing);
+    const std::string simulator = setup.installed.fsx_simulator(20);
+    const Lines airports = {"EDDF,N50* 2.19',E8* 33.67',364"};
+    ASSERT_TRUE(platform::write_lines(setup.file("airports_FSX.txt"), airports));
+
+    ASSERT_EQ(setup.run({simulator, simulator + "/SimObjects/Airplanes"}), Flow::Continue);
+    ASSERT_EQ(setup.command_lines.size(), 1U);
+    EXPECT_EQ(setup.context.airport_note,
+              "The airport list builder did not renew the airport list: it stays as it was.");
+    EXPECT_EQ(lines_of(setup.file("airports_FSX.txt")), airports);
+    EXPECT_EQ(lines_of(setup.file("airports_used.ini")), zeros(airports.size()));
 }
 
 TEST(FirstStartSetUp, FsxAircraftAnswerIsATextTestForSimObjects) {

@@ -133,4 +133,41 @@ TEST(PointCompilerAtSimulator, Fs2004EditsThroughTheScratchFile) {
     EXPECT_EQ(slurp(empty.path() + "zandor/zandor.ini"), "<missing>");
 }
 
+TEST(FolderKeys, WrittenInTheFormOfTheCompilerAboutToRunAndBack) {
+    const platform::DriveMap drives{{{'c', "/p/drive_c"}, {'z', "/"}}};
+    const std::vector<std::string> native = {
+        "[General]",
+        "UserDefinedSourceFolder=/home/a/Runvale/Zandor/",
+        "ActiveSourceFolder = USER_DEFINED",
+        "SelectedAirportsFile = Airports_Temp.txt",
+        "FS2004Folder=/p/drive_c/Flight Simulator Über/",
+        "userdefinedtrafficfolder = /home/a/Runvale/Zandor/",
+        "; FS2004Folder=/mentioned/only/in/a/comment/",
+        "FS2004Folder=",
+    };
+    const std::vector<std::string> windows = {
+        "[General]",
+        "UserDefinedSourceFolder=Z:\\home\\a\\Runvale\\Zandor\\",
+        "ActiveSourceFolder = USER_DEFINED",
+        "SelectedAirportsFile = Airports_Temp.txt",
+        "FS2004Folder=C:\\Flight Simulator \xDC"
+        "ber\\",
+        "userdefinedtrafficfolder=Z:\\home\\a\\Runvale\\Zandor\\",
+        "; FS2004Folder=/mentioned/only/in/a/comment/",
+        "FS2004Folder=",
+    };
+    const generator::PathForm to_windows(drives, true);
+    EXPECT_EQ(generator::with_folder_keys_in(native, to_windows), windows);
+    EXPECT_FALSE(to_windows.failed());
+    // Our own compiler reads them back in this system's form; the key text is kept as written.
+    std::vector<std::string> back = native;
+    back[5] = "userdefinedtrafficfolder=/home/a/Runvale/Zandor/";
+    EXPECT_EQ(generator::with_folder_keys_in(windows, generator::PathForm(drives, false)), back);
+
+    const generator::PathForm refused(drives, true);
+    generator::with_folder_keys_in({"FS2004Folder=/p/drive_c/Ωmega/"}, refused);
+    ASSERT_TRUE(refused.failed());
+    EXPECT_NE(refused.failure().find("/p/drive_c/Ωmega/"), std::string::npos);
+}
+
 }  // namespace

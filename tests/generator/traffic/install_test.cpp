@@ -89,7 +89,10 @@ struct InstallFolder {
     }
 
     std::string installed() const { return world + "Traffic_EDDF.bgl"; }
-    std::string compiled_temp() const { return files.compiler_folder + "Traffic_Temp.bgl"; }
+    // The traffic file of the first run, beside the inputs in both editions.
+    std::string compiled_temp() const {
+        return files.compiler_folder + (edition.is_fsx() ? "Traffic_Temp.bgl" : "Traffic_EDDF.bgl");
+    }
     std::string retimed() const {
         return slurp(edition.is_fsx() ? files.schedules : files.flight_plans);
     }
@@ -105,9 +108,9 @@ struct InstallFolder {
 
     // The first compile run as the compiler does it: arrivals filled in, a traffic file
     // written into the target folder.
-    bool compile() const {
-        platform::write_lines(files.flight_plans, {kCompiledPlan});
-        platform::write_file(edition.is_fsx() ? compiled_temp() : installed(), "first run");
+    bool compile(const std::vector<std::string>& plans = {kCompiledPlan}) const {
+        platform::write_lines(files.flight_plans, plans);
+        platform::write_file(compiled_temp(), "first run");
         return true;
     }
     bool install() const {
@@ -160,14 +163,16 @@ TEST_P(CompileAndInstall, RunsBothStepsAndLeavesOnlyTheInstalledFile) {
     std::string retimed_at_second_run;
     const auto outcome =
         f.run({[&](std::string_view) {
-                   // The inactive form is gone before the compiler runs.
-                   EXPECT_FALSE(exists(f.installed() + ".bak"));
+                   // The switched-off form stays until the new file is installed.
+                   EXPECT_TRUE(exists(f.installed() + ".bak"));
                    EXPECT_EQ(slurp(f.files.settings).find("c.txt"), std::string::npos);
                    return f.compile();
                },
                [&](std::string_view) {
                    retimed_at_second_run = f.retimed();
                    EXPECT_FALSE(exists(f.files.scratch));
+                   // The installed file is still the earlier generation's.
+                   EXPECT_EQ(slurp(f.installed()), "earlier");
                    return f.install();
                }});
 
@@ -180,8 +185,8 @@ TEST_P(CompileAndInstall, RunsBothStepsAndLeavesOnlyTheInstalledFile) {
 
     const bool fsx = f.edition.is_fsx();
     ASSERT_EQ(f.command_lines.size(), 2u);
-    EXPECT_EQ(f.command_lines[0], generator::compiler_command_line(
-                                      f.program, fsx ? f.files.compiler_folder : f.world, false));
+    EXPECT_EQ(f.command_lines[0],
+              generator::compiler_command_line(f.program, f.files.compiler_folder, false));
     EXPECT_EQ(f.command_lines[1],
               fsx ? generator::database_builder_command_line(f.program, f.installed())
                   : generator::compiler_command_line(f.program, f.world, true));
@@ -206,9 +211,10 @@ TEST_P(CompileAndInstall, ReplacesAScratchFileLeftByAnInterruptedGeneration) {
 }
 
 // Failures of the outside programs: the generation stops with a message, the input files are
-// removed, and the traffic file of the earlier generation stays unless a run replaced it.
+// removed, and the traffic file of the earlier generation stays, with its switched-off form.
+// A run that ended without writing the installed file anew was reported as installed: the
+// earlier file passed for the new one.
 TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
-    const bool fsx = f.edition.is_fsx();
     struct Case {
         const char* name;
         std::function<std::vector<Step>(InstallFolder&)> steps;
@@ -219,9 +225,13 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
     };
     const Step not_started = [](std::string_view) { return false; };
     const Step nothing_written = [](std::string_view) { return true; };
-    // FS2004's first run writes into the world scenery folder, FSX's beside its inputs.
-    const std::string after_first_run = fsx ? "earlier" : "first run";
-    std::vector<Case> cases = {
+    const auto compile_then = [](Step second) {
+        return [second](InstallFolder& folder) {
+            return std::vector<Step>{[&folder](std::string_view) { return folder.compile(); },
+                                     second};
+        };
+    };
+    const std::vector<Case> cases = {
         // The program is named as it is on this system, without the ".exe" of the command line.
         {"compiler missing", [&](InstallFolder&) { return std::vector<Step>{not_started}; },
          InstallStatus::CompilerNotStarted, 1, "earlier",
@@ -233,38 +243,114 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
              }};
          },
          InstallStatus::FlightPlansMissing, 1, "earlier", "left no flight plans"},
-        {"second program missing",
-         [&](InstallFolder& folder) {
-             return std::vector<Step>{[&folder](std::string_view) { return folder.compile(); },
-                                      not_started};
+        {"no plan timed",
+         [](InstallFolder& folder) {
+             return std::vector<Step>{
+                 [&folder](std::string_view) { return folder.compile({kPlan}); }};
          },
-         InstallStatus::InstallNotStarted, 2, after_first_run,
-         fsx ? "could not be started:\n" : "zandor/zandor"},
+         InstallStatus::NothingToInstall, 1, "earlier", "1 untimed"},
+        {"second program missing", compile_then(not_started), InstallStatus::InstallNotStarted, 2,
+         "earlier", "could not be started"},
+        {"earlier file not written again", compile_then(nothing_written),
+         InstallStatus::NotInstalled, 2, "earlier", "is the earlier one"},
+        {"earlier file missing, none written",
+         [&](InstallFolder& folder) {
+             platform::remove_file(folder.installed());
+             return compile_then(nothing_written)(folder);
+         },
+         InstallStatus::NotInstalled, 2, "<missing>", "was not installed"},
+        {"a folder in place of the traffic file",
+         [&](InstallFolder& folder) {
+             platform::remove_file(folder.installed());
+             platform::make_directories(folder.installed());
+             return compile_then(nothing_written)(folder);
+         },
+         InstallStatus::NotInstalled, 2, "", "other than a file"},  // a folder reads as ""
     };
-    // FS2004's first run already leaves a traffic file in the world scenery folder.
-    if (fsx) {
-        cases.push_back({"nothing installed",
-                         [&](InstallFolder& folder) {
-                             platform::remove_file(folder.installed());
-                             return std::vector<Step>{
-                                 [&folder](std::string_view) { return folder.compile(); },
-                                 nothing_written};
-                         },
-                         InstallStatus::NotInstalled, 2, "<missing>", "was not installed"});
-    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InstallFolder folder(f.edition);
         const auto outcome = folder.run(c.steps(folder));
         EXPECT_EQ(outcome.status, c.status);
+        EXPECT_FALSE(outcome.installed());
         EXPECT_EQ(outcome.title, "Break");
         EXPECT_NE(outcome.message.find(c.message_part), std::string::npos)
             << c.message_part << " in " << outcome.message;
         EXPECT_EQ(outcome.message.find(".exe"), std::string::npos) << outcome.message;
         EXPECT_EQ(folder.command_lines.size(), c.runs);
         EXPECT_EQ(slurp(folder.installed()), c.installed_after);
+        // The user's switched-off traffic stays while no new file is installed.
+        EXPECT_EQ(slurp(folder.installed() + ".bak"), "switched off");
         folder.expect_generation_files_gone();
     }
+}
+
+// The same file written again in place (same identity, new time) counts as new.
+TEST_P(CompileAndInstall, AFileWrittenAgainInPlaceCountsAsInstalled) {
+    const auto outcome = f.run({[&](std::string_view) { return f.compile(); },
+                                [&](std::string_view) {
+                                    std::FILE* file = std::fopen(f.installed().c_str(), "wb");
+                                    std::fputs("in place", file);
+                                    return std::fclose(file) == 0;
+                                }});
+    EXPECT_EQ(outcome.status, InstallStatus::Installed);
+    EXPECT_EQ(slurp(f.installed()), "in place");
+}
+
+// The summary counts what the installed traffic is made of: the plans the compiler timed, less
+// those the installing run's log says it skipped, with every plan left out and its reason.
+TEST_P(CompileAndInstall, SummaryCountsWhatWasInstalled) {
+    const bool fsx = f.edition.is_fsx();
+    const std::string far = "AC#2,FDD2,50%,24h,IFR,5:10,0:00,250,F,1,EDDF,17:10,0:00,260,F,2,KJFK";
+    const std::string slow =
+        "AC#1,FDD3,50%,24h,IFR,5:20,1:00,250,F,3,EDDF,17:20,13:00,260,F,4,LFPG";
+    const std::string other =
+        "AC#3,FDD4,50%,24h,IFR,5:30,6:30,250,F,5,EDDF,17:30,18:30,260,F,6,EDDM";
+    const std::string dropped =
+        "AC#1,FDD5,50%,24h,IFR,5:40,6:20,250,F,7,EDDF,17:40,18:20,260,F,8,LOWW";
+    const std::string log =
+        fsx ? f.program + "logfile.txt" : f.files.compiler_folder + "zandor.log";
+    const std::string plans_name = fsx ? "Flightplans_Temp.txt" : "Flightplans_EDDF.txt";
+    const auto outcome =
+        f.run({[&](std::string_view) {
+                   f.dir.write("program folder/zandor/zandor.log",
+                               plans_name +
+                                   " line 2: flight KJFK -> EDDF lasts a day or more; line "
+                                   "skipped\r\n");
+                   return f.compile({kCompiledPlan, far, slow, other, dropped});
+               },
+               [&](std::string_view) {
+                   // Neither the untimed nor the too long plan reaches the installing run.
+                   EXPECT_EQ(f.retimed().find("KJFK"), std::string::npos);
+                   EXPECT_EQ(f.retimed().find("LFPG"), std::string::npos);
+                   // It skips the third plan it is given (the fifth read back).
+                   const std::string retimed_name = fsx ? "Flightplans_Temp.dat" : plans_name;
+                   const size_t line = fsx ? 2 * 6 + 1 : 3;
+                   platform::write_file(log, retimed_name + " line " + std::to_string(line) +
+                                                 ": unknown airport LOWW; line skipped\r\n");
+                   return f.install();
+               }});
+    ASSERT_EQ(outcome.status, InstallStatus::Installed) << outcome.message;
+    const generator::GenerationSummary& summary = outcome.summary;
+    EXPECT_EQ(summary.traffic_file, f.installed());
+    EXPECT_EQ(summary.plans_written, 5);
+    EXPECT_EQ(summary.flight_plans, 2);
+    EXPECT_EQ(summary.aircraft, 2);          // AC#1 and AC#3
+    EXPECT_EQ(summary.partner_airports, 2);  // EGLL and EDDM
+    EXPECT_EQ(summary.compiler_log, log);
+    EXPECT_EQ(
+        summary.left_out,
+        (std::vector<generator::LeftOutPlan>{
+            {2, far, generator::LeftOutReason::Untimed, "flight KJFK -> EDDF lasts a day or more"},
+            {3, slow, generator::LeftOutReason::TooLong, ""},
+            {5, dropped, generator::LeftOutReason::CompilerLog, "unknown airport LOWW"}}));
+    EXPECT_EQ(generator::left_out_text(summary),
+              "3 of 5 flight plans left out: 1 untimed, 1 too long, 1 skipped by the compiler "
+              "(see " +
+                  log + ")");
+    EXPECT_EQ(generator::installed_counts_text(summary),
+              "2 flight plans, 2 aircraft, 2 partner airports");
+    EXPECT_EQ(f.command_lines.size(), 2u);
 }
 
 TEST_P(CompileAndInstall, NamesIntermediateFilesThatWereMissing) {

@@ -9,6 +9,7 @@
 namespace {
 
 using generator::EditionKind;
+using generator::LeftOutReason;
 using test_support::fraction_for;
 using test_support::ScriptedRandom;
 
@@ -82,7 +83,14 @@ TEST(RetimeFlightPlanFile, WritesTheEditionsOutputAndReportsLinesLeftOut) {
         EditionKind::Fs2004, source, dir.path() + "Flightplans_EDDF.txt", "EDDF", 60, random);
     EXPECT_EQ(fs9.status, generator::RetimingFileStatus::Written);
     EXPECT_EQ(fs9.lines_read, 3u);
-    EXPECT_EQ(fs9.skipped, (std::vector<generator::SkippedLine>{{2, "AC#1,FDD1,broken"}}));
+    EXPECT_EQ(fs9.left_out, (std::vector<generator::LeftOutPlan>{
+                                {2, "AC#1,FDD1,broken", LeftOutReason::Unreadable, ""}}));
+    EXPECT_EQ(fs9.kept,
+              (std::vector<generator::RetimedPlan>{{1, kReadBack, "AC#3", "EGLL"},
+                                                   {3,
+                                                    "AC#1,FDD12,50%,24h,IFR,0:30,2:10,250,"
+                                                    "F,5,EDDF,12:30,0:00,260,F,6,LFPG",
+                                                    "AC#1", "LFPG"}}));
     EXPECT_EQ(test_support::slurp(dir.path() + "Flightplans_EDDF.txt"),
               "AC#3,FDD4711,50%,24h,IFR,3:20,@5:00,250,F,1234,EDDF,6:00,@7:40,260,F,777,EGLL\r\n"
               "AC#1,FDD12,50%,24h,IFR,22:50,@0:30,250,F,5,EDDF,1:30,@3:10,260,F,6,LFPG\r\n");
@@ -91,7 +99,7 @@ TEST(RetimeFlightPlanFile, WritesTheEditionsOutputAndReportsLinesLeftOut) {
     auto fsx = generator::retime_flight_plan_file(
         EditionKind::Fsx, source, dir.path() + "Flightplans_Temp.dat", "EDDF", 60, random);
     EXPECT_EQ(fsx.status, generator::RetimingFileStatus::Written);
-    EXPECT_EQ(fsx.skipped.size(), 1u);
+    EXPECT_EQ(fsx.left_out.size(), 1u);
     EXPECT_EQ(platform::read_file(dir.path() + "flightplans_temp.DAT"),
               "AC3,FDD4711,50,ONE_DAY,IFR\r\n{\r\n0320,EDDF,250,9120\r\n0600,EGLL,260,311\r\n}\r\n"
               "\r\n"
@@ -112,7 +120,59 @@ TEST(RetimeFlightPlans, InMemoryPassMatchesTheLines) {
     ASSERT_EQ(result.lines.size(), 2u);
     EXPECT_EQ(result.lines[0],
               "AC#3,FDD4711,50%,24h,IFR,3:20,@5:00,250,F,1234,EDDF,7:00,@8:40,260,F,777,EGLL");
-    EXPECT_EQ(result.skipped, (std::vector<generator::SkippedLine>{{2, "bad"}}));
+    EXPECT_EQ(result.left_out,
+              (std::vector<generator::LeftOutPlan>{{2, "bad", LeftOutReason::Unreadable, ""}}));
+}
+
+// A plan the compiler did not time kept the arrival "0:00" and was re-timed from it into legs
+// of about a day; a round trip longer than the day was installed as well.
+TEST(RetimingProblem, LeavesOutUntimedAndTooLongPlans) {
+    struct Case {
+        const char* name;
+        std::string line;
+        int ground;
+        std::optional<LeftOutReason> problem;
+    };
+    const auto plan = [](std::string dep, std::string arr, std::string back_arr) {
+        return "AC#1,FDD1,50%,24h,IFR," + dep + "," + arr + ",250,F,1,EDDF,13:00," + back_arr +
+               ",260,F,2,KJFK";
+    };
+    const Case cases[] = {
+        {"timed", plan("1:00", "2:40", "14:40"), 60, std::nullopt},
+        {"untimed early slot", plan("1:00", "0:00", "0:00"), 60, LeftOutReason::Untimed},
+        {"untimed late slot", plan("23:50", "0:00", "0:00"), 60, LeftOutReason::Untimed},
+        {"untimed with blanks", plan("1:00", " 0:00 ", "0:00"), 60, LeftOutReason::Untimed},
+        {"real arrival at midnight", plan("22:00", "0:00", "12:00"), 60, std::nullopt},
+        {"midnight written with two digits", plan("22:00", "00:00", "00:00"), 60, std::nullopt},
+        {"round trip just fits", plan("1:00", "12:30", "0:30"), 60, std::nullopt},
+        {"round trip one minute long", plan("1:00", "12:31", "0:31"), 60, LeftOutReason::TooLong},
+        {"long flight past midnight", plan("20:00", "15:00", "3:00"), 60, LeftOutReason::TooLong},
+        {"long time on ground", plan("1:00", "7:01", "19:01"), 720, LeftOutReason::TooLong},
+        {"no colon", plan("100", "2:40", "14:40"), 60, LeftOutReason::Unreadable},
+        {"too few commas", "AC#1,FDD1,50%,24h,IFR,1:00,2:40", 60, LeftOutReason::Unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(generator::retiming_problem(c.line, c.ground), c.problem);
+    }
+}
+
+TEST(RetimeFlightPlans, LeavesUntimedPlansOutOfBothEditionsOutput) {
+    const std::string untimed =
+        "AC#2,FDD9,50%,24h,IFR,1:00,0:00,250,F,5,EDDF,13:00,0:00,260,F,6,KJFK";
+    for (const EditionKind edition : {EditionKind::Fs2004, EditionKind::Fsx}) {
+        ScriptedRandom random;
+        const auto result =
+            generator::retime_flight_plans(edition, {untimed, kReadBack}, "EDDF", 60, random);
+        EXPECT_EQ(result.lines.size(), edition == EditionKind::Fsx ? 6u : 1u);
+        for (const std::string& line : result.lines) {
+            EXPECT_EQ(line.find("KJFK"), std::string::npos) << line;
+        }
+        EXPECT_EQ(result.left_out,
+                  (std::vector<generator::LeftOutPlan>{{1, untimed, LeftOutReason::Untimed, ""}}));
+        ASSERT_EQ(result.kept.size(), 1u);
+        EXPECT_EQ(result.kept[0].line, 2u);
+    }
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ class RefreshTest : public QObject {
     void fsx_keeps_the_choices_and_checks_the_main_airport();
     void fs2004_marks_stay_with_unchanged_lines();
     void fs2004_renews_the_airport_list_with_the_builder();
+    void fsx_renews_both_airport_files_from_the_scenery();
     void missing_fspath_ends_the_program_after_rebuilding();
     void missing_builder_keeps_the_lists_and_the_choices();
     void first_start_through_the_start_up_fills_the_window();
@@ -268,6 +269,41 @@ void RefreshTest::fs2004_renews_the_airport_list_with_the_builder() {
     const size_t aircraft = static_cast<size_t>(window.flugzeuge().count());
     QVERIFY(aircraft > 0);
     QCOMPARE(lines_of(p.file("aircrafts_used.ini")), Lines(aircraft, "0"));
+}
+
+void RefreshTest::fsx_renews_both_airport_files_from_the_scenery() {
+    Program p(generator::fsx_edition());
+    const std::string simulator = p.installed.fsx_simulator(20);
+    const std::string aircraft = simulator + "/SimObjects/Airplanes/";
+    p.installed.dir.write("Runvale Program/zandor/Quarnel.ini",
+                          "[General]\r\nFSXFolder=" + simulator + "/\r\n");
+    p.earlier_choices("EDDF", {"OLD1,N1* 0.00',E1* 0.00',1", "EDDF,old line"});
+    p.write("airports_tdbb.dat", {"OLD1,\"Old\",,,1,1,1"});
+    p.write("fspath.ini", {simulator + "/", aircraft});
+    generator::Startseite& window = p.open();
+
+    Program::click_refresh(window);
+
+    QCOMPARE(p.ui.messages, std::vector<Message>{});
+    QVERIFY(window.isVisible());
+    QCOMPARE(p.context.airport_note,
+             "Airports from the FSX scenery (" + simulator + "/Scenery.cfg).");
+    const Lines airports = lines_of(p.file("airports_FSX.txt"));
+    QCOMPARE(airports.size(), size_t{20});
+    QCOMPARE(window.flughaefen().entries().to_vector(), airports);
+    const Lines database = lines_of(p.file("airports_tdbb.dat"));
+    QCOMPARE(database.size(), airports.size());
+    for (size_t i = 0; i < airports.size(); ++i) {
+        QCOMPARE(database[i].substr(0, 4), airports[i].substr(0, 4));
+    }
+    const int eddf = row_beginning_with(airports, "EDDF,");
+    QVERIFY(eddf >= 0);
+    QCOMPARE(checked_rows(window.flughaefen()), std::vector<int>{eddf});
+    // The selection file holds the marks at once: the main airport's entry.
+    QCOMPARE(lines_of(p.file("airports_used.ini")), Program::marks(20, {eddf}));
+    const size_t titles = static_cast<size_t>(window.flugzeuge().count());
+    QVERIFY(titles > 0);
+    QCOMPARE(lines_of(p.file("aircrafts_used.ini")), Lines(titles, "0"));
 }
 
 void RefreshTest::missing_fspath_ends_the_program_after_rebuilding() {

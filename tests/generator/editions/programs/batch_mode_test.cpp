@@ -11,6 +11,7 @@
 
 #include "generator/startup/list_renewal.h"
 #include "generator/startup/working_files.h"
+#include "generator/traffic/clock_text.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -145,8 +146,11 @@ struct ProgramFolder {
             runs.emplace_back(line);
             if (write_on_run) write(write_on_run->first, write_on_run->second);
             if (runs.size() == 1) first_plans = read_flight_plans();
-            if (install_on_second_run && runs.size() == 1 && context.edition.is_fsx()) {
-                platform::write_file(dir.path() + "zandor/Traffic_Temp.bgl", "times only");
+            if (install_on_second_run && runs.size() == 1) {
+                time_flight_plans();
+                const std::string suffix = context.edition.is_fsx() ? "Temp" : "EDDF";
+                platform::write_file(dir.path() + "zandor/Traffic_" + suffix + ".bgl",
+                                     "times only");
             }
             if (install_on_second_run && runs.size() == 2) {
                 platform::write_file(world() + "Traffic_EDDF.bgl", "traffic");
@@ -157,12 +161,30 @@ struct ProgramFolder {
     }
 
     // The flight-plan file the compiler gets first, whichever name the edition gives it.
-    std::optional<Args> read_flight_plans() const {
+    std::string flight_plans_file() const {
         for (const auto& entry : platform::list_directory(dir.path() + "zandor")) {
-            if (entry.name.starts_with("Flightplans_"))
-                return platform::read_lines(dir.path() + "zandor/" + entry.name);
+            if (entry.name.starts_with("Flightplans_")) return dir.path() + "zandor/" + entry.name;
         }
-        return std::nullopt;
+        return {};
+    }
+    std::optional<Args> read_flight_plans() const {
+        return platform::read_lines(flight_plans_file());
+    }
+    // Fills in both legs' arrivals as the compiler does: 100 minutes after each departure.
+    void time_flight_plans() const {
+        Args lines = *read_flight_plans();
+        for (std::string& line : lines) {
+            std::vector<std::string> fields;
+            std::istringstream in(line);
+            for (std::string value; std::getline(in, value, ',');) fields.push_back(value);
+            for (const size_t leg : {5u, 11u}) {
+                fields[leg + 1] =
+                    generator::minutes_to_clock(*generator::clock_to_minutes(fields[leg]) + 100);
+            }
+            line = fields[0];
+            for (size_t i = 1; i < fields.size(); ++i) line += "," + fields[i];
+        }
+        platform::write_lines(flight_plans_file(), lines);
     }
     std::string world() const { return dir.path() + "sim/Scenery/World/Scenery/"; }
 
@@ -225,7 +247,7 @@ TEST(BatchGeneration, ReportsWhatItInstalled) {
         EXPECT_EQ(folder.runs.size(), 2u);
         EXPECT_EQ(folder.out.str(),
                   "Installed " + folder.world() + "Traffic_EDDF.bgl\n" +
-                      "Main airport EDDF: 24 flight plans, 2 aircraft, 1 partner airports, "
+                      "Main airport EDDF: 24 flight plans, 2 aircraft, 1 partner airport, "
                       "time between actions 30, time on ground 720\n");
         // The values of the command are for this run only.
         EXPECT_EQ(slurp(folder.dir.path() + "times.ini"), "30\r\n90\r\n");

@@ -1,0 +1,92 @@
+#include "builder/airport_database.h"
+
+#include <charconv>
+#include <vector>
+
+#include "builder/airport_list.h"
+#include "platform/text_file.h"
+
+namespace quarnel {
+
+namespace {
+
+// The fields of a record line: split at commas outside double quotes, quotes removed and a
+// doubled quote inside a quoted field made one.
+std::vector<std::string> split_record(std::string_view line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+void append_degrees(std::string& out, double degrees) {
+    char text[48];
+    const auto end =
+        std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed, 6).ptr;
+    std::string_view digits(text, static_cast<std::size_t>(end - text));
+    while (digits.ends_with('0')) digits.remove_suffix(1);
+    if (digits.ends_with('.')) digits.remove_suffix(1);
+    if (digits == "-0") digits = "0";
+    out += digits;
+}
+
+}  // namespace
+
+ShippedAirports LoadShippedAirports(std::string_view path) {
+    ShippedAirports known;
+    const auto lines = platform::read_lines(path);
+    if (!lines) return known;
+    known.reserve(lines->size());
+    for (const std::string& line : *lines) {
+        std::vector<std::string> f = split_record(line);
+        if (f.size() != 7 || f[0].empty()) continue;
+        known.try_emplace(std::move(f[0]),
+                          ShippedAirport{std::move(f[1]), std::move(f[2]), std::move(f[3])});
+    }
+    return known;
+}
+
+void AppendDatabaseLine(std::string& out, const AirportEntry& entry, const ShippedAirports& known) {
+    const std::string code = ListCode(entry);
+    const auto found = known.find(code);
+    const ShippedAirport* shipped = found == known.end() ? nullptr : &found->second;
+    out += code;
+    out += ",\"";
+    const std::string& name =
+        !entry.name.empty() || shipped == nullptr ? entry.name : shipped->name;
+    for (const char c : name) {
+        if (c == '"') {
+            out += "\"\"";
+        } else {
+            out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        }
+    }
+    out += "\",";
+    if (shipped != nullptr) out += shipped->country;
+    out += ',';
+    if (shipped != nullptr) out += shipped->region;
+    out += ',';
+    append_degrees(out, entry.latitude);
+    out += ',';
+    append_degrees(out, entry.longitude);
+    out += ',';
+    char feet[16];
+    out.append(feet, std::to_chars(feet, feet + sizeof feet, ElevationFeet(entry)).ptr);
+    out += "\r\n";
+}
+
+}  // namespace quarnel

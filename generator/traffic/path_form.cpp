@@ -1,0 +1,39 @@
+#include "generator/traffic/path_form.h"
+
+#include "platform/code_page.h"
+#include "platform/paths.h"
+
+namespace generator {
+
+std::string PathForm::path(std::string_view native) const {
+    if (!windows_) return std::string(native);
+    platform::WindowsPath converted = platform::to_windows_path(drives_, native);
+    if (converted.error != platform::WindowsPathError::None && failed_path_.empty()) {
+        failed_path_ = std::string(native);
+        error_ = converted.error;
+    }
+    return converted.text;
+}
+
+std::string PathForm::settings_value(std::string_view native) const {
+    const std::string written = path(native);
+    if (!windows_) return written;
+    // path() has refused every character the code page lacks.
+    return platform::utf8_to_cp1252(written).value_or(std::string());
+}
+
+std::string PathForm::native_value(std::string_view value) const {
+    if (!platform::is_windows_path(value)) return std::string(value);
+    return platform::to_native_path(drives_, platform::cp1252_to_utf8(value))
+        .value_or(std::string(value));
+}
+
+std::string PathForm::failure() const {
+    const char* why = error_ == platform::WindowsPathError::NoDrive
+                          ? "no drive of the Wine prefix leads to it"
+                          : "a name in it holds a character that Windows programs cannot read "
+                            "(< > : \" | ? * \\, or one outside code page 1252)";
+    return failed_path_ + "\n(" + why + ")";
+}
+
+}  // namespace generator

@@ -1,0 +1,44 @@
+// How the paths on an outside program's command line and in its settings are written: as this
+// system names them for our own programs, or as Windows paths through the Wine prefix's drive
+// map for a Windows program, whose settings file holds them in code page 1252.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/wine.h"
+
+namespace generator {
+
+class PathForm {
+  public:
+    // This system's paths, unchanged; `drives` still turns Windows values back.
+    PathForm() = default;
+    PathForm(platform::DriveMap drives, bool windows)
+        : drives_(std::move(drives)), windows_(windows) {}
+
+    bool windows() const { return windows_; }
+
+    // A path of this system as the program reads it. A path that has no Windows form gives
+    // empty text, and the first such path is kept for the message.
+    std::string path(std::string_view native) const;
+    // A folder value for the program's settings file: path(), in code page 1252 for Windows.
+    std::string settings_value(std::string_view native) const;
+    // A folder value of the settings file in either form, as a path of this system; a Windows
+    // path on no drive of the map stays as it is.
+    std::string native_value(std::string_view value) const;
+
+    bool failed() const { return !failed_path_.empty(); }
+    // "<path>" and why it cannot reach a Windows program.
+    std::string failure() const;
+
+  private:
+    platform::DriveMap drives_;
+    bool windows_ = false;
+    // The first path without a Windows form; kept by the const writers, which build lines.
+    mutable std::string failed_path_;
+    mutable platform::WindowsPathError error_ = platform::WindowsPathError::None;
+};
+
+}  // namespace generator

@@ -1,0 +1,58 @@
+// The outside programs of a generation as they will run, and the checks before the first start.
+// A program of the compiler folder is our own build, or a Windows program that Wine runs and
+// that reads Windows paths; which one is read from the file at every generation, so a program
+// dropped in or taken out counts at once.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "generator/editions/edition.h"
+#include "generator/traffic/command_lines.h"
+#include "generator/traffic/path_form.h"
+#include "platform/program_kind.h"
+#include "platform/wine.h"
+
+namespace generator {
+
+struct OutsideProgram {
+    std::string path;  // the file the runner starts; empty when none is there
+    platform::ProgramHeader header;
+
+    bool windows() const { return header.kind == platform::ProgramKind::Windows; }
+};
+
+// The program that a command line naming "<program folder>\<relative>" starts: the Windows
+// program where "zandor\zandor.exe" lies, else our own "zandor".
+OutsideProgram outside_program(std::string_view program_folder, std::string_view relative);
+
+// The two runs of a generation with their command lines, each in its program's form.
+struct GenerationPrograms {
+    OutsideProgram compiler;   // the traffic compiler, first run (FS2004 edition: both runs)
+    OutsideProgram installer;  // the program of the second run
+    platform::WineSetup wine;
+    PathForm compiler_form;  // also the form of the folder keys in the compiler's settings
+    std::string first_run;
+    std::string second_run;
+    std::string message;  // why the generation cannot start them; empty when it can
+
+    bool ready() const { return message.empty(); }
+};
+
+// Looks the programs up, builds both command lines and checks, for Windows programs, what they
+// need before anything runs: Wine, its 32-bit part for a 32-bit program (asked once through
+// `run`, with the 32-bit helper), a display for a program with a window, and a Windows form of
+// every path they get, in their command line and in the compiler's settings file.
+GenerationPrograms prepare_programs(const Edition& edition, std::string_view program_folder,
+                                    std::string_view simulator_folder,
+                                    std::string_view installed_file, const ProgramRunner& run);
+
+// What Wine tells about a run of a Windows program that left no result, for the message: the
+// status it ended with and where Wine's messages are. Empty for our own programs.
+std::string wine_cause(const OutsideProgram& program, const RunResult& result,
+                       std::string_view program_folder);
+
+// The file in the compiler folder that Wine's messages are appended to.
+std::string wine_log(std::string_view program_folder);
+
+}  // namespace generator
