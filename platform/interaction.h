@@ -16,8 +16,10 @@ class UserInteraction {
     // A message box with an OK button; returns when the user has closed it.
     virtual void message(std::string_view title, std::string_view text,
                          MessageIcon icon = MessageIcon::None) = 0;
-    // The chosen folder's full path, or empty text when the user cancels.
-    virtual std::string choose_folder(std::string_view prompt) = 0;
+    // The chosen folder's full path, or empty text when the user cancels. The chooser opens in
+    // `start_folder` (where the platform decides when it is empty).
+    virtual std::string choose_folder(std::string_view prompt,
+                                      std::string_view start_folder = {}) = 0;
 };
 
 }  // namespace platform

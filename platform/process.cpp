@@ -56,6 +56,13 @@ std::optional<std::string> find_program(std::string_view path, const ProgramPath
 
 }  // namespace
 
+std::string program_as_named_here(std::string_view path) {
+    if (auto program = find_program(path, {})) return *program;
+    std::string named = native_separators(path);
+    if (!programs_end_in_exe() && ends_with_exe(named)) named.resize(named.size() - 4);
+    return named;
+}
+
 std::optional<ParsedCommand> parse_command_line(std::string_view line, const ProgramPathMap& map) {
     while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
     if (line.empty()) return std::nullopt;

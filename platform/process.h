@@ -21,6 +21,12 @@ struct ParsedCommand {
     std::vector<std::string> arguments;  // tokens after the program
 };
 
+// A program path as it is on this system, for messages: the program found (zandor\\zandor.exe is
+// zandor/zandor on Linux), or, when none is, the path with an ".exe" ending dropped where
+// programs have none.
+std::string program_as_named_here(std::string_view path);
+// Whether program files carry the ".exe" ending on this system.
+bool programs_end_in_exe();
 // Turns a program path as the command line writes it into a path of this system; nothing when
 // it names no place here.
 using ProgramPathMap = std::function<std::optional<std::string>(std::string_view written)>;

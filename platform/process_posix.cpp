@@ -17,6 +17,10 @@ extern char** environ;
 
 namespace platform {
 
+bool programs_end_in_exe() {
+    return false;
+}
+
 namespace {
 
 // This program's environment with the entries of `added` replacing those of the same name.

@@ -40,6 +40,7 @@ CollectPanel::CollectPanel(QWidget* parent) : QWidget(parent) {
     log_->setAcceptRichText(false);
     log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     log_->setGeometry(units.rect(10, 53, 264, 56));
+    platform::press_focused_button_on_enter(this);
 }
 
 void CollectPanel::AppendLog(std::uint32_t colour, std::string_view text) {
@@ -49,7 +50,7 @@ void CollectPanel::AppendLog(std::uint32_t colour, std::string_view text) {
                                 static_cast<int>((colour >> 16) & 0xFF)));
     QTextCursor cursor(log_->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(platform::from_local(text), format);
+    cursor.insertText(platform::from_name(text), format);
     log_->setTextCursor(cursor);
     log_->ensureCursorVisible();
 }
@@ -59,7 +60,7 @@ void CollectPanel::ClearLog() {
 }
 
 void CollectPanel::SetOutputFolder(std::string_view folder) {
-    output_folder_->setText(platform::from_local(folder));
+    output_folder_->setText(platform::from_name(folder));
 }
 
 void CollectPanel::SetCollectEnabled(bool fs2002, bool fs2004, bool fsx) {

@@ -11,11 +11,11 @@
 #include "builder/command_line.h"
 #include "builder/result_code.h"
 #include "builder/ui/automatic_mode.h"
-#include "builder/ui/instance_channel.h"
 #include "builder/ui/quarnel_window.h"
 #include "builder/wine_registry.h"
 #include "platform/display.h"
 #include "platform/paths.h"
+#include "platform/qt/instance_channel.h"
 #include "platform/qt/qt_interaction.h"
 #include "platform/single_instance.h"
 
@@ -37,7 +37,7 @@ int Run(int argc, char** argv) {
     if (claim.status == platform::InstanceClaim::Status::HeldElsewhere) {
         // Another copy runs: it shows its window; this command line is not looked at.
         QCoreApplication application(argc, argv);
-        NotifyRunningCopy(channel);
+        platform::notify_running_copy(channel);
         return static_cast<int>(ResultCode::Success);
     }
 
@@ -51,7 +51,7 @@ int Run(int argc, char** argv) {
     }
 
     QuarnelWindow* window = nullptr;
-    InstanceChannel running_copy(channel, [&window] {
+    platform::InstanceChannel running_copy(channel, [&window] {
         if (window != nullptr) window->ShowRunningCopy();
     });
 

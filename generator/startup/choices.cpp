@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 #include "generator/startup/shellw.h"
+#include "generator/traffic/input_files.h"
 #include "platform/text_helpers.h"
 
 namespace generator {
@@ -90,14 +92,26 @@ void mark_matching(const TextList& entries, std::vector<char>& checked, std::str
 
 MainAirportCheck check_main_airport_text(const TextList& entries, std::string_view text) {
     MainAirportCheck check;
-    check.code = platform::latin1_upper(text);
-    check.entry = first_entry_containing(entries, check.code);
+    check.code = platform::latin1_upper(platform::trim_blanks(text));
+    if (check.code.empty()) return check;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (platform::latin1_upper(airport_code(entries[i])) == check.code) {
+            check.entry = static_cast<int>(i);
+            break;
+        }
+    }
     return check;
 }
 
 int check_only_main_airport(const TextList& entries, std::vector<char>& checked,
                             std::string_view main_airport) {
     checked.assign(entries.size(), 0);
+    return check_main_airport_entries(entries, checked, main_airport);
+}
+
+int check_main_airport_entries(const TextList& entries, std::vector<char>& checked,
+                               std::string_view main_airport) {
+    checked.resize(entries.size(), 0);
     int last = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (contains(entries[i], main_airport)) {
@@ -106,6 +120,38 @@ int check_only_main_airport(const TextList& entries, std::vector<char>& checked,
         }
     }
     return last;
+}
+
+int first_checked_entry(const std::vector<char>& checked) {
+    for (size_t i = 0; i < checked.size(); ++i) {
+        if (checked[i]) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+std::vector<char> carry_marks(const TextList& before, const std::vector<char>& marks,
+                              const TextList& now) {
+    // For every text of `before`, its marks in list order; each occurrence in `now` takes the
+    // next one.
+    struct Occurrences {
+        std::vector<char> marks;
+        size_t taken = 0;
+    };
+    std::unordered_map<std::string_view, Occurrences> by_text;
+    by_text.reserve(before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        by_text[before[i]].marks.push_back(i < marks.size() && marks[i] ? 1 : 0);
+    }
+    std::vector<char> carried(now.size(), 0);
+    for (size_t i = 0; i < now.size(); ++i) {
+        const auto found = by_text.find(now[i]);
+        if (found == by_text.end()) continue;
+        Occurrences& occurrences = found->second;
+        if (occurrences.taken < occurrences.marks.size()) {
+            carried[i] = occurrences.marks[occurrences.taken++];
+        }
+    }
+    return carried;
 }
 
 }  // namespace generator

@@ -67,14 +67,30 @@ void mark_matching(const TextList& entries, std::vector<char>& checked, std::str
 
 inline constexpr std::string_view kAirportNotFound = "Airport not found ! ";
 
-// The main airport check: the code is the main airport's text in upper case, and its entry the
-// first entry that contains the code (exact case), or kNoEntry when none does.
+// The main airport check: the code is the main airport's text in upper case without its outer
+// blanks, and its entry the first entry whose airport code (the line's first four characters,
+// blanks trimmed) equals it, or kNoEntry when none does. A part of a code matches nothing.
 struct MainAirportCheck {
     std::string code;
     int entry = kNoEntry;
     bool found() const { return entry != kNoEntry; }
 };
 MainAirportCheck check_main_airport_text(const TextList& entries, std::string_view text);
+
+// The first checked entry, or 0 when none is: the top entry of the aircraft list.
+int first_checked_entry(const std::vector<char>& checked);
+
+// The check marks of a list carried to a renewed list by text: an entry of `now` takes the
+// mark of an entry of `before` with the same text (the n-th entry with a text takes the mark of
+// the n-th one before); an entry with a new text is unchecked. Where no line changed this gives
+// the marks by position. Marks never move to an entry with other text.
+std::vector<char> carry_marks(const TextList& before, const std::vector<char>& marks,
+                              const TextList& now);
+
+// Checks the entries that contain the main airport (exact case), leaving the other marks, and
+// answers the last of them, or 0 when none does.
+int check_main_airport_entries(const TextList& entries, std::vector<char>& checked,
+                               std::string_view main_airport);
 
 // Checks exactly the entries that contain the main airport (exact case) and answers the last
 // of them, or 0 when none does.

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "generator/editions/texts.h"
+#include "generator/startup/choices.h"
 #include "generator/startup/working_files.h"
 #include "generator/windows/catalogue/aircrafts.h"
 
@@ -19,6 +21,27 @@ std::string missing_airport_list_message(std::string_view airport_list) {
 }
 
 namespace {
+
+// A file as it lies on disk at one moment; two equal stamps mean it was not written between
+// them (a list is written beside its place and renamed over it, which changes both).
+struct FileStamp {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stamp_of(const std::string& path) {
+    const std::filesystem::path resolved = platform::resolve_path(path);
+    std::error_code error;
+    FileStamp stamp;
+    stamp.size = std::filesystem::file_size(resolved, error);
+    if (error) return {};
+    stamp.written = std::filesystem::last_write_time(resolved, error);
+    if (error) return {};
+    stamp.exists = true;
+    return stamp;
+}
 
 // When a file last changed; nothing when it is missing.
 std::optional<std::filesystem::file_time_type> changed_at(const std::string& path) {
@@ -47,15 +70,33 @@ std::string renew_fsx_airports(const ProgramContext& context, const ProgramRunne
 
 }  // namespace
 
-RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run) {
+std::string no_new_airport_list_message(std::string_view airport_list) {
+    return "The airport list builder has written no new airport list:\n" +
+           std::string(airport_list) +
+           "\nThe lists and the chosen airports and aircraft are as they were.";
+}
+
+RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run,
+                         const ShownLists* shown) {
     RenewedLists lists;
     const Edition& edition = context.edition;
     const std::string airport_list = context.file(edition.airport_list);
-    // The exit code says nothing the list does not: whether the list is there is what counts.
+    // The exit code says nothing the list does not: whether a list was written is what counts.
     if (edition.is_fsx()) {
         lists.airport_note = renew_fsx_airports(context, run, airport_list);
     } else {
+        const FileStamp before = stamp_of(airport_list);
         run(airport_list_builder_command_line(context.program_folder));
+        if (shown != nullptr && stamp_of(airport_list) == before) {
+            lists.airports = shown->airports;
+            lists.airport_checked = shown->airport_checked;
+            lists.aircraft = shown->aircraft;
+            lists.aircraft_checked = shown->aircraft_checked;
+            lists.airports_top = -1;
+            lists.kept_as_shown = true;
+            lists.problems.push_back(no_new_airport_list_message(airport_list));
+            return lists;
+        }
     }
 
     const std::string catalogue = context.file(edition.aircraft_catalogue);
@@ -72,16 +113,27 @@ RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run
             lists.problems.push_back(could_not_be_written(airport_list));
         }
     }
-    const std::string airports_used = context.file(kAirportsUsedIni);
-    if (!write_unselected(airports_used, lists.airports.size())) {
-        lists.problems.push_back(could_not_be_written(airports_used));
-    }
-
     if (auto aircraft = read_list(catalogue, ListKind::AircraftTitles)) {
         lists.aircraft = std::move(*aircraft);
     }
+    if (shown != nullptr) {
+        lists.airport_checked =
+            carry_marks(shown->airports, shown->airport_checked, lists.airports);
+        lists.airports_top =
+            check_main_airport_entries(lists.airports, lists.airport_checked, shown->main_airport);
+        lists.aircraft_checked =
+            carry_marks(shown->aircraft, shown->aircraft_checked, lists.aircraft);
+    } else {
+        lists.airport_checked.assign(lists.airports.size(), 0);
+        lists.aircraft_checked.assign(lists.aircraft.size(), 0);
+    }
+
+    const std::string airports_used = context.file(kAirportsUsedIni);
+    if (!write_marks(airports_used, lists.airport_checked)) {
+        lists.problems.push_back(could_not_be_written(airports_used));
+    }
     const std::string aircrafts_used = context.file(kAircraftsUsedIni);
-    if (!write_unselected(aircrafts_used, lists.aircraft.size())) {
+    if (!write_marks(aircrafts_used, lists.aircraft_checked)) {
         lists.problems.push_back(could_not_be_written(aircrafts_used));
     }
     return lists;

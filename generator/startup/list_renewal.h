@@ -14,9 +14,25 @@
 
 namespace generator {
 
+// The two lists as the main window shows them before a refresh, with their marks, and the main
+// airport text.
+struct ShownLists {
+    TextList airports;
+    std::vector<char> airport_checked;
+    TextList aircraft;
+    std::vector<char> aircraft_checked;
+    std::string main_airport;
+};
+
 struct RenewedLists {
-    TextList airports;  // the airport-list lines, as the selection file counts them
-    TextList aircraft;  // the aircraft titles, as the selection file counts them
+    TextList airports;                  // the airport-list lines, as the selection file counts them
+    TextList aircraft;                  // the aircraft titles, as the selection file counts them
+    std::vector<char> airport_checked;  // one mark per entry, as written to the selection file
+    std::vector<char> aircraft_checked;  // the same for the aircraft
+    int airports_top = 0;                // a refresh: the main airport's last entry, else 0
+    // A refresh whose airport list builder wrote no new list (cancelled, failed or not
+    // started): nothing was renewed or written, and the lists are the shown ones.
+    bool kept_as_shown = false;
     // What the user must be told, each a message titled "Break", in the order it arose.
     std::vector<std::string> problems;
     // FSX edition: where the airport list now comes from, for the status line or batch output.
@@ -25,15 +41,18 @@ struct RenewedLists {
 
 // The message when the airport list builder has left no airport list.
 std::string missing_airport_list_message(std::string_view airport_list);
+// The message when a refresh's airport list builder has written no new list.
+std::string no_new_airport_list_message(std::string_view airport_list);
 
-// Runs the airport list builder and the aircraft scan, reads both lists and rewrites both
-// selection files with nothing selected. When the FS2004 builder leaves no airport list, an
-// empty one is written in its place, so that the list, its selection file and the shown entries
-// agree until the next renewal fills it. The FSX edition runs the builder only when FSX's
-// Scenery.cfg is found; without one, or when the run renews nothing, the airport list and
-// database stay as they were (as they came with the program, until a run succeeds) and the
-// note says so.
-RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run);
+// Runs the airport list builder (FS2004 edition) and the aircraft scan, reads both lists and
+// rewrites both selection files. Without `shown` (the first start) nothing is selected, and when
+// the builder leaves no airport list an empty one is written in its place, so that the list,
+// its selection file and the shown entries agree until the next renewal fills it.
+// With `shown` (the list refresh) every entry whose line is unchanged keeps its mark
+// (carry_marks) and the main airport's entries are checked; when the builder wrote no new
+// airport list, nothing is scanned or written and the shown lists come back (kept_as_shown).
+RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run,
+                         const ShownLists* shown = nullptr);
 
 // The first of fspath.ini, the aircraft catalogue, aircrafts_used.ini, the airport list and
 // airports_used.ini, in this order, that is missing from the program folder; nothing when all

@@ -18,8 +18,9 @@ bool file_exists(std::string_view path) {
     return platform::path_exists(path);
 }
 
-std::string choose_folder(platform::UserInteraction& ui, std::string_view prompt) {
-    return ui.choose_folder(prompt);
+std::string choose_folder(platform::UserInteraction& ui, std::string_view prompt,
+                          std::string_view start_folder) {
+    return ui.choose_folder(prompt, start_folder);
 }
 
 namespace {
@@ -49,14 +50,20 @@ Flow refuse_uncarried_folder(ProgramContext& context, std::string_view role,
 
 Flow first_start_setup(ProgramContext& context, const ProgramRunner& run) {
     const Edition& edition = context.edition;
-    const std::string simulator = choose_folder(context.ui, edition.simulator_prompt);
+    const std::string simulator =
+        choose_folder(context.ui, edition.simulator_prompt, platform::folder_to_start_choosing());
     // A folder or a file named scenery marks a simulator folder.
     if (simulator.empty() || !file_exists(platform::join_path(simulator, "scenery"))) {
         return reject(context, edition.simulator_not_found);
     }
     std::string aircraft;
     if (edition.is_fsx()) {
-        aircraft = choose_folder(context.ui, kAircraftPrompt);
+        // The simulator's own aircraft folder, where it has one.
+        const std::string airplanes =
+            platform::join_path(platform::join_path(simulator, "SimObjects"), "Airplanes");
+        const std::string start =
+            platform::is_directory(airplanes) ? platform::resolve_path(airplanes) : simulator;
+        aircraft = choose_folder(context.ui, kAircraftPrompt, start);
         // A text test only: the folder need not exist (the catalogue is then empty).
         if (aircraft.empty() ||
             platform::ascii_upper(aircraft).find("SIMOBJECTS") == std::string::npos) {
@@ -216,11 +223,7 @@ StartValues load_start_values(const ProgramContext& context, std::string main_ai
     values.aircraft =
         load_list(catalogue, context.file(kAircraftsUsedIni), ListKind::AircraftTitles);
     if (!values.aircraft.list_found) values.missing_lists.push_back(catalogue);
-    const auto& checked = values.aircraft.checked;
-    const auto first_checked = std::find(checked.begin(), checked.end(), 1);
-    if (first_checked != checked.end()) {
-        values.aircraft_top = static_cast<int>(first_checked - checked.begin());
-    }
+    values.aircraft_top = first_checked_entry(values.aircraft.checked);
     return values;
 }
 

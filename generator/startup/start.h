@@ -21,8 +21,9 @@ namespace generator {
 // True when a file or folder of that name exists; every error gives false.
 bool file_exists(std::string_view path);
 
-// Asks the user for a folder; empty text when cancelled.
-std::string choose_folder(platform::UserInteraction& ui, std::string_view prompt);
+// Asks the user for a folder, the chooser opening in `start_folder`; empty text when cancelled.
+std::string choose_folder(platform::UserInteraction& ui, std::string_view prompt,
+                          std::string_view start_folder);
 
 // The title of a running simulator's window, or empty text.
 using SimulatorProbe = std::function<std::string()>;

@@ -96,24 +96,25 @@ LoadedList load_list(std::string_view list_path, std::string_view selection_path
     return list;
 }
 
-SelectionWrite write_selection(std::string_view list_path, std::string_view selection_path,
+SelectionWrite write_selection(std::string_view list_path, ListKind kind,
+                               std::string_view selection_path, const TextList& shown,
                                const std::vector<char>& checked) {
-    auto entries = open_lines(list_path);
+    const auto entries = read_list(list_path, kind);
     if (!entries) return SelectionWrite::ListUnreadable;
+    return write_marks(selection_path, carry_marks(shown, checked, *entries))
+               ? SelectionWrite::Written
+               : SelectionWrite::WriteFailed;
+}
+
+bool write_marks(std::string_view selection_path, const std::vector<char>& checked) {
     auto out = platform::AtomicFile::create(selection_path);
-    if (!out) return SelectionWrite::WriteFailed;
-    std::string line;
-    for (size_t i = 0; entries->next(line); ++i) {
-        out->line(i < checked.size() && checked[i] ? "1" : "0");
-    }
-    return out->commit() ? SelectionWrite::Written : SelectionWrite::WriteFailed;
+    if (!out) return false;
+    for (const char mark : checked) out->line(mark ? "1" : "0");
+    return out->commit();
 }
 
 bool write_unselected(std::string_view selection_path, size_t count) {
-    auto out = platform::AtomicFile::create(selection_path);
-    if (!out) return false;
-    for (size_t i = 0; i < count; ++i) out->line("0");
-    return out->commit();
+    return write_marks(selection_path, std::vector<char>(count, 0));
 }
 
 }  // namespace generator

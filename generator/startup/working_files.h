@@ -68,12 +68,16 @@ std::optional<TextList> read_list(std::string_view list_path, ListKind kind);
 LoadedList load_list(std::string_view list_path, std::string_view selection_path, ListKind kind);
 
 enum class SelectionWrite { Written, ListUnreadable, WriteFailed };
-// Rewrites a selection file with one line per line of its list file: 1 where the entry at that
-// position is checked, 0 otherwise (also past the end of `checked`). The file is replaced in one
+// Rewrites a selection file with one line per line of its list file as the file is now: 1 where
+// the shown entry with that line's text is checked (carry_marks: a list file rewritten since it
+// was shown never passes a mark to another line), 0 otherwise. The file is replaced in one
 // step; when the list file cannot be read the selection file is left as it was.
-SelectionWrite write_selection(std::string_view list_path, std::string_view selection_path,
+SelectionWrite write_selection(std::string_view list_path, ListKind kind,
+                               std::string_view selection_path, const TextList& shown,
                                const std::vector<char>& checked);
 
+// Writes a selection file with one line per mark, replaced in one step.
+bool write_marks(std::string_view selection_path, const std::vector<char>& checked);
 // Writes a selection file with `count` lines that mark nothing, replaced in one step.
 bool write_unselected(std::string_view selection_path, size_t count);
 

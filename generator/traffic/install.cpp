@@ -14,6 +14,7 @@
 #include "generator/traffic/windows_programs.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/text_helpers.h"
 
 namespace generator {
@@ -64,7 +65,7 @@ InstallOutcome& stop(InstallOutcome& outcome, InstallStatus status, std::string 
 std::string program_path(const OutsideProgram& program, std::string_view command_line) {
     if (!program.path.empty()) return program.path;
     const size_t close = command_line.find('"', 1);
-    return std::string(command_line.substr(1, close - 1));
+    return platform::program_as_named_here(command_line.substr(1, close - 1));
 }
 
 // A run installed the traffic file when afterwards a regular file lies there that is not the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QLabel>
 #include <QListView>
 #include <functional>
 #include <string>
@@ -17,9 +18,21 @@ namespace generator {
 // menu takes it (which is not leaving the control).
 bool focus_moves_to_another_control(const QFocusEvent& event);
 
+// What a list's entries are: lines of the simulator's single-byte text, or names of files on
+// disk (shown in the locale's encoding).
+enum class EntryText { WindowsText, FileNames };
+
 class CheckListModel : public QAbstractListModel {
   public:
     using QAbstractListModel::QAbstractListModel;
+
+    void set_entry_text(EntryText kind) { entry_text_ = kind; }
+    // A note on an entry (an airport's name and country), shown as its tool tip and beside it
+    // where the list is wide enough; empty text for none.
+    void set_notes(std::function<std::string(std::string_view entry)> note_of) {
+        note_of_ = std::move(note_of);
+    }
+    static constexpr int kNoteRole = Qt::UserRole + 1;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -37,6 +50,8 @@ class CheckListModel : public QAbstractListModel {
   private:
     TextList entries_;
     std::vector<char> checked_;
+    EntryText entry_text_ = EntryText::WindowsText;
+    std::function<std::string(std::string_view entry)> note_of_;
 };
 
 class CheckList : public QListView {
@@ -44,6 +59,10 @@ class CheckList : public QListView {
     explicit CheckList(QWidget* parent = nullptr);
 
     int count() const;
+    void set_entry_text(EntryText kind) { model_->set_entry_text(kind); }
+    void set_notes(std::function<std::string(std::string_view entry)> note_of);
+    // Shows "N of M checked" under the entries, kept up to date.
+    void show_count();
     const TextList& entries() const { return model_->entries(); }
     const std::vector<char>& checked() const { return model_->checked(); }
     std::string text(int row) const { return std::string(entries().at(static_cast<size_t>(row))); }
@@ -68,10 +87,17 @@ class CheckList : public QListView {
 
   protected:
     void updateGeometries() override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void update_count();
+
     CheckListModel* model_;
+    QLabel* count_ = nullptr;
     int pending_top_ = -1;
 };
 

@@ -26,6 +26,8 @@ Launched launch(ProgramContext& context, const LaunchServices& services) {
             launched.outcome = LaunchOutcome::SimulatorRunning;
             return launched;
         case StartOutcome::SecondCopy:
+            platform::notify_running_copy(
+                platform::SingleInstance::channel_name(context.edition.instance_name));
             launched.outcome = LaunchOutcome::SecondCopy;
             return launched;
         case StartOutcome::CannotRun:
@@ -36,6 +38,11 @@ Launched launch(ProgramContext& context, const LaunchServices& services) {
             launched.outcome = LaunchOutcome::EndedInSetup;
             return launched;
     }
+
+    Startseite* window = launched.window.get();
+    launched.running_copy = std::make_unique<platform::InstanceChannel>(
+        platform::SingleInstance::channel_name(context.edition.instance_name),
+        [window] { window->show_running_copy(); });
 
     StartValues values = load_start_values(context, std::move(start.main_airport));
     report_missing_lists(context, values);

@@ -11,6 +11,7 @@
 #include "generator/startup/program_context.h"
 #include "generator/startup/start.h"
 #include "generator/windows/startseite.h"
+#include "platform/qt/instance_channel.h"
 #include "platform/single_instance.h"
 
 namespace generator {
@@ -27,11 +28,14 @@ struct Launched {
     std::unique_ptr<platform::SingleInstance> lock;  // held while the program runs
     std::unique_ptr<QWidget> blind;                  // the hidden window, never shown
     std::unique_ptr<Startseite> window;              // shown when the outcome is Shown
+    // Where a second start asks this copy to show its window.
+    std::unique_ptr<platform::InstanceChannel> running_copy;
 };
 
 // Readies the window toolkit before the first window is made; true when it is ready.
 bool init_common_controls();
 
+// A second copy asks the running one to show its window and ends without a message.
 Launched launch(ProgramContext& context, const LaunchServices& services);
 
 }  // namespace generator

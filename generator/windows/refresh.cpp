@@ -14,18 +14,19 @@ void refresh_lists(Startseite& window, ProgramContext& context, const ProgramRun
     window.hide();
     CheckList& airports = window.flughaefen();
     CheckList& aircraft = window.flugzeuge();
-    airports.clear_entries();
-    aircraft.clear_entries();
+    const int airports_top = airports.top_entry();
+    const int aircraft_top = aircraft.top_entry();
+    const ShownLists shown{airports.entries(), airports.checked(), aircraft.entries(),
+                           aircraft.checked(), window.main_airport()};
 
-    RenewedLists lists = renew_lists(context, run ? run : program_runner(context));
+    RenewedLists lists = renew_lists(context, run ? run : program_runner(context), &shown);
     for (const std::string& problem : lists.problems) context.ui.message(kBreakTitle, problem);
     context.airport_note = lists.airport_note;
 
-    std::vector<char> checked;
-    const int last_checked =
-        check_only_main_airport(lists.airports, checked, window.main_airport());
-    airports.set_entries(std::move(lists.airports), std::move(checked));
-    aircraft.set_entries(std::move(lists.aircraft));
+    if (!lists.kept_as_shown) {
+        airports.set_entries(std::move(lists.airports), std::move(lists.airport_checked));
+        aircraft.set_entries(std::move(lists.aircraft), std::move(lists.aircraft_checked));
+    }
     airports.set_current(-1);
     aircraft.set_current(-1);
 
@@ -34,7 +35,9 @@ void refresh_lists(Startseite& window, ProgramContext& context, const ProgramRun
         window.end_at_once();
         return;
     }
-    airports.set_top_entry(last_checked);
+    airports.set_top_entry(lists.kept_as_shown ? airports_top : lists.airports_top);
+    aircraft.set_top_entry(lists.kept_as_shown ? aircraft_top
+                                               : first_checked_entry(aircraft.checked()));
     window.show();
 }
 

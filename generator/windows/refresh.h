@@ -1,6 +1,7 @@
 // The action behind the button `refreshen` ("Refresh lists"): both choice lists rebuilt from
-// the simulator while the main window is hidden, only the main airport's entries checked, and
-// the program ended at once when a working file has gone. Window thread only.
+// the simulator while the main window is hidden, every unchanged line keeping its check mark and
+// the main airport's entries checked (a builder run that wrote no new list leaves both lists as
+// they were), and the program ended at once when a working file has gone. Window thread only.
 #pragma once
 
 #include "generator/startup/program_context.h"

@@ -6,20 +6,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 #include "generator/editions/texts.h"
 #include "generator/startup/working_files.h"
 #include "generator/traffic/install.h"
+#include "generator/windows/catalogue/airport_names.h"
 #include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/picture.h"
 #include "generator/windows/traffic_day_window.h"
 #include "generator/windows/trafficbgl.h"
 #include "platform/qt/qt_interaction.h"
+#include "platform/text_file.h"
 #include "platform/text_helpers.h"
 
 namespace generator {
@@ -36,8 +44,16 @@ constexpr int kHeight = 8535;
 constexpr int kStatusTop = 8535;
 constexpr int kStatusHeight = 285;
 constexpr int kStatusMargin = 90;
+// The whole layout's height: the controls and the status line.
+constexpr int kLayoutHeight = kHeight + kStatusHeight + kStatusMargin;
 constexpr int kFontPixels = 11;
 constexpr int kSmallestFontPixels = 8;
+constexpr int kAircraftListHeight = 2985;  // twips
+// The aircraft list gives room back down to this height, in pixels (about four entries).
+constexpr int kSmallestAircraftList = 72;
+// What the window system adds around the window, until it is known.
+constexpr int kFrameAllowance = 12;
+constexpr int kTitleAllowance = 40;
 
 void place(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
@@ -49,6 +65,16 @@ Widget* make(QWidget* parent, const char* name, int left, int top, int width, in
     widget->setObjectName(QString::fromLatin1(name));
     place(widget, left, top, width, height);
     return widget;
+}
+
+// The window's size at the last orderly close, in pixels: width and height, one a line.
+constexpr std::string_view kWindowIni = "window.ini";
+
+QSize read_window_size(const std::string& path) {
+    const auto lines = platform::read_lines(path);
+    if (!lines || lines->size() < 2) return {};
+    return {static_cast<int>(leading_number((*lines)[0])),
+            static_cast<int>(leading_number((*lines)[1]))};
 }
 
 // The width a button has for its caption once its frame and margins are drawn.
@@ -99,8 +125,7 @@ void set_text_if_changed(QLineEdit* box, const QString& text) {
 }  // namespace
 
 Startseite::Startseite(ProgramContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context) {
     setObjectName("startseite");
     setWindowTitle(from_local(context_.edition.window_title));
@@ -109,51 +134,67 @@ Startseite::Startseite(ProgramContext& context, QWidget* parent)
                       "Liberation Sans Narrow", "Arial"});
     font.setPixelSize(kFontPixels);
     setFont(font);
-    setFixedSize(twips(kWidth), twips(kHeight + kStatusHeight + kStatusMargin));
     build();
+    resize(layout_size());
 }
 
 void Startseite::build() {
-    // The creation order is also the tab order.
-    refreshen_ = make_button(this, "refreshen", "Refresh lists", 255, 240, 1800, 375);
-    command1_ = make_button(this, "Command1", "Traffic Switch", 2280, 240, 3255, 375);
-    picture1_ = make<QLabel>(this, "Picture1", 5760, 240, 4095, 4230);
+    // The controls lie on a canvas in a scroll area: on a screen too small for the smallest
+    // layout, every control stays reachable.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    canvas_ = new QWidget;
+    canvas_->setObjectName("canvas");
+    canvas_->setMinimumSize(smallest_canvas());
+    canvas_->installEventFilter(this);
+    scroll->setWidget(canvas_);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll);
+    refreshen_ = make_button(canvas_, "refreshen", "&Refresh lists", 255, 240, 1800, 375);
+    command1_ = make_button(canvas_, "Command1", "&Traffic Switch", 2280, 240, 3255, 375);
+    picture1_ = make<QLabel>(canvas_, "Picture1", 5760, 240, 4095, 4230);
     picture1_->setFrameShape(QFrame::Panel);
     picture1_->setFrameShadow(QFrame::Sunken);
     picture1_->setLineWidth(1);
     picture1_->setPixmap(runvale_picture(picture1_->contentsRect().size()));
-    picture1_->setFocusPolicy(Qt::StrongFocus);
-    label1_ = make_label(this, "Label1", "Used airports", 270, 795, 1080, 240);
-    airport_search_ = make<QLineEdit>(this, "airport_search", 240, 1080, 1815, 285);
-    flughaefen_ = make<CheckList>(this, "flughaefen", 240, 1515, 1815, 2535);
-    none_1_ = make_button(this, "none_1", "none", 720, 4200, 855, 255);
+    // Takes the focus at start, so that no box or list has it, but is no Tab stop.
+    picture1_->setFocusPolicy(Qt::ClickFocus);
+    label1_ = make_label(canvas_, "Label1", "Used airports", 270, 795, 1080, 240);
+    airport_search_ = make<QLineEdit>(canvas_, "airport_search", 240, 1080, 1815, 285);
+    flughaefen_ = make<CheckList>(canvas_, "flughaefen", 240, 1515, 1815, 2535);
+    none_1_ = make_button(canvas_, "none_1", "n&one", 720, 4200, 855, 255);
 
-    frame1_ = make_frame(this, "Frame1", 2280, 960);
+    frame1_ = make_frame(canvas_, "Frame1", 2280, 960);
     label3_ =
         make_label(frame1_, "Label3", "Time between actions", 960, 280, 1695, 255, Qt::AlignRight);
     min_1_ = make<QLineEdit>(frame1_, "min_1", 2640, 250, 495, 285);
     min_1_->setToolTip("1 - 60 minutes");
-    frame2_ = make_frame(this, "Frame2", 2280, 1800);
+    frame2_ = make_frame(canvas_, "Frame2", 2280, 1800);
     label5_ = make_label(frame2_, "Label5", "Time on ground", 1410, 280, 1215, 255, Qt::AlignRight);
     time_ground_ = make<QLineEdit>(frame2_, "time_ground", 2640, 250, 495, 285);
     time_ground_->setToolTip("60 -720 minutes");
-    frame3_ = make_frame(this, "Frame3", 2280, 2640);
+    frame3_ = make_frame(canvas_, "Frame3", 2280, 2640);
     label4_ = make_label(frame3_, "Label4", "Number of airplanes at the ground", 120, 280, 2415,
                          255, Qt::AlignRight);
     flieger_onground_ = make<QLineEdit>(frame3_, "flieger_onground", 2640, 250, 495, 285);
     flieger_onground_->setEnabled(false);
 
-    flugplan_ = make_button(this, "flugplan", kIdleCaption.data(), 2880, 3600, 1980, 375);
-    hauptflughafen_ = make<QLineEdit>(this, "hauptflughafen", 3480, 4185, 825, 285);
-    label2_ = make_label(this, "Label2", "Used aircrafts", 270, 4665, 1155, 225);
-    flugzeuge_ = make<CheckList>(this, "flugzeuge", 240, 4920, 9615, 2985);
-    none_2_ = make_button(this, "none_2", "none", 720, 8100, 855, 255);
-    all_aircraft_ = make_button(this, "all_aircraft", "all", 1920, 8100, 855, 255);
-    filter_plus_ = make_button(this, "filter_plus", "+", 3600, 8100, 255, 255);
-    filter_text_ = make<QLineEdit>(this, "filter_text", 4080, 8085, 2295, 285);
-    filter_minus_ = make_button(this, "filter_minus", "-", 6600, 8100, 255, 255);
-    command2_ = make_button(this, "Command2", "Exit", 7920, 8040, 1935, 375);
-    status_line_ = make<QLabel>(this, "status_line", 240, kStatusTop, 9615, kStatusHeight);
+    flugplan_ =
+        make_button(canvas_, "flugplan", "&Generate Flightplan for ", 2880, 3600, 1980, 375);
+    hauptflughafen_ = make<QLineEdit>(canvas_, "hauptflughafen", 3480, 4185, 825, 285);
+    label2_ = make_label(canvas_, "Label2", "Used aircrafts", 270, 4665, 1155, 225);
+    flugzeuge_ = make<CheckList>(canvas_, "flugzeuge", 240, 4920, 9615, 2985);
+    none_2_ = make_button(canvas_, "none_2", "&none", 720, 8100, 855, 255);
+    all_aircraft_ = make_button(canvas_, "all_aircraft", "&all", 1920, 8100, 855, 255);
+    filter_plus_ = make_button(canvas_, "filter_plus", "+", 3600, 8100, 255, 255);
+    filter_text_ = make<QLineEdit>(canvas_, "filter_text", 4080, 8085, 2295, 285);
+    filter_minus_ = make_button(canvas_, "filter_minus", "-", 6600, 8100, 255, 255);
+    command2_ = make_button(canvas_, "Command2", "E&xit", 7920, 8040, 1935, 375);
+    status_line_ = make<QLabel>(canvas_, "status_line", 240, kStatusTop, 9615, kStatusHeight);
     status_line_->setFrameShape(QFrame::StyledPanel);
     status_line_->setFrameShadow(QFrame::Sunken);
     status_line_->setTextFormat(Qt::PlainText);
@@ -177,11 +218,110 @@ void Startseite::build() {
     connect(refreshen_, &QPushButton::clicked, this, [this] {
         if (hooks_.refresh_lists) hooks_.refresh_lists();
     });
+    // The Tab order follows the layout: the top row, the airports, the times and the generate
+    // button with the main airport, the aircraft and the bottom row.
+    QWidget* const tab_order[] = {refreshen_,      command1_,    airport_search_, flughaefen_,
+                                  none_1_,         min_1_,       time_ground_,    flugplan_,
+                                  hauptflughafen_, flugzeuge_,   none_2_,         all_aircraft_,
+                                  filter_plus_,    filter_text_, filter_minus_,   command2_};
+    for (size_t i = 1; i < std::size(tab_order); ++i) {
+        setTabOrder(tab_order[i - 1], tab_order[i]);
+    }
+    platform::press_focused_button_on_enter(this);
+    flughaefen_->show_count();
+    flugzeuge_->show_count();
+    for (QWidget* moving : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(frame2_),
+                            static_cast<QWidget*>(frame3_), static_cast<QWidget*>(flugplan_),
+                            static_cast<QWidget*>(hauptflughafen_)}) {
+        frame_left_[moving] = moving->x();
+    }
+    for (QWidget* moving :
+         {static_cast<QWidget*>(none_2_), static_cast<QWidget*>(all_aircraft_),
+          static_cast<QWidget*>(filter_plus_), static_cast<QWidget*>(filter_text_),
+          static_cast<QWidget*>(filter_minus_)}) {
+        bottom_top_[moving] = moving->y();
+    }
     flughaefen_->on_lost_focus = [this] { leave_list(*flughaefen_); };
     flugzeuge_->on_lost_focus = [this] { leave_list(*flugzeuge_); };
 }
 
+QSize Startseite::layout_size() {
+    return {twips(kWidth), twips(kLayoutHeight)};
+}
+
+QSize Startseite::smallest_canvas() {
+    return {twips(kWidth),
+            twips(kLayoutHeight) - twips(kAircraftListHeight) + kSmallestAircraftList};
+}
+
+void Startseite::lay_out(QSize size) {
+    // The extra room goes to the lists: all the width to both lists, a third of the height
+    // to the airports and the rest to the aircraft, which alone give room back down to their
+    // smallest height. Everything else keeps its place beside its neighbours.
+    const int dx = std::max(0, size.width() - twips(kWidth));
+    const int dy = std::max(size.height(), smallest_canvas().height()) - twips(kLayoutHeight);
+    const int airports_dy = std::max(0, dy) / 3;
+    const int aircraft_dy = dy - airports_dy;
+    const auto at = [](QWidget* widget, int left, int top, int width, int height) {
+        widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
+    };
+    at(refreshen_, 255, 240, 1800, 375);
+    at(command1_, 2280, 240, 3255, 375);
+    command1_->move(command1_->x() + dx, command1_->y());
+    at(picture1_, 5760, 240, 4095, 4230);
+    picture1_->move(picture1_->x() + dx, picture1_->y());
+    at(label1_, 270, 795, 1080, 240);
+    at(airport_search_, 240, 1080, 1815, 285);
+    airport_search_->resize(airport_search_->width() + dx, airport_search_->height());
+    at(flughaefen_, 240, 1515, 1815, 2535);
+    flughaefen_->resize(flughaefen_->width() + dx, flughaefen_->height() + airports_dy);
+    at(none_1_, 720, 4200, 855, 255);
+    none_1_->move(none_1_->x(), none_1_->y() + airports_dy);
+    for (QWidget* frame : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(frame2_),
+                           static_cast<QWidget*>(frame3_), static_cast<QWidget*>(flugplan_),
+                           static_cast<QWidget*>(hauptflughafen_)}) {
+        frame->move(frame_left_.at(frame) + dx, frame->y());
+    }
+    at(label2_, 270, 4665, 1155, 225);
+    label2_->move(label2_->x(), label2_->y() + airports_dy);
+    at(flugzeuge_, 240, 4920, 9615, kAircraftListHeight);
+    flugzeuge_->setGeometry(flugzeuge_->x(), flugzeuge_->y() + airports_dy,
+                            flugzeuge_->width() + dx, flugzeuge_->height() + aircraft_dy);
+    for (QWidget* bottom :
+         {static_cast<QWidget*>(none_2_), static_cast<QWidget*>(all_aircraft_),
+          static_cast<QWidget*>(filter_plus_), static_cast<QWidget*>(filter_text_),
+          static_cast<QWidget*>(filter_minus_)}) {
+        bottom->move(bottom->x(), bottom_top_.at(bottom) + dy);
+    }
+    at(command2_, 7920, 8040, 1935, 375);
+    command2_->move(command2_->x() + dx, command2_->y() + dy);
+    at(status_line_, 240, kStatusTop, 9615, kStatusHeight);
+    status_line_->setGeometry(status_line_->x(), status_line_->y() + dy, status_line_->width() + dx,
+                              status_line_->height());
+}
+
+void Startseite::fit_to(const QRect& available, QSize wanted) {
+    // Room for the window's frame and title bar, which the window system adds around it.
+    const bool frame_known = isVisible() && frameGeometry().size() != size();
+    const QSize frame =
+        frame_known ? frameGeometry().size() - size() : QSize(kFrameAllowance, kTitleAllowance);
+    const QSize room = available.size() - frame;
+    setMinimumSize(layout_size().boundedTo(room));
+    const QSize size = wanted.expandedTo(layout_size()).boundedTo(room);
+    resize(size);
+    const QPoint corner(
+        available.left() + std::max(0, (available.width() - size.width() - frame.width()) / 2),
+        available.top() + std::max(0, (available.height() - size.height() - frame.height()) / 2));
+    // Until the window system has framed the window, a position is the client's: leave room
+    // for the title bar above it.
+    move(frame_known ? corner
+                     : corner + QPoint(frame.width() / 2, frame.height() - frame.width() / 2));
+}
+
 void Startseite::fill(StartValues values) {
+    // Names and countries from the airport data that comes with the program, for showing only.
+    auto names = std::make_shared<const AirportNames>(AirportNames::load(context_.program_folder));
+    flughaefen_->set_notes([names](std::string_view line) { return names->describe(line); });
     hauptflughafen_->setText(from_local(values.main_airport));
     min_1_->setText(from_local(values.times.between));
     time_ground_->setText(from_local(values.times.on_ground));
@@ -236,8 +376,8 @@ std::string Startseite::time_on_ground() const {
 std::array<QPushButton*, kBusyButtons.size()> Startseite::busy_buttons() const {
     std::array<QPushButton*, kBusyButtons.size()> buttons{};
     for (size_t i = 0; i < kBusyButtons.size(); ++i) {
-        buttons[i] =
-            findChild<QPushButton*>(from_local(kBusyButtons[i]), Qt::FindDirectChildrenOnly);
+        buttons[i] = canvas_->findChild<QPushButton*>(from_local(kBusyButtons[i]),
+                                                      Qt::FindDirectChildrenOnly);
     }
     return buttons;
 }
@@ -250,7 +390,7 @@ void Startseite::set_busy() {
 }
 
 void Startseite::set_idle() {
-    flugplan_->setText(from_local(kIdleCaption));
+    flugplan_->setText("&" + from_local(kIdleCaption));
     for (QPushButton* button : busy_buttons()) button->setEnabled(true);
     unsetCursor();
     busy_ = false;
@@ -286,16 +426,17 @@ bool Startseite::save_working_files() {
     if (!write_main_airport(airport_ini, main_airport())) failed.push_back(airport_ini);
     const struct {
         std::string list;
+        ListKind kind;
         std::string selection;
-        const CheckList* entries;
+        const CheckList* shown;
     } selections[] = {
-        {context_.file(context_.edition.airport_list), context_.file(kAirportsUsedIni),
-         flughaefen_},
-        {context_.file(context_.edition.aircraft_catalogue), context_.file(kAircraftsUsedIni),
-         flugzeuge_},
+        {context_.file(context_.edition.airport_list), ListKind::WholeLines,
+         context_.file(kAirportsUsedIni), flughaefen_},
+        {context_.file(context_.edition.aircraft_catalogue), ListKind::AircraftTitles,
+         context_.file(kAircraftsUsedIni), flugzeuge_},
     };
     for (const auto& s : selections) {
-        if (write_selection(s.list, s.selection, s.entries->checked()) ==
+        if (write_selection(s.list, s.kind, s.selection, s.shown->entries(), s.shown->checked()) ==
             SelectionWrite::WriteFailed) {
             failed.push_back(s.selection);
         }
@@ -433,6 +574,14 @@ void Startseite::open_traffic_switch() {
     activateWindow();
 }
 
+void Startseite::show_running_copy() {
+    if (ended_ || isHidden()) return;
+    showNormal();
+    raise();
+    activateWindow();
+    bring_traffic_switch_to_front();
+}
+
 void Startseite::bring_traffic_switch_to_front() {
     if (!context_.switch_open || traffic_switch_ == nullptr) return;
     traffic_switch_->show();
@@ -441,6 +590,10 @@ void Startseite::bring_traffic_switch_to_front() {
 }
 
 bool Startseite::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == canvas_ && event->type() == QEvent::Resize) {
+        lay_out(static_cast<QResizeEvent*>(event)->size());
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
@@ -469,18 +622,21 @@ void Startseite::closeEvent(QCloseEvent* event) {
         return;
     }
     save_working_files();
+    // The window's size for the next start; losing it loses nothing of the user's choices.
+    platform::write_lines(context_.file(kWindowIni),
+                          {std::to_string(width()), std::to_string(height())});
     event->accept();
     if (hooks_.end_program) hooks_.end_program();
 }
 
 void Startseite::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
     if (!centred_) {
         centred_ = true;
         if (const QScreen* shown_on = screen()) {
-            move(shown_on->availableGeometry().center() - rect().center());
+            fit_to(shown_on->availableGeometry(), read_window_size(context_.file(kWindowIni)));
         }
     }
+    QWidget::showEvent(event);
     bring_traffic_switch_to_front();
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ class Startseite : public QWidget {
 
     void set_hooks(StartseiteHooks hooks) { hooks_ = std::move(hooks); }
 
+    // The size of the laid-out window: the default and smallest size where the screen has room.
+    static QSize layout_size();
+    // Sizes the window to `wanted` (at least the layout size) within the available area of a
+    // screen, its frame included, and centres it there; on a screen smaller than the layout the
+    // lists give room, and below that the content scrolls.
+    void fit_to(const QRect& available, QSize wanted);
+
     // Puts what the start-up read into the controls; neither list keeps a current entry.
     void fill(StartValues values);
 
@@ -73,6 +81,11 @@ class Startseite : public QWidget {
 
     CheckList& flughaefen() { return *flughaefen_; }
     CheckList& flugzeuge() { return *flugzeuge_; }
+
+    // A second start of the program: the window comes back from minimised and to the front
+    // (the Traffic Switch dialog in front of it while open); hidden during a list refresh, it
+    // stays hidden.
+    void show_running_copy();
 
     // Ends the program without saving: hides the window and calls end_program.
     void end_at_once();
@@ -107,6 +120,10 @@ class Startseite : public QWidget {
 
   private:
     void build();
+    // The smallest canvas, with the aircraft list at its smallest height.
+    static QSize smallest_canvas();
+    // Places the controls on a canvas of `size`.
+    void lay_out(QSize size);
     // The buttons of the busy state, in the order in which they change.
     std::array<QPushButton*, kBusyButtons.size()> busy_buttons() const;
     // After Enter: the focus goes to the generate button, which runs the box's leaving
@@ -120,6 +137,9 @@ class Startseite : public QWidget {
     bool ended_ = false;
     bool centred_ = false;
     QDialog* traffic_switch_ = nullptr;
+    QWidget* canvas_ = nullptr;
+    std::map<QWidget*, int> frame_left_;  // the layout's left edge of the moving middle column
+    std::map<QWidget*, int> bottom_top_;  // the layout's top edge of the bottom row
 
     QPushButton* refreshen_ = nullptr;
     QPushButton* command1_ = nullptr;

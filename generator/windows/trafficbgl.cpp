@@ -13,6 +13,7 @@
 #include "generator/windows/traffic_day_window.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
+#include "platform/qt/qt_interaction.h"
 
 namespace generator {
 
@@ -63,15 +64,16 @@ Trafficbgl::Trafficbgl(std::string world_scenery_folder, platform::UserInteracti
     setFixedSize(twips(4785), twips(3630));
 
     liste_bgl_ = new CheckList(this);
+    liste_bgl_->set_entry_text(EntryText::FileNames);
     liste_bgl_->setObjectName("Liste_bgl");
     place(liste_bgl_, 240, 240, 4335, 2535);
-    loeschen_ = new QPushButton("Delete", this);
+    loeschen_ = new QPushButton("&Delete", this);
     loeschen_->setObjectName("loeschen");
     place(loeschen_, 240, 3000, 855, 375);
-    command1_ = new QPushButton("Ok", this);
+    command1_ = new QPushButton("&Ok", this);
     command1_->setObjectName("Command1");
     place(command1_, 3000, 3000, 1575, 375);
-    show_day_ = new QPushButton("Show", this);
+    show_day_ = new QPushButton("&Show", this);
     show_day_->setObjectName("show_day");
     show_day_->setToolTip("Shows the day of traffic this program generated for the entry");
     place(show_day_, 1320, 3000, 855, 375);
@@ -80,6 +82,7 @@ Trafficbgl::Trafficbgl(std::string world_scenery_folder, platform::UserInteracti
     setTabOrder(loeschen_, show_day_);
     setTabOrder(show_day_, command1_);
 
+    platform::press_focused_button_on_enter(this);
     connect(loeschen_, &QPushButton::clicked, this, [this] { delete_clicked(); });
     connect(command1_, &QPushButton::clicked, this, [this] { ok_clicked(); });
     connect(show_day_, &QPushButton::clicked, this, [this] { show_clicked(); });

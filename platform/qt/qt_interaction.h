@@ -1,7 +1,7 @@
 // The Qt implementation of the user-interaction seam, and the event dispatch that long waits
-// call between their steps. Texts are single-byte and shown as Latin-1. On a toolkit platform
-// without a screen a message goes to the error output as "title: text" and the folder
-// question is answered as cancelled, so that nothing waits for a click that cannot come.
+// call between their steps. Messages name files in the locale's encoding (from_name). On a
+// toolkit platform without a screen a message goes to the error output as "title: text" and the
+// folder question is answered as cancelled, so that nothing waits for a click that cannot come.
 #pragma once
 
 #include <QPointer>
@@ -18,11 +18,15 @@ class QtInteraction : public UserInteraction {
     void set_owner(QWidget* owner) { owner_ = owner; }
 
     void message(std::string_view title, std::string_view text, MessageIcon icon) override;
-    std::string choose_folder(std::string_view prompt) override;
+    std::string choose_folder(std::string_view prompt, std::string_view start_folder = {}) override;
 
   private:
     QPointer<QWidget> owner_;
 };
+
+// Enter and keypad Enter press the focused push button among the buttons that `window` holds
+// now, as Space does (the Windows habit: Enter in a box, Enter again on the button).
+void press_focused_button_on_enter(QWidget* window);
 
 // Runs the window events that are pending, then returns.
 void dispatch_pending_events();
@@ -30,7 +34,13 @@ void dispatch_pending_events();
 // Readies the toolkit: true when the application object exists.
 bool toolkit_ready();
 
+// Single-byte Windows text (the simulator's files, the lists, the text boxes), as Latin-1.
 QString from_local(std::string_view text);
 std::string to_local(const QString& text);
+
+// Text that names files and folders (and the messages that quote them), in the locale's
+// encoding; a byte that does not belong to that encoding is taken as single-byte text, so a
+// message that names a folder and quotes a simulator file shows both as they are.
+QString from_name(std::string_view text);
 
 }  // namespace platform

@@ -102,15 +102,24 @@ class BatchE2eTest : public QObject {
             run(MAKE_SAMPLE_SIM_PATH,
                 {fsx ? "--fsx" : "--fs2004", QString::fromStdString(sim_name)}, dir.path(), locks);
         QVERIFY2(made.exit_code == 0, describe(made).c_str());
+        // One edition per program folder: its generator, Quarnel, the stand-ins, its data.
         Ran installed = run(CMAKE_COMMAND,
-                            {"--install", BUILD_DIR, "--prefix", QString::fromStdString(program)},
+                            {"--install", BUILD_DIR, "--component", fsx ? "fsx" : "fs2004",
+                             "--prefix", QString::fromStdString(program)},
                             dir.path(), locks);
         QVERIFY2(installed.exit_code == 0, describe(installed).c_str());
-        for (const char* file :
-             {"Runvale", "runvale_x", "airport.ini", "times.ini", "airports_FSX.txt",
-              "airports_tdbb.dat", "countries_regions.csv", "zandor/zandor", "zandor/zandor.ini",
-              "zandor/Quarnel", "zandor/TrafficDatabaseBuilder"}) {
+        std::vector<const char*> wanted = {
+            "airport.ini",   "times.ini",         "airports_tdbb.dat", "countries_regions.csv",
+            "zandor/zandor", "zandor/zandor.ini", "zandor/Quarnel"};
+        std::vector<const char*> unwanted;
+        for (const char* file : {"runvale_x", "airports_FSX.txt", "zandor/TrafficDatabaseBuilder"})
+            (fsx ? wanted : unwanted).push_back(file);
+        (fsx ? unwanted : wanted).push_back("Runvale");
+        for (const char* file : wanted) {
             QVERIFY2(platform::read_file(program + file).has_value(), file);
+        }
+        for (const char* file : unwanted) {
+            QVERIFY2(!platform::path_exists(program + file), file);
         }
 
         if (!fsx) {

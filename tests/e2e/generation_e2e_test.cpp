@@ -184,7 +184,8 @@ struct MainWindow {
                             [&](std::string_view name) { return button(name)->isEnabled(); });
     }
     bool idle() const {
-        if (button("flugplan")->text() != QString::fromLatin1(generator::kIdleCaption.data()))
+        if (button("flugplan")->text().remove('&') !=
+            QString::fromLatin1(generator::kIdleCaption.data()))
             return false;
         return std::all_of(generator::kBusyButtons.begin(), generator::kBusyButtons.end(),
                            [&](std::string_view name) { return button(name)->isEnabled(); });

@@ -24,8 +24,10 @@ class ScriptedInteraction : public platform::UserInteraction {
                  platform::MessageIcon icon) override {
         messages.push_back({std::string(title), std::string(text), icon});
     }
-    std::string choose_folder(std::string_view prompt) override {
+    std::string choose_folder(std::string_view prompt,
+                              std::string_view start_folder = {}) override {
         prompts.emplace_back(prompt);
+        start_folders.emplace_back(start_folder);
         if (folder_answers.empty()) return {};
         std::string answer = std::move(folder_answers.front());
         folder_answers.pop_front();
@@ -34,6 +36,7 @@ class ScriptedInteraction : public platform::UserInteraction {
 
     std::vector<Message> messages;
     std::vector<std::string> prompts;
+    std::vector<std::string> start_folders;  // one per question
     std::deque<std::string> folder_answers;
 };
 

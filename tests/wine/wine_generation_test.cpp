@@ -55,9 +55,9 @@ struct Installed {
           program(dir.path() + "Runvale Program/"),
           simulator(dir.path() + "Sample Sim/"),
           locks(dir.mkdir("locks")) {
-        const auto [installed, log] =
-            shell(std::string(CMAKE_COMMAND) + " --install " + shell_quoted(BUILD_DIR) +
-                  " --prefix " + shell_quoted(program) + " 2>&1");
+        const auto [installed, log] = shell(
+            std::string(CMAKE_COMMAND) + " --install " + shell_quoted(BUILD_DIR) + " --component " +
+            (fsx ? "fsx" : "fs2004") + " --prefix " + shell_quoted(program) + " 2>&1");
         EXPECT_EQ(installed, 0) << log;
         EXPECT_TRUE(fs::exists(program + "zandor/runvale_start.exe")) << "the helper is installed";
         EXPECT_TRUE(fs::exists(program + "zandor/runvale_start32.exe"));

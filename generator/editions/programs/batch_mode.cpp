@@ -1,11 +1,14 @@
 #include "generator/editions/programs/batch_mode.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 
 #include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
+#include "generator/startup/list_renewal.h"
+#include "generator/startup/shellw.h"
 #include "generator/startup/working_files.h"
 #include "platform/text_helpers.h"
 
@@ -147,6 +150,29 @@ ExitCode generate_day(const BatchCommand& command, ProgramContext& context, Star
     return write_picture(command, context, run, services, out);
 }
 
+// The list refresh of the window's "Refresh lists" over the working files' lists and marks.
+ExitCode refresh_lists(ProgramContext& context, StartValues values, const ProgramRunner& run,
+                       std::ostream& out) {
+    const ShownLists shown{std::move(values.airports.entries), std::move(values.airports.checked),
+                           std::move(values.aircraft.entries), std::move(values.aircraft.checked),
+                           std::move(values.main_airport)};
+    const RenewedLists lists = renew_lists(context, run ? run : program_runner(context), &shown);
+    for (const std::string& problem : lists.problems) context.ui.message(kBreakTitle, problem);
+    if (const auto missing = first_missing_working_file(context)) {
+        context.ui.message(kBreakTitle, missing_working_file_message(context, *missing));
+        return ExitCode::EndedAtOnce;
+    }
+    if (lists.kept_as_shown || !lists.problems.empty()) return ExitCode::Failure;
+    const auto checked = [](const std::vector<char>& marks) {
+        return std::count(marks.begin(), marks.end(), 1);
+    };
+    out << "Lists renewed: " << lists.airports.size() << " airports in "
+        << context.edition.airport_list << " (" << checked(lists.airport_checked) << " checked), "
+        << lists.aircraft.size() << " aircraft in " << context.edition.aircraft_catalogue << " ("
+        << checked(lists.aircraft_checked) << " checked)\n";
+    return ExitCode::Ok;
+}
+
 ExitCode report_setup(ProgramContext& context, const StartValues& values, std::ostream& out) {
     report_missing_lists(context, values);
     if (!values.missing_lists.empty()) return ExitCode::Failure;
@@ -174,6 +200,12 @@ ParsedBatchCommand parse_batch_command_line(const std::vector<std::string>& argu
     }
     if (first == "--setup") return parse_setup(arguments, edition);
     if (first == "--generate") return parse_generate(arguments);
+    if (first == "--refresh") {
+        if (arguments.size() > 1) return refuse("--refresh takes no arguments");
+        BatchCommand command;
+        command.kind = BatchCommand::Kind::Refresh;
+        return {command, {}};
+    }
     return refuse("unknown command " + first);
 }
 
@@ -187,13 +219,17 @@ std::string batch_usage(const Edition& edition, std::string_view program_name) {
           << "  " << name << " --setup " << folders << "\n"
           << "  " << name << " --generate [--airport ICAO] [--between MIN] [--ground MIN]\n"
           << "            [--picture FILE.png]\n"
+          << "  " << name << " --refresh\n"
           << "--setup     runs the first-start set-up with the given folder"
           << (edition.is_fsx() ? "s as the answers" : " as the answer") << "\n"
           << "            (only while fspath.ini is missing from the program folder)\n"
           << "--generate  installs one day of traffic with the choices of the working files;\n"
           << "            --airport, --between and --ground replace the main airport and the\n"
           << "            two times for this run (1 to 60, 60 to 720 minutes); --picture\n"
-          << "            also writes the picture of the generated day\n";
+          << "            also writes the picture of the generated day\n"
+          << "--refresh   renews the lists as the window's \"Refresh lists\" does: rescans the\n"
+          << "            aircraft" << (edition.is_fsx() ? "" : " and the scenery")
+          << "; every unchanged entry keeps its choice\n";
     return usage.str();
 }
 
@@ -205,7 +241,8 @@ void ConsoleInteraction::message(std::string_view title, std::string_view text,
     err_ << title << ": " << text << std::endl;
 }
 
-std::string ConsoleInteraction::choose_folder(std::string_view prompt) {
+std::string ConsoleInteraction::choose_folder(std::string_view prompt,
+                                              std::string_view /*start_folder*/) {
     std::string answer;
     if (!answers_.empty()) {
         answer = std::move(answers_.front());
@@ -251,6 +288,9 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
     if (command.kind == BatchCommand::Kind::Generate) {
         report_missing_lists(context, values);
         return generate_day(command, context, std::move(values), services, out);
+    }
+    if (command.kind == BatchCommand::Kind::Refresh) {
+        return refresh_lists(context, std::move(values), services.generate.run, out);
     }
     if (!setup_ran) {
         context.ui.message(kBreakTitle, "Already set up: " + context.file(kFspathIni) +

@@ -20,7 +20,7 @@
 namespace generator {
 
 struct BatchCommand {
-    enum class Kind { Help, Setup, Generate };
+    enum class Kind { Help, Setup, Generate, Refresh };
     Kind kind = Kind::Help;
     // --setup: the answers to the folder questions, in the order they are asked.
     std::vector<std::string> folders;
@@ -56,7 +56,7 @@ class ConsoleInteraction : public platform::UserInteraction {
     ConsoleInteraction(std::ostream& err, std::vector<std::string> folder_answers);
     void message(std::string_view title, std::string_view text,
                  platform::MessageIcon icon) override;
-    std::string choose_folder(std::string_view prompt) override;
+    std::string choose_folder(std::string_view prompt, std::string_view start_folder = {}) override;
 
   private:
     std::ostream& err_;

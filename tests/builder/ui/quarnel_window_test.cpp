@@ -11,11 +11,11 @@
 #include "builder/command_line.h"
 #include "builder/ui/automatic_mode.h"
 #include "builder/ui/collect_panel.h"
-#include "builder/ui/instance_channel.h"
 #include "builder/ui/progress_dialog.h"
 #include "builder/ui/quarnel_window.h"
 #include "platform/interaction.h"
 #include "platform/profile.h"
+#include "platform/qt/instance_channel.h"
 #include "tests/builder/small_simulator.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/temp_dir.h"
@@ -275,11 +275,11 @@ void QuarnelWindowTest::secondStartReachesTheRunningCopy() {
     TempDir dir("quarnel channel");
     const std::string name = dir.path() + "Quarnel.socket";
     int requests = 0;
-    quarnel::InstanceChannel channel(name, [&requests] { ++requests; });
+    platform::InstanceChannel channel(name, [&requests] { ++requests; });
 
-    QVERIFY(quarnel::NotifyRunningCopy(name));
+    QVERIFY(platform::notify_running_copy(name));
     QTRY_COMPARE(requests, 1);
-    QVERIFY(!quarnel::NotifyRunningCopy(dir.path() + "nobody.socket"));
+    QVERIFY(!platform::notify_running_copy(dir.path() + "nobody.socket"));
 }
 
 QTEST_MAIN(QuarnelWindowTest)

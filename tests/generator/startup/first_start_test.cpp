@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 #include "generator/startup/list_renewal.h"
 #include "generator/startup/shellw.h"
 #include "generator/startup/start.h"
+#include "platform/paths.h"
 #include "tests/support/installed_program.h"
 #include "tests/support/scripted_interaction.h"
 
@@ -127,6 +129,44 @@ TEST(FirstStartSetUp, RejectedAnswersEndWithTheirMessageAndWriteNothing) {
         EXPECT_TRUE(setup.command_lines.empty());
         EXPECT_EQ(setup.context.simulator_folder, "");
     }
+}
+
+// The simulator question opens in the Wine prefix's drive C: where there is one, else in the
+// home folder; the FSX aircraft question in the chosen simulator's SimObjects/Airplanes where
+// it exists, else in the simulator folder.
+TEST(FirstStartSetUp, ChoosersOpenWhereTheFoldersAre) {
+    test_support::TempDir places("runvale choosers");
+    const std::string home = places.mkdir("home");
+    const std::string prefix = places.mkdir("prefix");
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value != nullptr ? value : "");
+    };
+    const std::string old_home = variable("HOME");
+    const std::string old_prefix = variable("WINEPREFIX");
+    ::setenv("HOME", home.c_str(), 1);
+    for (const bool with_drive_c : {false, true}) {
+        SCOPED_TRACE(with_drive_c ? "prefix with drive_c" : "prefix without drive_c");
+        if (with_drive_c) places.mkdir("prefix/drive_c");
+        FirstStart setup(generator::fsx_edition());
+        ::setenv("WINEPREFIX", prefix.c_str(), 1);
+        const std::string simulator = setup.installed.fsx_simulator();
+        setup.installed.dir.mkdir("Bare Sim/scenery");
+        const std::string bare_sim = setup.installed.dir.path() + "Bare Sim";
+        ASSERT_EQ(setup.run({simulator, simulator + "/SimObjects/Airplanes"}), Flow::Continue);
+        const std::string first = with_drive_c ? prefix + "drive_c" : home;
+        EXPECT_EQ(platform::with_trailing_separator(setup.ui.start_folders.at(0)),
+                  platform::with_trailing_separator(first));
+        EXPECT_EQ(setup.ui.start_folders.at(1), simulator + "/SimObjects/Airplanes");
+
+        // A simulator folder without SimObjects: the question opens in that folder.
+        setup.ui.start_folders.clear();
+        std::remove(setup.file("fspath.ini").c_str());
+        setup.run({bare_sim, ""});
+        EXPECT_EQ(setup.ui.start_folders.at(1), bare_sim);
+    }
+    ::setenv("HOME", old_home.c_str(), 1);
+    ::setenv("WINEPREFIX", old_prefix.c_str(), 1);
 }
 
 TEST(FirstStartSetUp, FsxBuildsBothAirportFilesFromTheSceneryAndWritesEveryFile) {

@@ -34,9 +34,10 @@ TEST(FileExists, FilesFoldersAndMissingEntries) {
 TEST(ChooseFolder, CancelGivesEmptyText) {
     test_support::ScriptedInteraction ui;
     ui.folder_answers = {"/sim/fs9", ""};
-    EXPECT_EQ(generator::choose_folder(ui, "Select FS2004-Path"), "/sim/fs9");
-    EXPECT_EQ(generator::choose_folder(ui, "again"), "");
-    EXPECT_EQ(generator::choose_folder(ui, "queue empty"), "");
+    EXPECT_EQ(generator::choose_folder(ui, "Select FS2004-Path", "/home/me"), "/sim/fs9");
+    EXPECT_EQ(generator::choose_folder(ui, "again", ""), "");
+    EXPECT_EQ(generator::choose_folder(ui, "queue empty", ""), "");
+    EXPECT_EQ(ui.start_folders.front(), "/home/me");
     EXPECT_EQ(ui.prompts.front(), "Select FS2004-Path");
 }
 

@@ -61,6 +61,7 @@ TEST(LoadList, MissingListGivesAnEmptyList) {
 TEST(WriteSelection, OneLinePerListLineFromTheChecks) {
     TempDir dir;
     dir.write("list.txt", "A\r\nB\r\nC\r\n");
+    const generator::TextList shown = {"A", "B", "C"};
     struct Case {
         const char* name;
         std::vector<char> checked;
@@ -68,11 +69,11 @@ TEST(WriteSelection, OneLinePerListLineFromTheChecks) {
     } cases[] = {
         {"only the second", {0, 1, 0}, "0\r\n1\r\n0\r\n"},
         {"fewer checks than lines", {1}, "1\r\n0\r\n0\r\n"},
-        {"more checks than lines", {1, 1, 1, 1, 1}, "1\r\n1\r\n1\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(write_selection(dir.path() + "list.txt", dir.path() + "sel.ini", c.checked),
+        EXPECT_EQ(write_selection(dir.path() + "list.txt", ListKind::WholeLines,
+                                  dir.path() + "sel.ini", shown, c.checked),
                   SelectionWrite::Written);
         EXPECT_EQ(slurp(dir.path() + "sel.ini"), c.expected);
     }
@@ -80,10 +81,50 @@ TEST(WriteSelection, OneLinePerListLineFromTheChecks) {
     EXPECT_EQ(platform::list_directory(dir.path()).size(), 2u);
 }
 
+// The list file rewritten under the open window (the airport list builder run by hand): each
+// mark stays with the text it was given to, never with the line now at its position.
+TEST(WriteSelection, ListRewrittenSinceShownKeepsMarksWithTheirText) {
+    TempDir dir;
+    const generator::TextList shown = {"EDDF,a", "LFPG,b", "EGLL,c", "LFPG,d"};
+    const std::vector<char> checked = {0, 1, 0, 1};
+    struct Case {
+        const char* name;
+        const char* list_now;
+        ListKind kind;
+        const char* expected;
+    } cases[] = {
+        {"a line inserted before", "AAAA,x\r\nEDDF,a\r\nLFOU,y\r\nLFPG,b\r\nEGLL,c\r\nLFPG,d\r\n",
+         ListKind::WholeLines, "0\r\n0\r\n0\r\n1\r\n0\r\n1\r\n"},
+        {"a checked line removed", "EDDF,a\r\nEGLL,c\r\nLFPG,d\r\n", ListKind::WholeLines,
+         "0\r\n0\r\n1\r\n"},
+        {"a checked line changed", "EDDF,a\r\nLFPG,B2\r\nEGLL,c\r\nLFPG,d\r\n",
+         ListKind::WholeLines, "0\r\n0\r\n0\r\n1\r\n"},
+        {"the same text twice, then once", "LFPG,b\r\nEDDF,a\r\n", ListKind::WholeLines,
+         "1\r\n0\r\n"},
+        {"catalogue lines compared by title", "EGLL,900\r\nLFPG,450,GATE\r\n",
+         ListKind::AircraftTitles, "0\r\n0\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("list.txt", c.list_now);
+        EXPECT_EQ(write_selection(dir.path() + "list.txt", c.kind, dir.path() + "sel.ini", shown,
+                                  checked),
+                  SelectionWrite::Written);
+        EXPECT_EQ(slurp(dir.path() + "sel.ini"), c.expected);
+    }
+    const generator::TextList titles = {"Jet", "Prop", "Jet"};
+    dir.write("list.txt", "Prop,300\r\nJet,450\r\nJet,460\r\nNew,500\r\n");
+    EXPECT_EQ(write_selection(dir.path() + "list.txt", ListKind::AircraftTitles,
+                              dir.path() + "sel.ini", titles, {1, 0, 0}),
+              SelectionWrite::Written);
+    EXPECT_EQ(slurp(dir.path() + "sel.ini"), "0\r\n1\r\n0\r\n0\r\n");
+}
+
 TEST(WriteSelection, UnreadableListLeavesTheSelectionFileAsItWas) {
     TempDir dir;
     dir.write("sel.ini", "1\r\n1\r\n");
-    EXPECT_EQ(write_selection(dir.path() + "gone.txt", dir.path() + "sel.ini", {0, 0}),
+    EXPECT_EQ(write_selection(dir.path() + "gone.txt", ListKind::WholeLines, dir.path() + "sel.ini",
+                              {"A", "B"}, {0, 0}),
               SelectionWrite::ListUnreadable);
     EXPECT_EQ(slurp(dir.path() + "sel.ini"), "1\r\n1\r\n");
 }
@@ -91,7 +132,8 @@ TEST(WriteSelection, UnreadableListLeavesTheSelectionFileAsItWas) {
 TEST(WriteSelection, UnwritableTargetIsReported) {
     TempDir dir;
     dir.write("list.txt", "A\r\n");
-    EXPECT_EQ(write_selection(dir.path() + "list.txt", dir.path() + "no/such/sel.ini", {1}),
+    EXPECT_EQ(write_selection(dir.path() + "list.txt", ListKind::WholeLines,
+                              dir.path() + "no/such/sel.ini", {"A"}, {1}),
               SelectionWrite::WriteFailed);
 }
 
@@ -146,7 +188,8 @@ TEST(WorkingFiles, LineFeedsAloneEndLines) {
         load_list(dir.path() + "list.txt", dir.path() + "sel.ini", ListKind::WholeLines);
     EXPECT_EQ(list.entries.to_vector(), (std::vector<std::string>{"EDDF,a", "EDDK,b", "EDDM,c"}));
     EXPECT_EQ(list.checked, (std::vector<char>{0, 1, 1}));
-    EXPECT_EQ(write_selection(dir.path() + "list.txt", dir.path() + "out.ini", {0, 1, 1}),
+    EXPECT_EQ(write_selection(dir.path() + "list.txt", ListKind::WholeLines, dir.path() + "out.ini",
+                              list.entries, list.checked),
               SelectionWrite::Written);
     EXPECT_EQ(slurp(dir.path() + "out.ini"), "0\r\n1\r\n1\r\n");
 

@@ -232,8 +232,10 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
         };
     };
     const std::vector<Case> cases = {
+        // The program is named as it is on this system, without the ".exe" of the command line.
         {"compiler missing", [&](InstallFolder&) { return std::vector<Step>{not_started}; },
-         InstallStatus::CompilerNotStarted, 1, "earlier", "could not be started"},
+         InstallStatus::CompilerNotStarted, 1, "earlier",
+         platform::native_separators("/zandor/zandor\n")},
         {"no flight plans left",
          [](InstallFolder& folder) {
              return std::vector<Step>{[&folder](std::string_view) {
@@ -272,7 +274,9 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_FALSE(outcome.installed());
         EXPECT_EQ(outcome.title, "Break");
-        EXPECT_NE(outcome.message.find(c.message_part), std::string::npos) << outcome.message;
+        EXPECT_NE(outcome.message.find(c.message_part), std::string::npos)
+            << c.message_part << " in " << outcome.message;
+        EXPECT_EQ(outcome.message.find(".exe"), std::string::npos) << outcome.message;
         EXPECT_EQ(folder.command_lines.size(), c.runs);
         EXPECT_EQ(slurp(folder.installed()), c.installed_after);
         // The user's switched-off traffic stays while no new file is installed.

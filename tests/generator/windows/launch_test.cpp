@@ -68,6 +68,7 @@ class LaunchTest : public QObject {
     void first_start_without_set_up_ends_with_message();
     void first_start_runs_set_up_after_window_is_made();
     void second_program_ends_silently_beside_the_first();
+    void second_start_brings_the_first_copys_window_back();
     void fills_and_shows_main_window();
     void missing_lists_are_named_and_left_empty();
 
@@ -149,6 +150,31 @@ void LaunchTest::second_program_ends_silently_beside_the_first() {
     QCOMPARE(f.snapshot(), before);
     first.kill();
     first.waitForFinished();
+}
+
+// The first copy launched here, minimised; the real program started beside it ends at once and
+// without a message, and the first copy's window is back.
+void LaunchTest::second_start_brings_the_first_copys_window_back() {
+    PreviousRun f;
+    const std::string program = f.dir.path() + "Runvale";
+    std::filesystem::copy_file(RUNVALE_PATH, program);
+    auto launched = generator::launch(f.context, services_for(f));
+    QCOMPARE(launched.outcome, LaunchOutcome::Shown);
+    launched.window->showMinimized();
+    QTRY_VERIFY(launched.window->isMinimized());
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("DISPLAY");
+    second.setProcessEnvironment(environment);
+    second.start(QString::fromStdString(program), {});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitCode(), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!launched.window->isMinimized(), 5000);
+    QVERIFY(launched.window->isVisible());
+    QVERIFY(f.ui.messages.empty());
 }
 
 void LaunchTest::first_start_without_set_up_ends_with_message() {

@@ -71,14 +71,22 @@ struct Program {
     std::string airport_list() const { return file(std::string(context.edition.airport_list)); }
     std::string catalogue() const { return file(std::string(context.edition.aircraft_catalogue)); }
 
-    // The working files of a user who had chosen things before.
-    void earlier_choices(const std::string& main_airport, const Lines& airports) const {
+    // The working files of a user who had chosen things before: the airports at `checked`
+    // and the aircraft "Comma Jet" and "Gone".
+    void earlier_choices(const std::string& main_airport, const Lines& airports,
+                         const std::vector<int>& checked = {}) const {
         write("airport.ini", {main_airport});
         write("times.ini", {"5", "60"});
         write(std::string(context.edition.airport_list), airports);
-        write("airports_used.ini", Lines(airports.size(), "1"));
-        write(std::string(context.edition.aircraft_catalogue), {"Old Plane,450", "Gone,300"});
+        write("airports_used.ini", marks(airports.size(), checked));
+        write(std::string(context.edition.aircraft_catalogue), {"Comma Jet,450", "Gone,300"});
         write("aircrafts_used.ini", {"1", "1"});
+    }
+    // A selection file's lines: 1 at `checked`, else 0.
+    static Lines marks(size_t count, const std::vector<int>& checked) {
+        Lines lines(count, "0");
+        for (const int row : checked) lines[static_cast<size_t>(row)] = "1";
+        return lines;
     }
 
     void set_hooks(generator::Startseite& shown) {
@@ -120,28 +128,29 @@ class RefreshTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void fsx_checks_only_the_main_airport_entries_data();
-    void fsx_checks_only_the_main_airport_entries();
+    void fsx_keeps_the_choices_and_checks_the_main_airport_data();
+    void fsx_keeps_the_choices_and_checks_the_main_airport();
+    void fs2004_marks_stay_with_unchanged_lines();
     void fs2004_renews_the_airport_list_with_the_builder();
     void fsx_renews_both_airport_files_from_the_scenery();
     void missing_fspath_ends_the_program_after_rebuilding();
-    void missing_builder_keeps_the_previous_airport_list();
+    void missing_builder_keeps_the_lists_and_the_choices();
     void first_start_through_the_start_up_fills_the_window();
 };
 
-void RefreshTest::fsx_checks_only_the_main_airport_entries_data() {
+void RefreshTest::fsx_keeps_the_choices_and_checks_the_main_airport_data() {
     QTest::addColumn<QString>("main_airport");
     QTest::addColumn<std::vector<int>>("checked");
     QTest::addColumn<int>("top");  // -1: not compared
     QTest::newRow("EDDF: both entries, the last at the top")
-        << "EDDF" << std::vector<int>{5, 12} << 12;
-    QTest::newRow("lower case matches nothing") << "eddf" << std::vector<int>{} << 0;
+        << "EDDF" << std::vector<int>{3, 5, 12, 20} << 12;
+    QTest::newRow("lower case matches nothing") << "eddf" << std::vector<int>{3, 20} << 0;
     std::vector<int> all(40);
     for (int i = 0; i < 40; ++i) all[static_cast<size_t>(i)] = i;
     QTest::newRow("empty text is in every entry") << "" << all << -1;
 }
 
-void RefreshTest::fsx_checks_only_the_main_airport_entries() {
+void RefreshTest::fsx_keeps_the_choices_and_checks_the_main_airport() {
     QFETCH(QString, main_airport);
     QFETCH(std::vector<int>, checked);
     QFETCH(int, top);
@@ -151,7 +160,7 @@ void RefreshTest::fsx_checks_only_the_main_airport_entries() {
     tools::AircraftModel comma{"RV_COMMA", "COMMA", {{"Comma Jet, Retro", "GATE"}}};
     QVERIFY(tools::write_aircraft(aircraft, comma, tools::CfgStyle::Fsx));
     const Lines airports = fixed_airport_list();
-    p.earlier_choices(main_airport.toStdString(), airports);
+    p.earlier_choices(main_airport.toStdString(), airports, {3, 20});
     p.write("fspath.ini", {simulator + "/", aircraft});
     generator::Startseite& window = p.open();
 
@@ -164,16 +173,63 @@ void RefreshTest::fsx_checks_only_the_main_airport_entries() {
     QCOMPARE(checked_rows(window.flughaefen()), checked);
     if (top >= 0) QTRY_COMPARE(window.flughaefen().top_entry(), top);
     QCOMPARE(window.flughaefen().current(), -1);
-    // The aircraft side is rescanned: titles before the first comma, none checked.
+    // The aircraft side is rescanned: titles before the first comma; "Comma Jet" is there
+    // again and keeps its mark, "Gone" has gone.
     const Lines titles = window.flugzeuge().entries().to_vector();
-    QVERIFY(std::find(titles.begin(), titles.end(), "Comma Jet") != titles.end());
-    QVERIFY(std::find(titles.begin(), titles.end(), "Old Plane") == titles.end());
-    QCOMPARE(checked_rows(window.flugzeuge()), std::vector<int>{});
+    const auto comma_jet = std::find(titles.begin(), titles.end(), "Comma Jet");
+    QVERIFY(comma_jet != titles.end());
+    QVERIFY(std::find(titles.begin(), titles.end(), "Gone") == titles.end());
+    const int comma_row = static_cast<int>(comma_jet - titles.begin());
+    QCOMPARE(checked_rows(window.flugzeuge()), std::vector<int>{comma_row});
     QCOMPARE(window.flugzeuge().current(), -1);
-    // Earlier choices are dropped from both selection files.
-    QCOMPARE(lines_of(p.file("airports_used.ini")), Lines(airports.size(), "0"));
+    // Both selection files hold the marks at once.
+    QCOMPARE(lines_of(p.file("airports_used.ini")), Program::marks(airports.size(), checked));
     QCOMPARE(lines_of(p.catalogue()).size(), titles.size());
-    QCOMPARE(lines_of(p.file("aircrafts_used.ini")), Lines(titles.size(), "0"));
+    QCOMPARE(lines_of(p.file("aircrafts_used.ini")), Program::marks(titles.size(), {comma_row}));
+}
+
+// The builder rewrites the list: an added line, a changed one, a removed one; every unchanged
+// line keeps its mark wherever it now stands, and a cancelled run changes nothing at all.
+void RefreshTest::fs2004_marks_stay_with_unchanged_lines() {
+    Program p(generator::fs2004_edition());
+    const std::string simulator = p.installed.fs2004_simulator(5);
+    const Lines before = {"EGLL,N51* 28.23',W0* 27.71',83", "LFPG,N49* 0.77',E2* 33.00',392",
+                          "LOWW,N48* 6.62',E16* 34.18',600", "LSZH,N47* 27.89',E8* 32.93',1417",
+                          "EDDF,N50* 2.19',E8* 33.67',364"};
+    p.earlier_choices("EDDF", before, {0, 1, 2});
+    p.write("fspath.ini", {simulator + "/"});
+    generator::Startseite& window = p.open();
+    const Lines renewed = {"EDDF,N50* 2.19',E8* 33.67',364", "EDDM,N48* 21.22',E11* 47.17',1487",
+                           "EGLL,N51* 28.23',W0* 27.71',83", "LFPG,N49* 0.77',E2* 33.00',390",
+                           "LSZH,N47* 27.89',E8* 32.93',1417"};
+    bool cancel = true;
+    p.run = [&](std::string_view) {
+        if (!cancel) p.write(std::string(p.context.edition.airport_list), renewed);
+        return true;
+    };
+    const Lines aircraft_before = window.flugzeuge().entries().to_vector();
+    const std::string used_before = slurp(p.file("airports_used.ini"));
+
+    // Cancelled: the builder wrote nothing.
+    Program::click_refresh(window);
+    QCOMPARE(p.ui.messages.size(), size_t{1});
+    QCOMPARE(p.ui.messages[0].text, generator::no_new_airport_list_message(p.airport_list()));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.flughaefen().entries().to_vector(), before);
+    QCOMPARE(checked_rows(window.flughaefen()), (std::vector<int>{0, 1, 2, 4}));
+    QCOMPARE(window.flugzeuge().entries().to_vector(), aircraft_before);
+    QCOMPARE(checked_rows(window.flugzeuge()), (std::vector<int>{0, 1}));
+    QCOMPARE(slurp(p.file("airports_used.ini")), used_before);
+
+    // Renewed: EGLL keeps its mark at its new place, LFPG's line changed, LOWW's has gone, EDDM
+    // is new; EDDF is the main airport.
+    p.ui.messages.clear();
+    cancel = false;
+    Program::click_refresh(window);
+    QCOMPARE(p.ui.messages, std::vector<Message>{});
+    QCOMPARE(window.flughaefen().entries().to_vector(), renewed);
+    QCOMPARE(checked_rows(window.flughaefen()), (std::vector<int>{0, 2}));
+    QCOMPARE(lines_of(p.file("airports_used.ini")), (Lines{"1", "0", "1", "0", "0"}));
 }
 
 void RefreshTest::fs2004_renews_the_airport_list_with_the_builder() {
@@ -181,21 +237,18 @@ void RefreshTest::fs2004_renews_the_airport_list_with_the_builder() {
     const std::string simulator = p.installed.fs2004_simulator(20);
     p.installed.dir.write("Runvale Program/zandor/Quarnel.ini",
                           "[General]\r\nFS2004Folder=" + simulator + "/\r\n");
-    p.earlier_choices("EDDF", {"OLD1,N1* 0.00',E1* 0.00',1", "EDDF,old line"});
+    p.earlier_choices("EDDF", {"OLD1,N1* 0.00',E1* 0.00',1", "EDDF,old line"}, {0, 1});
     p.write("fspath.ini", {simulator + "/"});
     generator::Startseite& window = p.open();
     bool visible_while_building = true;
-    int shown_while_building = -1;
     p.run = [&](std::string_view line) {
         visible_while_building = window.isVisible();
-        shown_while_building = window.flughaefen().count();
         return generator::program_runner(p.context)(line);
     };
 
     Program::click_refresh(window);
 
     QVERIFY(!visible_while_building);
-    QCOMPARE(shown_while_building, 0);
     QCOMPARE(p.ui.messages, std::vector<Message>{});
     QVERIFY(window.isVisible());
     const Lines airports = lines_of(p.airport_list());
@@ -212,7 +265,7 @@ void RefreshTest::fs2004_renews_the_airport_list_with_the_builder() {
     QVERIFY(eddf >= 0);
     QCOMPARE(checked_rows(window.flughaefen()), std::vector<int>{eddf});
     QTRY_COMPARE(window.flughaefen().top_entry(), eddf);
-    QCOMPARE(lines_of(p.file("airports_used.ini")), Lines(20, "0"));
+    QCOMPARE(lines_of(p.file("airports_used.ini")), Program::marks(20, {eddf}));
     const size_t aircraft = static_cast<size_t>(window.flugzeuge().count());
     QVERIFY(aircraft > 0);
     QCOMPARE(lines_of(p.file("aircrafts_used.ini")), Lines(aircraft, "0"));
@@ -246,7 +299,8 @@ void RefreshTest::fsx_renews_both_airport_files_from_the_scenery() {
     const int eddf = row_beginning_with(airports, "EDDF,");
     QVERIFY(eddf >= 0);
     QCOMPARE(checked_rows(window.flughaefen()), std::vector<int>{eddf});
-    QCOMPARE(lines_of(p.file("airports_used.ini")), Lines(20, "0"));
+    // The selection file holds the marks at once: the main airport's entry.
+    QCOMPARE(lines_of(p.file("airports_used.ini")), Program::marks(20, {eddf}));
     const size_t titles = static_cast<size_t>(window.flugzeuge().count());
     QVERIFY(titles > 0);
     QCOMPARE(lines_of(p.file("aircrafts_used.ini")), Lines(titles, "0"));
@@ -268,31 +322,34 @@ void RefreshTest::missing_fspath_ends_the_program_after_rebuilding() {
     QCOMPARE(p.ends, 1);
     QVERIFY(!window.isVisible());
     // The lists were rebuilt before the check; nothing was saved after it.
-    QCOMPARE(lines_of(p.file("airports_used.ini")), Lines(40, "0"));
+    QCOMPARE(lines_of(p.file("airports_used.ini")), Program::marks(40, {5, 12}));
     QCOMPARE(lines_of(p.file("airport.ini")), Lines{"EDDF"});
 }
 
-void RefreshTest::missing_builder_keeps_the_previous_airport_list() {
+void RefreshTest::missing_builder_keeps_the_lists_and_the_choices() {
     Program p(generator::fs2004_edition(), InstalledProgram::Builder::Missing);
     const std::string simulator = p.installed.fs2004_simulator(5);
     const Lines previous = {"EDDF,N50* 2.19',E8* 33.67',364", "EDDK,N50* 51.96',E7* 8.58',302",
                             "EGLL,N51* 28.23',W0* 27.71',83"};
-    p.earlier_choices("EDDF", previous);
+    p.earlier_choices("EDDF", previous, {2});
     p.write("fspath.ini", {simulator + "/"});
     generator::Startseite& window = p.open();
 
     Program::click_refresh(window);
 
-    QCOMPARE(p.ui.messages,
-             (std::vector<Message>{{"Runvale", "Starten der Anwendung ist fehlgeschlagen!",
-                                    platform::MessageIcon::Warning}}));
+    QCOMPARE(p.ui.messages, (std::vector<Message>{
+                                {"Runvale", "Starten der Anwendung ist fehlgeschlagen!",
+                                 platform::MessageIcon::Warning},
+                                {"Break", generator::no_new_airport_list_message(p.airport_list()),
+                                 platform::MessageIcon::None}}));
     QVERIFY(window.isVisible());
     QCOMPARE(p.ends, 0);
     QCOMPARE(lines_of(p.airport_list()), previous);
     QCOMPARE(window.flughaefen().entries().to_vector(), previous);
-    QCOMPARE(checked_rows(window.flughaefen()), std::vector<int>{0});
-    QCOMPARE(lines_of(p.file("airports_used.ini")), Lines(3, "0"));
-    QVERIFY(window.flugzeuge().count() > 0);
+    QCOMPARE(checked_rows(window.flughaefen()), (std::vector<int>{0, 2}));
+    QCOMPARE(lines_of(p.file("airports_used.ini")), (Lines{"0", "0", "1"}));
+    QCOMPARE(window.flugzeuge().entries().to_vector(), (Lines{"Comma Jet", "Gone"}));
+    QCOMPARE(checked_rows(window.flugzeuge()), (std::vector<int>{0, 1}));
 }
 
 void RefreshTest::first_start_through_the_start_up_fills_the_window() {

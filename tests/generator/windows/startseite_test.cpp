@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -97,6 +98,7 @@ class StartseiteTest : public QObject {
     void leaving_a_list_clears_current_keeps_top();
     void user_toggles_check_marks();
 
+    void main_airport_check_data();
     void main_airport_check();
     void main_airport_not_found_falls_back_to_airport_ini();
     void enter_in_main_airport_moves_to_generate();
@@ -108,6 +110,15 @@ class StartseiteTest : public QObject {
     void recompute();
 
     void exit_saves_working_files();
+    void exit_keeps_marks_with_their_lines_after_the_list_changed();
+    void enter_presses_the_focused_button_data();
+    void enter_presses_the_focused_button();
+    void tab_order_follows_the_layout();
+    void widening_gives_the_room_to_the_lists();
+    void size_is_kept_across_starts();
+    void airport_names_and_counts();
+    void a_small_screen_keeps_every_control_in_view_data();
+    void a_small_screen_keeps_every_control_in_view();
     void close_is_refused_while_busy();
     void traffic_switch_disables_window_while_open();
 };
@@ -167,7 +178,8 @@ void StartseiteTest::layout() {
     QCOMPARE(control->geometry(), QRect(twips(twips_rect.left()), twips(twips_rect.top()),
                                         twips(twips_rect.width()), twips(twips_rect.height())));
     QString text;
-    if (auto* button = qobject_cast<QPushButton*>(control)) text = button->text();
+    // The caption as shown; "&" marks the access key.
+    if (auto* button = qobject_cast<QPushButton*>(control)) text = button->text().remove('&');
     if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
     if (auto* frame = qobject_cast<QGroupBox*>(control)) text = frame->title();
     QCOMPARE(text, caption);
@@ -185,11 +197,13 @@ void StartseiteTest::window_per_edition() {
         QCOMPARE(window.objectName(), QString("startseite"));
         QCOMPARE(window.windowTitle(),
                  QString(edition->is_fsx() ? "Runvale X 2.0" : "Runvale 1.7"));
-        // The client area and, below it, the status line: one line more.
+        // The layout is the default size (the controls and, below them, the status line: one
+        // line more); the window can be made larger.
+        QCOMPARE(generator::Startseite::layout_size(), QSize(672, 594));
         QCOMPARE(window.size(), QSize(672, 594));
         const QRect status = f.child("status_line")->geometry();
         QCOMPARE(status, QRect(16, 569, 641, 19));
-        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(window.maximumSize().width() > 672 && window.maximumSize().height() > 594);
         const Qt::WindowFlags flags = window.windowFlags();
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
@@ -235,7 +249,7 @@ void StartseiteTest::busy_and_idle() {
     }
     f.window->set_idle();
     QVERIFY(!f.window->is_busy());
-    QCOMPARE(f.button("flugplan")->text(), QString("Generate Flightplan for "));
+    QCOMPARE(f.button("flugplan")->text().remove('&'), QString("Generate Flightplan for "));
     QCOMPARE(f.window->cursor().shape(), Qt::ArrowCursor);
     for (const char* name : buttons) QVERIFY2(f.button(name)->isEnabled(), name);
 }
@@ -452,25 +466,49 @@ void StartseiteTest::user_toggles_check_marks() {
     QCOMPARE(aircraft.checked(), only(40, {2}));
 }
 
+void StartseiteTest::main_airport_check_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("checked");  // -1: "Airport not found ! " and the stored EDDM back
+    QTest::newRow("a code in lower case") << "eddk"
+                                          << "EDDK" << 22;
+    QTest::newRow("a code twice: the first entry") << "EDDF"
+                                                   << "EDDF" << 20;
+    QTest::newRow("outer blanks") << " eddk "
+                                  << "EDDK" << 22;
+    QTest::newRow("part of a code") << "ED"
+                                    << "EDDM" << -1;
+    QTest::newRow("a code with more") << "EDDKX"
+                                      << "EDDM" << -1;
+    QTest::newRow("text of a line beyond its code") << "N50"
+                                                    << "EDDM" << -1;
+    QTest::newRow("empty") << ""
+                           << "EDDM" << -1;
+}
+
 void StartseiteTest::main_airport_check() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, checked);
     Filled f;
     auto& airports = f.list("flughaefen");
     airports.set_top_entry(3);
+    const std::vector<char> before = airports.checked();
     QLineEdit* main = f.box("hauptflughafen");
     main->setFocus(Qt::MouseFocusReason);
-    main->setText("ed");
+    main->setText(typed);
     f.focus("filter_text");
-    QCOMPARE(main->text(), QString("ED"));
-    QVERIFY(airports.is_checked(20));  // the first entry that contains ED
-    QVERIFY(!airports.is_checked(21));
+    QCOMPARE(main->text(), shown);
+    std::vector<char> expected = before;
+    if (checked >= 0) expected[static_cast<size_t>(checked)] = 1;
+    QCOMPARE(airports.checked(), expected);
     QCOMPARE(airports.top_entry(), 3);
-    // An empty main airport is in every line: the first entry is checked.
-    main->setFocus(Qt::MouseFocusReason);
-    main->clear();
-    f.focus("filter_text");
-    QVERIFY(airports.is_checked(0));
-    QCOMPARE(main->text(), QString(""));
-    QVERIFY(f.ui.messages.empty());
+    if (checked >= 0) {
+        QVERIFY(f.ui.messages.empty());
+    } else {
+        QCOMPARE(f.ui.messages.size(), size_t{1});
+        QCOMPARE(f.ui.messages[0].text, std::string("Airport not found ! "));
+    }
 }
 
 void StartseiteTest::main_airport_not_found_falls_back_to_airport_ini() {
@@ -641,8 +679,173 @@ void StartseiteTest::exit_saves_working_files() {
     QCOMPARE(slurp(f.dir.path() + "airports_used.ini"), std::string("0\r\n1\r\n0\r\n"));
     QCOMPARE(slurp(f.dir.path() + "aircrafts_used.ini"), std::string("0\r\n1\r\n"));
     QCOMPARE(slurp(f.dir.path() + "times.ini"), std::string("7\r\n90x\r\n"));
-    QCOMPARE(platform::list_directory(f.dir.path()).size(), size_t{6});  // no scratch left
+    // No scratch left; window.ini keeps the window's size.
+    QCOMPARE(platform::list_directory(f.dir.path()).size(), size_t{7});
     QVERIFY(f.ui.messages.empty());
+}
+
+// The airport list builder run by hand rewrites the list under the open window: each mark stays
+// with its line's text (LFPG stays LFPG, never the LFOU now at its place).
+void StartseiteTest::exit_keeps_marks_with_their_lines_after_the_list_changed() {
+    WindowFixture f;
+    f.write(f.airport_list(), {"EDDF,1", "LFPG,2", "LFPO,3"});
+    f.write("airports_used.ini", {"0", "1", "0"});
+    f.write(f.catalogue(), {"Boeing 737,450", "A320,480"});
+    f.write("aircrafts_used.ini", {"0", "1"});
+    f.write("airport.ini", {"EDDF"});
+    f.write("times.ini", {"5", "60"});
+    f.open();
+    f.write(f.airport_list(), {"EDDF,1", "LFOU,9", "LFPG,2", "LFPO,3"});
+    f.write(f.catalogue(), {"A320,480", "Boeing 737,450"});
+    QVERIFY(f.window->close());
+    QCOMPARE(slurp(f.dir.path() + "airports_used.ini"), std::string("1\r\n0\r\n1\r\n0\r\n"));
+    QCOMPARE(slurp(f.dir.path() + "aircrafts_used.ini"), std::string("1\r\n0\r\n"));
+}
+
+void StartseiteTest::enter_presses_the_focused_button_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    for (const char* name : {"refreshen", "Command1", "none_1", "flugplan", "none_2",
+                             "all_aircraft", "filter_plus", "filter_minus", "Command2"}) {
+        QTest::newRow((std::string(name) + " Return").c_str()) << name << int(Qt::Key_Return);
+        QTest::newRow((std::string(name) + " keypad Enter").c_str()) << name << int(Qt::Key_Enter);
+    }
+}
+
+void StartseiteTest::enter_presses_the_focused_button() {
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    Filled f;
+    QPushButton* button = f.button(name.toLatin1().constData());
+    QVERIFY(button != nullptr);
+    // Only counted: the window's own handlers (a dialog, the end of the program) are taken off.
+    button->disconnect(SIGNAL(clicked(bool)));
+    int clicked = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicked] { ++clicked; });
+    button->setFocus(Qt::TabFocusReason);
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(button, static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(clicked, 1);
+}
+
+void StartseiteTest::tab_order_follows_the_layout() {
+    Filled f;
+    const QStringList expected = {"refreshen",      "Command1",    "airport_search", "flughaefen",
+                                  "none_1",         "min_1",       "time_ground",    "flugplan",
+                                  "hauptflughafen", "flugzeuge",   "none_2",         "all_aircraft",
+                                  "filter_plus",    "filter_text", "filter_minus",   "Command2"};
+    QStringList order;
+    QWidget* widget = f.child("refreshen");
+    for (int i = 0; i < expected.size(); ++i) {
+        order << widget->objectName();
+        do {
+            widget = widget->nextInFocusChain();
+        } while (!((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+                   widget->isVisible() && !widget->objectName().isEmpty()));
+    }
+    QCOMPARE(order, expected);
+    QCOMPARE(widget->objectName(), QString("refreshen"));  // and round again
+    // The picture takes the focus at start but is no Tab stop.
+    QVERIFY(!(f.child("Picture1")->focusPolicy() & Qt::TabFocus));
+}
+
+// The geometry of a control in the window's coordinates.
+QRect in_window(const QWidget* control, const QWidget* window) {
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+void StartseiteTest::widening_gives_the_room_to_the_lists() {
+    Filled f;
+    const auto before = [&](const char* name) { return in_window(f.child(name), f.window.get()); };
+    const QRect airports = before("flughaefen"), aircraft = before("flugzeuge");
+    const QRect picture = before("Picture1"), frame = before("Frame1"), exit = before("Command2");
+    const QRect search = before("airport_search"), none = before("none_1"),
+                all = before("all_aircraft");
+    f.window->resize(f.window->width() + 300, f.window->height() + 90);
+    QTRY_COMPARE(before("flughaefen").width(), airports.width() + 300);
+    QCOMPARE(before("flughaefen").height(), airports.height() + 30);
+    QCOMPARE(before("airport_search").width(), search.width() + 300);
+    QCOMPARE(before("flugzeuge").size(), aircraft.size() + QSize(300, 60));
+    QCOMPARE(before("flugzeuge").top(), aircraft.top() + 30);
+    QCOMPARE(before("Picture1"), picture.translated(300, 0));
+    QCOMPARE(before("Frame1"), frame.translated(300, 0));
+    QCOMPARE(before("none_1"), none.translated(0, 30));
+    QCOMPARE(before("all_aircraft"), all.translated(0, 90));
+    QCOMPARE(before("Command2"), exit.translated(300, 90));
+}
+
+// Names and countries from the shipped airport data, as tool tips; the counts under the lists.
+void StartseiteTest::airport_names_and_counts() {
+    WindowFixture f;
+    f.write(f.airport_list(), {"EDDF,N50* 2.19',E8* 33.67',364", "ZZZZ,N1* 0.00',E1* 0.00',1",
+                               "LFPG,N49* 0.77',E2* 33.00',392"});
+    f.write("airports_used.ini", {"0", "0", "1"});
+    f.write(f.catalogue(), {"Boeing 737,450", "A320,480"});
+    f.write("airport.ini", {"EDDF"});
+    f.write("airports_tdbb.dat", {"EDDF,\"Frankfurt Airport\",DE,DE-HE,50.03,8.56,364",
+                                  "LFPG,\"Charles de Gaulle, \"\"Roissy\"\"\",FR,FR-IDF,49,2,392"});
+    f.write("countries_regions.csv", {"country_code,country_name,region_code,region_name",
+                                      "DE,\"Germany\",DE-HE,\"Hesse\""});
+    f.open();
+    auto& airports = f.list("flughaefen");
+    const auto tip = [&](int row) {
+        return airports.model()->index(row, 0).data(Qt::ToolTipRole).toString();
+    };
+    QCOMPARE(tip(0), QString("Frankfurt Airport, Germany"));
+    QCOMPARE(tip(1), QString());  // a code the data does not know
+    QCOMPARE(tip(2), QString("Charles de Gaulle, \"Roissy\", FR"));
+    // The lines themselves are unchanged.
+    QCOMPARE(airports.model()->index(0, 0).data().toString(),
+             QString("EDDF,N50* 2.19',E8* 33.67',364"));
+    QCOMPARE(f.child<QLabel>("flughaefen_count")->text(), QString("2 of 3 checked"));
+    QCOMPARE(f.child<QLabel>("flugzeuge_count")->text(), QString("0 of 2 checked"));
+    f.list("flugzeuge").set_checked(1, true);
+    QCOMPARE(f.child<QLabel>("flugzeuge_count")->text(), QString("1 of 2 checked"));
+    QTest::mouseClick(f.button("all_aircraft"), Qt::LeftButton);
+    QCOMPARE(f.child<QLabel>("flugzeuge_count")->text(), QString("2 of 2 checked"));
+}
+
+void StartseiteTest::size_is_kept_across_starts() {
+    Filled f;
+    f.window->resize(760, 620);
+    QVERIFY(f.window->close());
+    const QSize kept = f.window->size();
+    QCOMPARE(kept, QSize(760, 620));
+    f.open();  // the next start in the same program folder
+    QCOMPARE(f.window->size(), kept);
+}
+
+void StartseiteTest::a_small_screen_keeps_every_control_in_view_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("all_in_view");
+    // 1600 x 1000 at scale factor 2: 800 x 500 left for the window and its frame.
+    QTest::newRow("lower than the layout") << QRect(0, 0, 800, 500) << true;
+    QTest::newRow("far too small: scrolled") << QRect(0, 0, 400, 300) << false;
+}
+
+void StartseiteTest::a_small_screen_keeps_every_control_in_view() {
+    QFETCH(QRect, screen);
+    QFETCH(bool, all_in_view);
+    Filled f;
+    f.window->fit_to(screen, generator::Startseite::layout_size());
+    QVERIFY(screen.contains(f.window->frameGeometry()));
+    auto* scroll = f.window->findChild<QScrollArea*>("scroll");
+    QTRY_VERIFY(scroll->viewport()->size() == f.window->size() || !all_in_view);
+    for (QWidget* control :
+         f.child("canvas")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->objectName().isEmpty()) continue;
+        const QRect place = in_window(control, scroll->viewport());
+        if (all_in_view) {
+            QVERIFY2(scroll->viewport()->rect().contains(place),
+                     control->objectName().toLatin1().constData());
+        } else {
+            // Out of view, it is reached by scrolling to it.
+            scroll->ensureWidgetVisible(control, 0, 0);
+            QVERIFY2(scroll->viewport()->rect().intersects(in_window(control, scroll->viewport())),
+                     control->objectName().toLatin1().constData());
+        }
+    }
 }
 
 void StartseiteTest::close_is_refused_while_busy() {

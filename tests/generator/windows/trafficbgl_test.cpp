@@ -75,8 +75,10 @@ class TrafficbglTest : public QObject {
   private slots:
     void layout();
     void lists_traffic_files_with_their_marks();
+    void shows_file_names_as_they_are();
     void ok_applies_changed_marks_and_closes();
     void ok_without_change_touches_nothing();
+    void enter_presses_the_focused_button();
     void delete_removes_the_entrys_forms_and_relists();
     void delete_and_ok_without_entries();
     void both_forms_of_one_name_are_kept_and_reported();
@@ -113,7 +115,7 @@ void TrafficbglTest::layout() {
                  QRect(generator::twips(t.x()), generator::twips(t.y()),
                        generator::twips(t.width()), generator::twips(t.height())));
         if (c.caption != nullptr)
-            QCOMPARE(static_cast<QPushButton*>(widget)->text(), QString(c.caption));
+            QCOMPARE(static_cast<QPushButton*>(widget)->text().remove('&'), QString(c.caption));
     }
 }
 
@@ -126,6 +128,15 @@ void TrafficbglTest::lists_traffic_files_with_their_marks() {
     QCOMPARE(marks(dialog.liste_bgl()), (std::vector<char>{0, 1}));
     QCOMPARE(dialog.liste_bgl().current(), 0);
     QVERIFY(ui.messages.empty());
+}
+
+// A file name on disk is shown in the locale's encoding, not byte by byte.
+void TrafficbglTest::shows_file_names_as_they_are() {
+    SceneryFolder folder({"Traffic_M\xC3\xBCnch\xC3\xABn.bgl"});
+    test_support::ScriptedInteraction ui;
+    Trafficbgl dialog(folder.world, ui);
+    const QModelIndex first = dialog.liste_bgl().model()->index(0, 0);
+    QCOMPARE(first.data().toString(), QString("Traffic_Münchën"));
 }
 
 void TrafficbglTest::ok_applies_changed_marks_and_closes() {
@@ -156,6 +167,22 @@ void TrafficbglTest::ok_without_change_touches_nothing() {
     click_mark(dialog.liste_bgl(), 1, false);
     click(dialog, "Command1");
     QCOMPARE(folder.files(), before);
+    QVERIFY(!dialog.isVisible());
+}
+
+// Enter on a focused button presses it: Delete on the current entry, then Ok.
+void TrafficbglTest::enter_presses_the_focused_button() {
+    SceneryFolder folder({"Traffic_EDDF.bgl", "Traffic_EDDK.bgl"});
+    test_support::ScriptedInteraction ui;
+    Trafficbgl dialog(folder.world, ui);
+    dialog.show();
+    auto* loeschen = dialog.findChild<QPushButton*>("loeschen");
+    loeschen->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(loeschen, Qt::Key_Return);
+    QCOMPARE(shown(dialog.liste_bgl()), std::vector<std::string>{"Traffic_EDDK"});
+    auto* ok = dialog.findChild<QPushButton*>("Command1");
+    ok->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!dialog.isVisible());
 }
 

@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "tests/support/temp_dir.h"
+#include "tools/aircraft_writer.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ using test_support::slurp;
 
 const generator::Edition& edition(bool fsx) {
     return fsx ? generator::fsx_edition() : generator::fs2004_edition();
+}
+
+Args lines_of(const std::string& path) {
+    return platform::read_lines(path).value_or(Args{"<missing>"});
 }
 
 TEST(BatchCommandLine, ParsesTheCommandsOfEachEdition) {
@@ -73,7 +78,12 @@ TEST(BatchCommandLine, ParsesTheCommandsOfEachEdition) {
          {"--generate", "--ground", "90", "--ground", "60"},
          std::nullopt},
         {"unknown option", false, {"--generate", "--airports", "EDDF"}, std::nullopt},
-        {"unknown command", false, {"--refresh"}, std::nullopt},
+        {"refresh",
+         true,
+         {"--refresh"},
+         BatchCommand{BatchCommand::Kind::Refresh, {}, {}, {}, {}, {}}},
+        {"refresh with more", false, {"--refresh", "now"}, std::nullopt},
+        {"unknown command", false, {"--renew"}, std::nullopt},
         {"help with more", false, {"--help", "me"}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -145,6 +155,7 @@ struct ProgramFolder {
         services.write_picture = write_picture;
         services.generate.run = [this](std::string_view line) {
             runs.emplace_back(line);
+            if (write_on_run) write(write_on_run->first, write_on_run->second);
             if (runs.size() == 1) first_plans = read_flight_plans();
             if (install_on_second_run && runs.size() == 1) {
                 time_flight_plans();
@@ -197,6 +208,7 @@ struct ProgramFolder {
     std::ostringstream out;
     bool install_on_second_run = false;
     generator::DayPictureWriter write_picture;
+    std::optional<std::pair<std::string, Args>> write_on_run;  // a file each run writes
     Args runs;
     std::optional<Args> first_plans;
     Args retimed;  // the installing run's input
@@ -219,7 +231,7 @@ TEST(BatchGeneration, AppliesTheWindowsCheckAndClampsBeforeCompiling) {
     } cases[] = {
         {"as saved", {"--generate"}, "EDDF", 24, 24},
         {"main airport in upper case", {"--generate", "--airport", "eddm"}, "EDDM", 24, 24},
-        {"part of a code passes", {"--generate", "--airport", "ddm"}, "DDM", 24, 24},
+        {"main airport with blanks", {"--generate", "--airport", " eddm "}, "EDDM", 24, 24},
         {"time between below 1", {"--generate", "--between", "0"}, "EDDF", 715, 719},
         {"time between above 60", {"--generate", "--between", "75"}, "EDDF", 12, 12},
         {"time between as text", {"--generate", "--between", "abc"}, "EDDF", 715, 719},
@@ -358,6 +370,7 @@ TEST(BatchGeneration, RefusalsEndWithTheWindowsMessageBeforeAnyCompilerRun) {
         std::string message;
     } cases[] = {
         {"airport not found", {"--generate", "--airport", "ZZZZ"}, {}, {}, "Airport not found ! "},
+        {"part of a code", {"--generate", "--airport", "EDD"}, {}, {}, "Airport not found ! "},
         {"no partner airport",
          {"--generate"},
          {"0", "0", "0", "0"},
@@ -384,6 +397,65 @@ TEST(BatchGeneration, RefusalsEndWithTheWindowsMessageBeforeAnyCompilerRun) {
             EXPECT_EQ(folder.out.str(), "");
         }
     }
+}
+
+// The refresh of the window's "Refresh lists", with a builder that rewrites the airport list
+// (FS2004 edition) and a rescan that finds one aircraft gone and one new.
+TEST(BatchRefresh, RenewsTheListsKeepingEveryUnchangedChoice) {
+    for (bool fsx : {false, true}) {
+        SCOPED_TRACE(fsx ? "FSX" : "FS2004");
+        ProgramFolder folder(edition(fsx));
+        folder.write("airports_used.ini", {"0", "1", "1", "0"});
+        const std::string aircraft_folder =
+            folder.dir.path() + (fsx ? "sim/SimObjects/Airplanes/" : "sim/aircraft/");
+        const tools::CfgStyle style = fsx ? tools::CfgStyle::Fsx : tools::CfgStyle::Fs2004;
+        for (const char* title : {"Airliner One", "New Jet", "Commuter Two"}) {
+            tools::AircraftModel model{title, "sim", {{title, fsx ? "GATE" : ""}}};
+            ASSERT_TRUE(tools::write_aircraft(aircraft_folder, model, style));
+        }
+        const Args renewed = {"AAAA,N1* 0.00',E1* 0.00',1", "EDDF,N50* 2.19',E8* 33.67',364",
+                              "EGLL,N51* 28.23',W0* 27.71',83", "LFPG,N49* 0.77',E2* 33.00',390"};
+        if (!fsx) {
+            folder.write_on_run = {std::string(folder.context.edition.airport_list), renewed};
+        }
+
+        EXPECT_EQ(folder.run({"--refresh"}), ExitCode::Ok);
+
+        EXPECT_TRUE(folder.ui.messages.empty());
+        EXPECT_EQ(folder.runs.size(), fsx ? 0u : 1u);
+        // The airport marks: EDDM's line is gone; EGLL's is unchanged; EDDF, the main airport, is
+        // checked; new or changed lines are not.
+        const Args airports_used = lines_of(folder.dir.path() + "airports_used.ini");
+        EXPECT_EQ(airports_used, fsx ? Args({"1", "1", "1", "0"}) : Args({"0", "1", "1", "0"}));
+        // The aircraft marks follow their titles: the catalogue is in the scan's order.
+        const auto catalogue = platform::read_lines(
+            folder.dir.path() + std::string(folder.context.edition.aircraft_catalogue));
+        ASSERT_TRUE(catalogue.has_value());
+        const Args aircrafts_used = lines_of(folder.dir.path() + "aircrafts_used.ini");
+        ASSERT_EQ(aircrafts_used.size(), catalogue->size());
+        for (size_t i = 0; i < catalogue->size(); ++i) {
+            SCOPED_TRACE((*catalogue)[i]);
+            EXPECT_EQ(aircrafts_used[i], (*catalogue)[i].starts_with("Airliner One,") ? "1" : "0");
+        }
+        EXPECT_NE(folder.out.str().find("Lists renewed: 4 airports"), std::string::npos)
+            << folder.out.str();
+    }
+}
+
+// A builder run that writes no list (cancelled, failed): nothing is renewed or written.
+TEST(BatchRefresh, BuilderWithoutANewListKeepsEverything) {
+    ProgramFolder folder(generator::fs2004_edition());
+    const std::string before_used = slurp(folder.dir.path() + "airports_used.ini");
+    const std::string before_catalogue = slurp(folder.dir.path() + "aircrafts_FS2004.txt");
+
+    EXPECT_EQ(folder.run({"--refresh"}), ExitCode::Failure);
+
+    ASSERT_EQ(folder.ui.messages.size(), 1u);
+    EXPECT_EQ(folder.ui.messages[0].text,
+              generator::no_new_airport_list_message(folder.dir.path() + "airports_FS2004.txt"));
+    EXPECT_EQ(slurp(folder.dir.path() + "airports_used.ini"), before_used);
+    EXPECT_EQ(slurp(folder.dir.path() + "aircrafts_FS2004.txt"), before_catalogue);
+    EXPECT_EQ(folder.out.str(), "");
 }
 
 TEST(BatchStart, EndsWhenTheCommandDoesNotApply) {

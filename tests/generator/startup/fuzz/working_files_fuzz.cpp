@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         // The selection written back is read back the same, entry for entry.
         const std::string written = fuzz_support::scratch_folder() + "written.ini";
-        check(write_selection(list, written, loaded.checked) == SelectionWrite::Written);
+        check(write_selection(list, kind, written, loaded.entries, loaded.checked) ==
+              SelectionWrite::Written);
         check(load_list(list, written, kind).checked == loaded.checked);
     }
 

@@ -1,4 +1,4 @@
-// The channel by which a second start of Quarnel reaches the running copy: the running copy
+// The channel by which a second start of a program reaches the running copy: the running copy
 // listens on it, and a second start connects and asks it to show its window.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace quarnel {
+namespace platform {
 
 class InstanceChannel {
   public:
@@ -20,6 +20,6 @@ class InstanceChannel {
 };
 
 // Asks the copy listening on `name` to show its window; false when none answered.
-bool NotifyRunningCopy(const std::string& name);
+bool notify_running_copy(const std::string& name);
 
-}  // namespace quarnel
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "builder/ui/instance_channel.h"
+#include "platform/qt/instance_channel.h"
 
 #include <QLocalSocket>
 
-namespace quarnel {
+namespace platform {
 
 namespace {
 
@@ -26,7 +26,7 @@ InstanceChannel::InstanceChannel(const std::string& name, std::function<void()> 
                      });
 }
 
-bool NotifyRunningCopy(const std::string& name) {
+bool notify_running_copy(const std::string& name) {
     QLocalSocket socket;
     socket.connectToServer(QString::fromStdString(name));
     if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
@@ -36,4 +36,4 @@ bool NotifyRunningCopy(const std::string& name) {
     return written;
 }
 
-}  // namespace quarnel
+}  // namespace platform
