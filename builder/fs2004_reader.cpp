@@ -21,15 +21,16 @@ constexpr std::size_t kRecordHeaderSize = 6;
 // Bytes 6 to 51 of an airport record are read, whatever its length says.
 constexpr std::size_t kAirportFieldsEnd = 52;
 
-// `record` holds the record's first kAirportFieldsEnd bytes.
-void merge_airport(ByteReader record, AirportTable& table, std::uint32_t& added) {
+}  // namespace
+
+AirportEntry* MergeAirportRecord(ByteReader record, AirportTable& table, std::uint32_t& added) {
     std::uint32_t longitude = 0;
     std::uint32_t latitude = 0;
     std::int32_t elevation_mm = 0;
     std::uint32_t ident = 0;
     if (!record.seek(0x0C) || !record.u32le(longitude) || !record.u32le(latitude) ||
         !record.i32le(elevation_mm) || !record.seek(0x28) || !record.u32le(ident)) {
-        return;
+        return nullptr;
     }
 
     const std::string identifier = DecodeIdent(ident >> 5);
@@ -38,9 +39,8 @@ void merge_airport(ByteReader record, AirportTable& table, std::uint32_t& added)
     if (is_new) ++added;
     entry.identifier = identifier;
     SetPosition(entry, LatitudeDegrees(latitude), LongitudeDegrees(longitude), elevation_mm);
+    return &entry;
 }
-
-}  // namespace
 
 bool IsFs2004SceneryFile(SceneryFile& file, Fs2004Header& header) {
     auto r = file.read_exact(0, kFs2004HeaderSize);
@@ -106,7 +106,7 @@ void ReadFs2004Records(SceneryFile& file, std::uint32_t offset, std::uint32_t le
                 !area.bytes(kAirportFieldsEnd, fields)) {
                 return;
             }
-            merge_airport(ByteReader(fields), table, added);
+            MergeAirportRecord(ByteReader(fields), table, added);
         }
         // A length shorter than the record header would not move the walk on.
         if (size < kRecordHeaderSize) return;

@@ -32,4 +32,10 @@ void ReadFs2004Records(SceneryFile& file, std::uint32_t offset, std::uint32_t le
 // The text of a 27-bit base-38 identifier: at most 5 characters, most significant digit first.
 std::string DecodeIdent(std::uint32_t value);
 
+// Merges the airport of a record's fields (longitude, latitude and elevation at 0x0C, the packed
+// ident at 0x28; the FSX airport records begin the same way) into the table; the entry, or
+// nothing when the fields are cut short. `record` holds at least the record's first 0x2C bytes.
+AirportEntry* MergeAirportRecord(platform::ByteReader record, AirportTable& table,
+                                 std::uint32_t& added);
+
 }  // namespace quarnel

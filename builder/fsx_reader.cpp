@@ -75,22 +75,9 @@ std::string read_name(SceneryFile& file, std::uint64_t record, std::uint64_t siz
 
 // `fields` holds the record's first kAirportFieldsEnd bytes.
 void merge_airport(ByteReader fields, std::string name, AirportTable& table, std::uint32_t& added) {
-    std::uint32_t longitude = 0;
-    std::uint32_t latitude = 0;
-    std::int32_t elevation_mm = 0;
-    std::uint32_t ident = 0;
-    if (!fields.seek(0x0C) || !fields.u32le(longitude) || !fields.u32le(latitude) ||
-        !fields.i32le(elevation_mm) || !fields.seek(0x28) || !fields.u32le(ident)) {
-        return;
+    if (AirportEntry* entry = MergeAirportRecord(fields, table, added)) {
+        entry->name = std::move(name);
     }
-
-    const std::string identifier = DecodeIdent(ident >> 5);
-    bool is_new = false;
-    AirportEntry& entry = table.find_or_add(identifier, is_new);
-    if (is_new) ++added;
-    entry.identifier = identifier;
-    SetPosition(entry, LatitudeDegrees(latitude), LongitudeDegrees(longitude), elevation_mm);
-    entry.name = std::move(name);
 }
 
 }  // namespace
