@@ -11,6 +11,10 @@
 
 namespace compiler {
 
+namespace {
+constexpr std::uint64_t kMaxAirportDatabaseSize = std::uint64_t{4} << 30;
+}  // namespace
+
 TdbbCommand parse_tdbb_arguments(const std::vector<std::string>& args) {
     TdbbCommand cmd;
     if (!args.empty() && (args[0] == "--help" || args[0] == "/?")) {
@@ -73,9 +77,12 @@ RunOutcome run_tdbb(const TdbbOptions& options) {
         return lines;
     };
 
-    // The airport database is by far the largest input: it is read line by line.
+    // The airport database is by far the largest input: it is read line by line. A generation
+    // writes about 46 KB of parking lines per airport, up to 30,000 airports: far past the
+    // ordinary input limit, and harmless streamed.
     std::optional<AirportDatabase> database;
-    if (auto reader = platform::LineReader::open(options.airports, platform::LineBreaks::CrOrLf)) {
+    if (auto reader = platform::LineReader::open(options.airports, platform::LineBreaks::CrOrLf,
+                                                 kMaxAirportDatabaseSize)) {
         AirportDatabaseParser parser;
         for (std::string line; reader->next(line);) parser.line(line);
         database = parser.finish();

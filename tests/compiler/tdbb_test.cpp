@@ -165,6 +165,22 @@ TEST_F(TdbbRun, ChecksSchedulesAgainstAircraftAndAirportsAndReplacesTheOutput) {
         << "arrivals worked out from 60 NM at 120 kn and the allowance, over midnight";
 }
 
+// A generation's airport database over 64 MB (a few thousand partners) was refused as too
+// large to read, and nothing was installed.
+TEST_F(TdbbRun, AirportDatabaseLargerThanOrdinaryInputsIsRead) {
+    std::string parking;
+    while (parking.size() < (66u << 20)) parking += "    PARKING,12.0,RAMP\r\n";
+    dir_.write("zandor/airports_Temp.dat", "AAAA,Alpha Field, Town,XX,XX-1,0.0,0.0,0\r\n{\r\n" +
+                                               parking + "}\r\n\r\n" +
+                                               record("BBBB,Bravo,XX,XX-1,N0* 0.00',E1* 0.00',12"));
+    dir_.write("zandor/Flightplans_Temp.dat",
+               schedule("AC1,GOOD,50,ONE_DAY,IFR", "2330,AAAA,250,1\r\n1100,BBBB,260,2\r\n"));
+    EXPECT_EQ(run_tdbb(o_).code, ExitCode::Success) << slurp(o_.log);
+    const auto t = read_traffic_file(o_.output);
+    ASSERT_TRUE(t.file) << t.error;
+    EXPECT_EQ(t.file->plans.size(), 1u);
+}
+
 TEST_F(TdbbRun, MissingInputOrNoScheduleLeavesTheEarlierOutput) {
     {
         SCOPED_TRACE("schedules file missing");
