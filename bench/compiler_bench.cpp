@@ -158,6 +158,17 @@ void BM_ReadTdbbInputs(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTdbbInputs)->Unit(benchmark::kMillisecond);
 
+// Runs the database builder once per round and reports its peak memory against its inputs.
+void run_tdbb_rounds(benchmark::State& state, const compiler::TdbbOptions& o) {
+    const std::uint64_t start = bench_support::reset_peak_memory();
+    for (auto _ : state) {
+        const auto outcome = compiler::run_tdbb(o);
+        if (outcome.code != compiler::ExitCode::Success) state.SkipWithError("builder failed");
+    }
+    bench_support::report_peak_memory(
+        state, start, input_bytes({o.airports, o.countries, o.aircraft_types, o.schedules}));
+}
+
 void BM_TdbbBuild(benchmark::State& state) {
     const Fixture& f = fixture();
     compiler::TdbbOptions o;
@@ -167,13 +178,7 @@ void BM_TdbbBuild(benchmark::State& state) {
     o.schedules = f.program + "Flightplans_Temp.dat";
     o.output = f.scenery + "Traffic_EDDF.bgl";
     o.log = f.dir.path() + "logfile.txt";
-    const std::uint64_t start = bench_support::reset_peak_memory();
-    for (auto _ : state) {
-        const auto outcome = compiler::run_tdbb(o);
-        if (outcome.code != compiler::ExitCode::Success) state.SkipWithError("builder failed");
-    }
-    bench_support::report_peak_memory(
-        state, start, input_bytes({o.airports, o.countries, o.aircraft_types, o.schedules}));
+    run_tdbb_rounds(state, o);
 }
 BENCHMARK(BM_TdbbBuild)->Unit(benchmark::kMillisecond);
 
@@ -213,13 +218,7 @@ void BM_TdbbBuildGeneratedDatabase(benchmark::State& state) {
     o.schedules = f.program + "schedules_generated.dat";
     o.output = f.scenery + "Traffic_GEN.bgl";
     o.log = f.dir.path() + "logfile_generated.txt";
-    const std::uint64_t start = bench_support::reset_peak_memory();
-    for (auto _ : state) {
-        const auto outcome = compiler::run_tdbb(o);
-        if (outcome.code != compiler::ExitCode::Success) state.SkipWithError("builder failed");
-    }
-    bench_support::report_peak_memory(
-        state, start, input_bytes({o.airports, o.countries, o.aircraft_types, o.schedules}));
+    run_tdbb_rounds(state, o);
     state.counters["database_MB"] = static_cast<double>(database_bytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_TdbbBuildGeneratedDatabase)->Unit(benchmark::kMillisecond);
