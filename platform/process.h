@@ -38,10 +38,13 @@ std::optional<ParsedCommand> parse_command_line(std::string_view command_line,
 
 // How a child starts besides its command: entries (NAME=VALUE) added to this program's own
 // environment, and, when `output_file` is set, standard input from the null device and both
-// output streams appended to that file.
+// output streams appended to that file. `quiet` (without an output file): standard input and
+// output on the null device, the error output shared with this program, so that only the
+// child's errors reach this program's reader.
 struct StartOptions {
     std::vector<std::string> environment;
     std::string output_file;
+    bool quiet = false;
 };
 
 // A started child process; owns it until it has ended and been reaped.

@@ -77,6 +77,9 @@ std::optional<Process> Process::start(const ParsedCommand& command, const StartO
         ::posix_spawn_file_actions_addopen(actions.get(), 1, options.output_file.c_str(),
                                            O_WRONLY | O_CREAT | O_APPEND, 0644);
         ::posix_spawn_file_actions_adddup2(actions.get(), 1, 2);
+    } else if (options.quiet) {
+        ::posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
+        ::posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
     }
     pid_t pid = -1;
     if (::posix_spawn(&pid, command.program.c_str(), actions.get(), nullptr, argv.data(),

@@ -31,6 +31,13 @@ int Run(int argc, char** argv) {
     // message goes to the error output, since no box could be answered.
     const bool no_display = !platform::windows_possible();
     if (no_display) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const CommandLineResult command_line =
+        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const CommandLineOptions& options = command_line.options;
+    const bool collects = options.collect_fs2002 || options.collect_fs2004 || options.collect_fsx;
+    // A collection from the command line is another program's step (the generator's set-up and
+    // refresh): its output holds Quarnel's own messages, not the toolkit's notes.
+    if (collects || no_display) platform::keep_toolkit_notes_off_the_output();
 
     const std::string channel = platform::SingleInstance::channel_name(kInstanceName);
     const platform::InstanceClaim claim = platform::SingleInstance::acquire(kInstanceName);
@@ -58,14 +65,11 @@ int Run(int argc, char** argv) {
     const std::string program_folder = platform::executable_folder();
     platform::set_current_folder(program_folder);
 
-    const CommandLineResult command_line =
-        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     platform::QtInteraction interaction;
     if (command_line.error) {
         interaction.message("Quarnel", *command_line.error, platform::MessageIcon::Warning);
     }
-    const CommandLineOptions& options = command_line.options;
-    if (no_display && !options.collect_fs2002 && !options.collect_fs2004 && !options.collect_fsx) {
+    if (no_display && !collects) {
         std::fprintf(stderr,
                      "Quarnel: no display to show the window on; /c2, /c4 or /cx collect without "
                      "one\n");

@@ -10,7 +10,9 @@ namespace generator {
 namespace {
 
 // Starts the command: a Windows program through Wine's loader and the helper of its machine
-// kind, which hands the Windows program the line byte for byte; anything else as it is.
+// kind, which hands the Windows program the line byte for byte; anything else as it is, its
+// standard output dropped (a started program's window is hidden where the programs come from:
+// what it says is for its log, and only its errors reach ours).
 std::optional<platform::Process> start(std::string_view command_line, const WinePlace* place) {
     auto command = platform::parse_command_line(command_line);
     std::optional<platform::WineSetup> wine;
@@ -23,8 +25,11 @@ std::optional<platform::Process> start(std::string_view command_line, const Wine
     }
     if (!command) return std::nullopt;
     const platform::ProgramHeader header = platform::read_program_header(command->program);
-    if (header.kind != platform::ProgramKind::Windows || place == nullptr)
-        return platform::Process::start(*command);
+    if (header.kind != platform::ProgramKind::Windows || place == nullptr) {
+        platform::StartOptions options;
+        options.quiet = true;
+        return platform::Process::start(*command, options);
+    }
     if (!wine) wine = platform::find_wine(place->simulator_folder);
     const std::string_view helper = header.machine == platform::WindowsMachine::I386
                                         ? platform::kWineStartHelper32

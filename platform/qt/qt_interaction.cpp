@@ -27,6 +27,13 @@ bool nobody_can_answer() {
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
+void print_toolkit_errors_only(QtMsgType type, const QMessageLogContext& /*context*/,
+                               const QString& text) {
+    if (type != QtCriticalMsg && type != QtFatalMsg) return;
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
 void print_to_error_output(std::string_view title, std::string_view text) {
     std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(),
                  static_cast<int>(text.size()), text.data());
@@ -165,6 +172,10 @@ void dispatch_pending_events() {
 
 bool toolkit_ready() {
     return QApplication::instance() != nullptr;
+}
+
+void keep_toolkit_notes_off_the_output() {
+    qInstallMessageHandler(print_toolkit_errors_only);
 }
 
 }  // namespace platform

@@ -28,6 +28,12 @@ class QtInteraction : public UserInteraction {
 // now, as Space does (the Windows habit: Enter in a box, Enter again on the button).
 void press_focused_button_on_enter(QWidget* window);
 
+// Keeps the toolkit's own notes (its debug, info and warning lines, such as a missing runtime
+// folder or what the offscreen platform cannot do) off the error output, for runs whose output
+// is read by a person or a script; its critical and fatal messages still go there. Call before
+// the application object is made.
+void keep_toolkit_notes_off_the_output();
+
 // Runs the window events that are pending, then returns.
 void dispatch_pending_events();
 

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -28,12 +29,12 @@ struct Ran {
     std::string out, err;
 };
 
-// Runs a program in `folder` with no display and no toolkit platform set, as a terminal without
-// X would; the instance locks lie in `locks`.
+// Runs a program in `folder` with no display, no toolkit platform and no runtime folder set, as a
+// terminal without X or a login session would; the instance locks lie in `locks`.
 Ran run(const std::string& program, const QStringList& arguments, const std::string& folder,
         const std::string& locks) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(name);
     environment.insert("RUNVALE_LOCK_DIR", QString::fromStdString(locks));
     environment.insert("WINEPREFIX", QString::fromStdString(locks + "wine"));
@@ -56,6 +57,22 @@ Ran run(const std::string& program, const QStringList& arguments, const std::str
 
 std::string describe(const Ran& ran) {
     return "exit " + std::to_string(ran.exit_code) + "\nout:\n" + ran.out + "\nerr:\n" + ran.err;
+}
+
+// Whether every line of a batch output begins with one of `starts`: the program's own lines,
+// nothing of the toolkit's or of the programs it started.
+bool only_lines_starting(const std::string& output, const std::vector<std::string>& starts) {
+    size_t begin = 0;
+    while (begin < output.size()) {
+        const size_t end = output.find('\n', begin);
+        const std::string line = output.substr(begin, end - begin);
+        if (std::none_of(starts.begin(), starts.end(),
+                         [&](const std::string& start) { return line.starts_with(start); }))
+            return false;
+        if (end == std::string::npos) break;
+        begin = end + 1;
+    }
+    return true;
 }
 
 // Lines of a file of the program folder, found without regard to letter case.
@@ -143,6 +160,10 @@ class BatchE2eTest : public QObject {
         Ran set_up = run(generator, setup, dir.path(), locks);
         QVERIFY2(set_up.exit_code == 0, describe(set_up).c_str());
         QVERIFY2(set_up.out.starts_with("Set up for " + sim + "\n"), set_up.out.c_str());
+        QVERIFY2(set_up.err.empty() &&
+                     only_lines_starting(set_up.out,
+                                         {"Set up for ", "300 airports", "Airports from the FSX"}),
+                 describe(set_up).c_str());
         QCOMPARE(program_lines(program + "fspath.ini").front(), sim);
         Ran again = run(generator, setup, dir.path(), locks);
         QCOMPARE(again.exit_code, 3);
@@ -169,6 +190,10 @@ class BatchE2eTest : public QObject {
                  QString::fromStdString(dir.path() + "day.png")},
                 dir.path(), locks);
         QVERIFY2(generated.exit_code == 0, describe(generated).c_str());
+        QVERIFY2(
+            generated.err.empty() &&
+                only_lines_starting(generated.out, {"Installed ", "Main airport ", "Picture "}),
+            describe(generated).c_str());
         // The picture of the day, drawn without a display.
         QVERIFY2(generated.out.find("Picture " + dir.path() + "day.png\n") != std::string::npos,
                  generated.out.c_str());

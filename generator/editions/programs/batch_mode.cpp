@@ -243,12 +243,14 @@ void ConsoleInteraction::message(std::string_view title, std::string_view text,
 
 std::string ConsoleInteraction::choose_folder(std::string_view prompt,
                                               std::string_view /*start_folder*/) {
-    std::string answer;
-    if (!answers_.empty()) {
-        answer = std::move(answers_.front());
-        answers_.pop_front();
+    // The command line's folders answer the questions in turn; a question left without one is
+    // said, since the set-up then stops.
+    if (answers_.empty()) {
+        err_ << prompt << ": (no answer)" << std::endl;
+        return {};
     }
-    err_ << prompt << ": " << (answer.empty() ? "(no answer)" : answer) << std::endl;
+    std::string answer = std::move(answers_.front());
+    answers_.pop_front();
     return answer;
 }
 

@@ -58,6 +58,8 @@ int generator_main(int argc, char** argv, const Edition& edition) {
     try {
         const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
         if (is_batch_command_line(arguments)) {
+            // The batch output holds the program's own lines and real errors only.
+            platform::keep_toolkit_notes_off_the_output();
             BatchServices batch;
             batch.start = start_services();
             const auto painting = painting_without_display(arguments);

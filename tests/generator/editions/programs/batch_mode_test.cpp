@@ -104,9 +104,8 @@ TEST(BatchConsole, AnswersTheQuestionsInTurnAndWritesEveryMessage) {
     EXPECT_EQ(ui.choose_folder("Second"), "/planes");
     EXPECT_EQ(ui.choose_folder("Third"), "");  // as a cancelled chooser
     ui.message("Break", "Airport not found ! ", platform::MessageIcon::None);
-    EXPECT_EQ(err.str(),
-              "Select FSX-Path: /sim\nSecond: /planes\nThird: (no answer)\n"
-              "Break: Airport not found ! \n");
+    // An answered question is not echoed: the batch output holds the program's own lines.
+    EXPECT_EQ(err.str(), "Third: (no answer)\nBreak: Airport not found ! \n");
 }
 
 // A program folder after a set-up: fspath.ini, the lists with EGLL and two aircraft checked,
