@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bench/peak_memory.h"
+#include "generator/catalogue/aircrafts.h"
 #include "generator/editions/edition.h"
-#include "generator/windows/catalogue/aircrafts.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "tests/support/temp_dir.h"

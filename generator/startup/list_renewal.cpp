@@ -4,10 +4,10 @@
 #include <optional>
 #include <system_error>
 
+#include "generator/catalogue/aircrafts.h"
 #include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/working_files.h"
-#include "generator/windows/catalogue/aircrafts.h"
 
 #include "platform/fsx_scenery_cfg.h"
 #include "platform/paths.h"

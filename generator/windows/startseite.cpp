@@ -17,11 +17,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "generator/catalogue/airport_names.h"
+#include "generator/catalogue/traffic_switch.h"
 #include "generator/editions/texts.h"
 #include "generator/startup/working_files.h"
 #include "generator/traffic/install.h"
-#include "generator/windows/catalogue/airport_names.h"
-#include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/picture.h"
 #include "generator/windows/traffic_day_window.h"

@@ -5,9 +5,9 @@
 #include <QScreen>
 #include <string_view>
 
+#include "generator/catalogue/traffic_switch.h"
 #include "generator/editions/texts.h"
 #include "generator/traffic/traffic_day.h"
-#include "generator/windows/catalogue/traffic_switch.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/startseite.h"
 #include "generator/windows/traffic_day_window.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/windows/catalogue/aircrafts.h"
+#include "generator/catalogue/aircrafts.h"
 #include "platform/interaction.h"
 
 class QPushButton;

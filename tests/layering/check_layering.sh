@@ -12,10 +12,11 @@ platform                       0      no
 platform/qt                    1      yes
 generator/editions             2      no
 generator/traffic              3      no
-generator/windows/catalogue    4      no
-generator/startup              5      no
-generator/windows              6      yes
-generator/editions/programs    7      yes
+generator/catalogue            3      no
+generator/startup              4      no
+generator/windows              5      yes
+generator/batch                5      no
+generator/programs             6      yes
 builder                        2      no
 builder/ui                     3      yes
 compiler                       2      no

@@ -13,7 +13,7 @@
 #include <set>
 
 #include "builder/collection_run.h"
-#include "generator/windows/catalogue/aircrafts.h"
+#include "generator/catalogue/aircrafts.h"
 #include "platform/text_file.h"
 #include "tests/builder/recording_observer.h"
 #include "tests/support/shell.h"

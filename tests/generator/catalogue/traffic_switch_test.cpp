@@ -1,11 +1,11 @@
-#include "generator/windows/catalogue/traffic_switch.h"
+#include "generator/catalogue/traffic_switch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "generator/windows/catalogue/aircrafts.h"
+#include "generator/catalogue/aircrafts.h"
 #include "platform/directory.h"
 #include "tests/support/temp_dir.h"
 

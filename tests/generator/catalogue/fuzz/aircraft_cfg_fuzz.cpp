@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "generator/catalogue/aircrafts.h"
 #include "generator/editions/edition.h"
-#include "generator/windows/catalogue/aircrafts.h"
 #include "platform/text_file.h"
 #include "tests/fuzz/fuzz_support.h"
 

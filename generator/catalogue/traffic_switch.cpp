@@ -1,4 +1,4 @@
-#include "generator/windows/catalogue/traffic_switch.h"
+#include "generator/catalogue/traffic_switch.h"
 
 #include <algorithm>
 #include <map>

@@ -2,8 +2,8 @@
 // first argument begins with "--".
 #pragma once
 
+#include "generator/batch/exit_code.h"
 #include "generator/editions/edition.h"
-#include "generator/editions/programs/exit_code.h"
 
 namespace generator {
 

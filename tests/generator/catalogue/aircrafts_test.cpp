@@ -1,4 +1,4 @@
-#include "generator/windows/catalogue/aircrafts.h"
+#include "generator/catalogue/aircrafts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The batch mode: its command line, and set-up and generation run as the window runs them, with
 // a scripted user and a traffic compiler that only records what it was given.
-#include "generator/editions/programs/batch_mode.h"
+#include "generator/batch/batch_mode.h"
 #include "tests/support/scripted_interaction.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "generator/editions/programs/generator_main.h"
+#include "generator/programs/generator_main.h"
 
 int main(int argc, char** argv) {
     return generator::generator_main(argc, argv, generator::fs2004_edition());

@@ -1,4 +1,4 @@
-#include "generator/editions/programs/generator_main.h"
+#include "generator/programs/generator_main.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/editions/programs/batch_mode.h"
+#include "generator/batch/batch_mode.h"
 #include "generator/startup/finde_fs.h"
 #include "generator/startup/shellw.h"
 #include "generator/windows/day_picture.h"

@@ -1,4 +1,4 @@
-#include "generator/windows/catalogue/airport_names.h"
+#include "generator/catalogue/airport_names.h"
 
 #include "platform/paths.h"
 #include "platform/text_file.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/windows/catalogue/aircrafts.h"
+#include "generator/catalogue/aircrafts.h"
 
 namespace generator {
 

@@ -1,0 +1,43 @@
+// The batch mode's command line: which command, its folders and options, and the usage text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/editions/edition.h"
+
+namespace generator {
+
+struct BatchCommand {
+    enum class Kind { Help, Setup, Generate, Refresh };
+    Kind kind = Kind::Help;
+    // --setup: the answers to the folder questions, in the order they are asked.
+    std::vector<std::string> folders;
+    // --generate: what replaces the working files' values for this run only.
+    std::optional<std::string> airport;
+    std::optional<std::string> time_between;
+    std::optional<std::string> time_on_ground;
+    // --generate: where to write the picture of the generated day (a PNG file).
+    std::optional<std::string> picture;
+    bool operator==(const BatchCommand&) const = default;
+};
+
+struct ParsedBatchCommand {
+    std::optional<BatchCommand> command;
+    std::string error;  // what is wrong when there is no command
+};
+
+// True when the arguments (the program name left out) ask for the batch mode: the first one
+// begins with "--".
+bool is_batch_command_line(const std::vector<std::string>& arguments);
+
+// The FSX edition's --setup takes the simulator folder and the AI aircraft folder, the FS2004
+// edition's the simulator folder only.
+ParsedBatchCommand parse_batch_command_line(const std::vector<std::string>& arguments,
+                                            const Edition& edition);
+
+std::string batch_usage(const Edition& edition, std::string_view program_name);
+
+}  // namespace generator
