@@ -1,5 +1,6 @@
-// Numbers read from texts and the time arithmetic of a generation: times are whole minutes of
-// the day; a clock text is hours without a leading zero, a colon and two-digit minutes (0:05).
+// The time arithmetic of a generation: times are whole minutes of the day; a clock text is hours
+// without a leading zero, a colon and two-digit minutes (0:05). Texts are read as numbers by the
+// platform's leading_number.
 #pragma once
 
 #include <optional>
@@ -7,11 +8,6 @@
 #include <string_view>
 
 namespace generator {
-
-// The leading number of a text, 0 when it has none: blanks before it are skipped, then an
-// optional sign, digits with an optional decimal point and an optional exponent; blanks between
-// the digits are skipped ("1 50" reads 150).
-double leading_number(std::string_view text);
 
 // The nearest whole number, a half going to the even neighbour (2.5 gives 2, 3.5 gives 4).
 long long round_half_even(double value);

@@ -16,7 +16,7 @@ TrafficDay installed_day(const GenerationRequest& request, const GenerationRun& 
     day.main_airport = std::string(platform::trim_blanks(request.main_airport));
     day.traffic_file = platform::file_name_of(run.install.installed_file);
     day.made = std::move(made);
-    day.time_between = static_cast<int>(leading_number(request.time_between_actions));
+    day.time_between = static_cast<int>(platform::leading_number(request.time_between_actions));
     day.time_on_ground = time_on_ground_minutes(request.time_on_ground);
     day.aircraft = run.input.aircraft_titles;
     for (const std::string& line : run.install.installed_plans) {

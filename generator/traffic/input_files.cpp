@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "generator/traffic/clock_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
@@ -64,7 +63,7 @@ std::string aircraft_type_line(int number, std::string_view title, long long cru
 }
 
 long long compiler_cruise_speed(std::string_view speed_text) {
-    const double speed = std::trunc(leading_number(speed_text) * 0.38);
+    const double speed = std::trunc(platform::leading_number(speed_text) * 0.38);
     // The catalogue holds 16-bit speeds; anything wider is not a speed worth a larger type.
     return static_cast<long long>(std::clamp(speed, -1.0e15, 1.0e15));
 }
