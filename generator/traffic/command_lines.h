@@ -29,13 +29,18 @@ struct RunResult {
 // run_and_wait.
 using ProgramRunner = std::function<RunResult(std::string_view command_line)>;
 
-// A path in the program folder, written with '\' as the programs' own texts name it.
-std::string in_program_folder(std::string_view program_folder, std::string_view relative);
+// The programs of the compiler folder that a generation starts.
+inline constexpr std::string_view kCompilerProgram = "zandor.exe";
+inline constexpr std::string_view kDatabaseBuilderProgram = "TrafficDatabaseBuilder.exe";
 
-// With a Windows form, every path goes through `form`; check form.failed() afterwards.
-std::string compiler_command_line(std::string_view program_folder, std::string_view target_folder,
+// The traffic compiler's run with the compiler folder as its source. With a Windows form, every
+// path goes through `form`; check form.failed() afterwards.
+std::string compiler_command_line(std::string_view compiler_folder, std::string_view target_folder,
                                   bool keep_arrivals, const PathForm& form = PathForm());
+// The FSX edition's database builder: its inputs in the compiler folder, the countries file and
+// its log in the program folder.
 std::string database_builder_command_line(std::string_view program_folder,
+                                          std::string_view compiler_folder,
                                           std::string_view installed_file,
                                           const PathForm& form = PathForm());
 // The airport list builder's automatic run for the edition's simulator (/c4 FS2004, /cx FSX),

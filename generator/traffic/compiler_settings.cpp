@@ -103,9 +103,12 @@ SettingsUpdateStatus update_compiler_settings(const Edition& edition,
 
 std::vector<std::string> fsx_compiler_settings(std::string_view program_folder,
                                                std::string_view simulator_folder) {
+    // This file spells the compiler folder with a capital letter; the simulator's file system
+    // finds the folder in either case.
+    std::string name(kCompilerFolderName);
+    name.front() = platform::ascii_upper(name.front());
     const std::string compiler_folder =
-        platform::with_trailing_separator(std::string(program_folder)) +
-        platform::native_separators("Zandor\\");
+        platform::with_trailing_separator(platform::join_path(program_folder, name));
     return {
         "[General]",
         "UserDefinedSourceFolder=" + compiler_folder,

@@ -34,9 +34,9 @@ SettingsUpdateStatus update_compiler_settings(const Edition& edition,
                                               std::string_view main_airport,
                                               const PathForm& form = PathForm());
 
-// The nine lines the FSX edition's first start writes: the compiler folder (spelt "Zandor") as
-// source and traffic folder, the three file keys naming the "Temp" files and the simulator
-// folder. Both folders end in a separator.
+// The nine lines the FSX edition's first start writes: the compiler folder (its name spelt with
+// a capital letter) as source and traffic folder, the three file keys naming the "Temp" files
+// and the simulator folder. Both folders end in a separator.
 std::vector<std::string> fsx_compiler_settings(std::string_view program_folder,
                                                std::string_view simulator_folder);
 

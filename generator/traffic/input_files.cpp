@@ -9,11 +9,15 @@
 
 namespace generator {
 
+std::string compiler_folder(std::string_view program_folder) {
+    return platform::with_trailing_separator(
+        platform::join_path(program_folder, kCompilerFolderName));
+}
+
 CompilerFiles compiler_files(const Edition& edition, std::string_view program_folder,
                              std::string_view main_airport) {
     CompilerFiles f;
-    f.compiler_folder =
-        platform::with_trailing_separator(platform::join_path(program_folder, "zandor"));
+    f.compiler_folder = compiler_folder(program_folder);
     auto in_compiler = [&](std::string_view name) {
         return platform::join_path(f.compiler_folder, name);
     };

@@ -164,7 +164,7 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
         return stop_early(InstallStatus::FlightPlansMissing,
                           "The traffic compiler left no flight plans:\n" + files.flight_plans +
                               "\nThe generation has stopped." +
-                              wine_cause(programs.compiler, first, request.program_folder));
+                              wine_cause(programs.compiler, first, files.compiler_folder));
     }
     // The first run's reasons, before the second run of the FS2004 edition replaces its log.
     const std::map<size_t, std::string> first_run_skips =
@@ -227,7 +227,7 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
             message += "\nThe file there is the earlier one; it was not written again.";
         }
         message += "\nSee " + installing_log;
-        message += wine_cause(programs.installer, second, request.program_folder);
+        message += wine_cause(programs.installer, second, files.compiler_folder);
         return stop(outcome, InstallStatus::NotInstalled, std::move(message));
     }
 

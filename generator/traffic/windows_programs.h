@@ -22,9 +22,9 @@ struct OutsideProgram {
     bool windows() const { return header.kind == platform::ProgramKind::Windows; }
 };
 
-// The program that a command line naming "<program folder>\<relative>" starts: the Windows
-// program where "zandor\zandor.exe" lies, else our own "zandor".
-OutsideProgram outside_program(std::string_view program_folder, std::string_view relative);
+// The program that a command line naming `path` starts: the Windows program where "name.exe"
+// lies, else our own "name".
+OutsideProgram outside_program(std::string_view path);
 
 // The two runs of a generation with their command lines, each in its program's form.
 struct GenerationPrograms {
@@ -50,9 +50,11 @@ GenerationPrograms prepare_programs(const Edition& edition, std::string_view pro
 // What Wine tells about a run of a Windows program that left no result, for the message: the
 // status it ended with and where Wine's messages are. Empty for our own programs.
 std::string wine_cause(const OutsideProgram& program, const RunResult& result,
-                       std::string_view program_folder);
+                       std::string_view compiler_folder);
 
 // The file in the compiler folder that Wine's messages are appended to.
-std::string wine_log(std::string_view program_folder);
+std::string wine_log(std::string_view compiler_folder);
+// The helper in the compiler folder that starts a Windows program of `machine` through Wine.
+std::string wine_start_helper(std::string_view compiler_folder, platform::WindowsMachine machine);
 
 }  // namespace generator
