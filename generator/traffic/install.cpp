@@ -136,9 +136,10 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
     };
 
     // Every check of the programs comes before the first change.
-    const GenerationPrograms programs = prepare_programs(
-        edition, request.program_folder, request.simulator_folder, outcome.installed_file, run);
-    if (!programs.ready()) return stop_early(InstallStatus::ProgramsUnusable, programs.message);
+    const auto prepared = prepare_programs(edition, request.program_folder,
+                                           request.simulator_folder, outcome.installed_file, run);
+    if (!prepared) return stop_early(InstallStatus::ProgramsUnusable, prepared.message());
+    const GenerationPrograms& programs = *prepared;
 
     switch (
         update_compiler_settings(edition, request.program_folder, main, programs.compiler_form)) {

@@ -11,6 +11,7 @@
 #include "generator/traffic/command_lines.h"
 #include "generator/traffic/path_form.h"
 #include "platform/program_kind.h"
+#include "platform/result.h"
 #include "platform/wine.h"
 
 namespace generator {
@@ -34,18 +35,18 @@ struct GenerationPrograms {
     PathForm compiler_form;  // also the form of the folder keys in the compiler's settings
     std::string first_run;
     std::string second_run;
-    std::string message;  // why the generation cannot start them; empty when it can
-
-    bool ready() const { return message.empty(); }
 };
 
 // Looks the programs up, builds both command lines and checks, for Windows programs, what they
 // need before anything runs: Wine, its 32-bit part for a 32-bit program (asked once through
 // `run`, with the 32-bit helper), a display for a program with a window, and a Windows form of
-// every path they get, in their command line and in the compiler's settings file.
-GenerationPrograms prepare_programs(const Edition& edition, std::string_view program_folder,
-                                    std::string_view simulator_folder,
-                                    std::string_view installed_file, const ProgramRunner& run);
+// every path they get, in their command line and in the compiler's settings file. Fails with why
+// the generation cannot start them; then no program of the generation has run.
+platform::Result<GenerationPrograms> prepare_programs(const Edition& edition,
+                                                      std::string_view program_folder,
+                                                      std::string_view simulator_folder,
+                                                      std::string_view installed_file,
+                                                      const ProgramRunner& run);
 
 // What Wine tells about a run of a Windows program that left no result, for the message: the
 // status it ended with and where Wine's messages are. Empty for our own programs.
