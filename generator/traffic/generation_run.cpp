@@ -1,6 +1,7 @@
 #include "generator/traffic/generation_run.h"
 
 #include "generator/traffic/clock_text.h"
+#include "generator/traffic/day_file.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
