@@ -150,9 +150,7 @@ void BM_RetimingAndDay(benchmark::State& state) {
         const auto result = generator::retime_flight_plans(edition, lines, code(0), 60, random);
         std::vector<generator::DayPlan> plans;
         plans.reserve(result.kept.size());
-        for (const auto& kept : result.kept) {
-            if (auto plan = generator::day_plan(kept.text, 60)) plans.push_back(std::move(*plan));
-        }
+        for (const auto& kept : result.kept) plans.push_back(kept.plan);
         benchmark::DoNotOptimize(plans.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));

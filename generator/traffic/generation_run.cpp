@@ -10,7 +10,7 @@ namespace generator {
 
 namespace {
 
-// The day the installed traffic is made of, from the plans handed to the installing run.
+// The day the installed traffic is made of: the plans as the re-timing kept them.
 TrafficDay installed_day(const GenerationRequest& request, const GenerationRun& run,
                          std::string made) {
     TrafficDay day;
@@ -20,9 +20,7 @@ TrafficDay installed_day(const GenerationRequest& request, const GenerationRun& 
     day.time_between = static_cast<int>(platform::leading_number(request.time_between_actions));
     day.time_on_ground = time_on_ground_minutes(request.time_on_ground);
     day.aircraft = run.input.aircraft_titles;
-    for (const std::string& line : run.install.installed_plans) {
-        if (auto plan = day_plan(line, day.time_on_ground)) day.plans.push_back(std::move(*plan));
-    }
+    day.plans = run.install.installed_plans;
     return day;
 }
 

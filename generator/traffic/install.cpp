@@ -84,10 +84,10 @@ std::string compiler_log(const CompilerFiles& files) {
 
 // The installed traffic as the re-timing handed it over, less the plans the installing run's
 // log says it skipped. `skipped` numbers the lines of the installing run's input, `entry_lines`
-// lines per plan there. The read-back lines of the installed plans go to `installed`.
+// lines per plan there. The installed plans go to `installed`.
 void count_installed(GenerationSummary& summary, const std::vector<RetimedPlan>& kept,
                      const std::map<size_t, std::string>& skipped, size_t entry_lines,
-                     std::vector<std::string>& installed) {
+                     std::vector<DayPlan>& installed) {
     std::set<size_t> dropped;
     for (const auto& [line, why] : skipped) {
         const size_t index = (line - 1) / entry_lines;
@@ -100,9 +100,9 @@ void count_installed(GenerationSummary& summary, const std::vector<RetimedPlan>&
     for (size_t i = 0; i < kept.size(); ++i) {
         if (dropped.count(i) != 0) continue;
         ++summary.flight_plans;
-        installed.push_back(kept[i].text);
+        installed.push_back(kept[i].plan);
         aircraft.insert(platform::ascii_upper(kept[i].aircraft));
-        partners.insert(platform::ascii_upper(kept[i].partner));
+        partners.insert(platform::ascii_upper(kept[i].plan.partner));
     }
     summary.aircraft = static_cast<int>(aircraft.size());
     summary.partner_airports = static_cast<int>(partners.size());

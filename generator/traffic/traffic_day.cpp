@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/text_helpers.h"
-
 namespace generator {
 
 namespace {
@@ -23,37 +21,7 @@ std::vector<DayCount> most_first(const std::map<std::string, int>& counts) {
     return out;
 }
 
-// The digits of an aircraft field such as "AC#12"; 0 when it holds none or too many.
-int aircraft_number(std::string_view field) {
-    int number = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9') continue;
-        if (number > 99999) return 0;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
-
 }  // namespace
-
-std::optional<DayPlan> day_plan(std::string_view compiled_line, int time_on_ground) {
-    std::vector<std::string_view> fields;
-    size_t from = 0;
-    for (size_t comma; (comma = compiled_line.find(',', from)) != std::string_view::npos;
-         from = comma + 1) {
-        fields.push_back(compiled_line.substr(from, comma - from));
-    }
-    fields.push_back(compiled_line.substr(from));
-    if (fields.size() < 8) return std::nullopt;
-    const auto times = retime(fields[5], fields[6], time_on_ground);
-    if (!times) return std::nullopt;
-    DayPlan plan;
-    plan.aircraft = aircraft_number(fields[0]);
-    plan.registration = std::string(fields[1]);
-    plan.partner = std::string(platform::trim_blanks(fields.back()));
-    plan.times = *times;
-    return plan;
-}
 
 DayFigures day_figures(const TrafficDay& day) {
     DayFigures figures;

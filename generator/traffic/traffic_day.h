@@ -5,10 +5,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "generator/traffic/clock_text.h"
@@ -61,10 +58,5 @@ struct DayFigures {
 };
 
 DayFigures day_figures(const TrafficDay& day);
-
-// The plan of a flight-plan line as the first compile run left it (17 fields, the first leg's
-// departure and arrival in fields 6 and 7), moved as the re-timing moves it; nothing when the
-// line holds no first-leg times.
-std::optional<DayPlan> day_plan(std::string_view compiled_line, int time_on_ground);
 
 }  // namespace generator

@@ -49,17 +49,6 @@ TEST(DayFigures, AnEmptyDayHasNothingOnTheGround) {
     EXPECT_TRUE(f.partners.empty());
 }
 
-TEST(DayPlan, IsTheCompiledLineMovedAsTheRetimingMovesIt) {
-    // Slot 5:00, the compiler worked out 100 minutes; time on ground 60.
-    const auto p = generator::day_plan(
-        "AC#2,FDD4711,50%,24h,IFR,5:00,6:40,250,F,1234,EDDF,17:00,0:00,260,F,777,EGLL ", 60);
-    ASSERT_TRUE(p);
-    EXPECT_EQ(*p, (DayPlan{2, "FDD4711", "EGLL", {200, 300, 360, 460}}));
-
-    EXPECT_FALSE(generator::day_plan("AC#2,FDD4711,50%,24h,IFR,5:00,640,250,F,1,EDDF,EGLL", 60));
-    EXPECT_FALSE(generator::day_plan("AC#2,FDD4711,5:00,6:40", 60));
-}
-
 TEST(StatusLine, TellsWhatWasInstalledOrWhyNothingWas) {
     generator::GenerationRun refused;
     refused.input.status = generator::GenerationStatus::Refused;
