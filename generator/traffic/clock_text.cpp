@@ -70,14 +70,6 @@ LegTimes retime(long long departure, long long arrival, int time_on_ground) {
     return t;
 }
 
-std::optional<LegTimes> retime(std::string_view departure, std::string_view arrival,
-                               int time_on_ground) {
-    const auto dep = clock_to_minutes(departure);
-    const auto arr = clock_to_minutes(arrival);
-    if (!dep || !arr) return std::nullopt;
-    return retime(*dep, *arr, time_on_ground);
-}
-
 int time_on_ground_minutes(std::string_view text) {
     return static_cast<int>(clamp_far_out(round_half_even(platform::leading_number(text))));
 }

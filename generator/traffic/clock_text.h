@@ -35,9 +35,6 @@ struct LegTimes {
 // Moves a compiled first leg (departure at the slot, arrival worked out by the compiler) so
 // that it lands at the slot, and adds the return leg after the time on ground.
 LegTimes retime(long long departure, long long arrival, int time_on_ground);
-// The same from the two clock texts; nothing when one of them holds no colon.
-std::optional<LegTimes> retime(std::string_view departure, std::string_view arrival,
-                               int time_on_ground);
 
 // The time on ground, in whole minutes, from the text of its box (its leading number).
 int time_on_ground_minutes(std::string_view text);

@@ -64,16 +64,16 @@ TEST(Retime, LandsAtTheSlotAndFliesBackAfterTheTimeOnGround) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto t = generator::retime(c.departure, c.arrival, 60);
-        ASSERT_TRUE(t);
-        EXPECT_EQ(minutes_to_clock(t->d1), c.d1);
-        EXPECT_EQ(minutes_to_clock(t->a1), c.a1);
-        EXPECT_EQ(minutes_to_clock(t->d2), c.d2);
-        EXPECT_EQ(minutes_to_clock(t->a2), c.a2);
-        EXPECT_EQ(minutes_to_clock(t->a1), c.departure);
+        const auto departure = clock_to_minutes(c.departure);
+        const auto arrival = clock_to_minutes(c.arrival);
+        ASSERT_TRUE(departure && arrival);
+        const auto t = generator::retime(*departure, *arrival, 60);
+        EXPECT_EQ(minutes_to_clock(t.d1), c.d1);
+        EXPECT_EQ(minutes_to_clock(t.a1), c.a1);
+        EXPECT_EQ(minutes_to_clock(t.d2), c.d2);
+        EXPECT_EQ(minutes_to_clock(t.a2), c.a2);
+        EXPECT_EQ(minutes_to_clock(t.a1), c.departure);
     }
-    EXPECT_EQ(generator::retime("500", "6:40", 60), std::nullopt);
-    EXPECT_EQ(generator::retime("5:00", "", 60), std::nullopt);
 }
 
 TEST(RandomUpto, WholePartOfNTimesTheFractionPlusOne) {
