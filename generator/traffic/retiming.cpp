@@ -125,12 +125,12 @@ std::vector<std::string> schedule_entry_of(const ReadBack& read, std::string_vie
 RetimedPlan kept_plan(size_t number, const ReadBack& read) {
     const std::string_view line = read.line;
     const std::string_view aircraft = line.substr(0, read.commas[0]);
-    RetimedPlan plan{number, std::string(line), std::string(platform::trim_blanks(aircraft)), {}};
-    plan.plan.aircraft = aircraft_number(aircraft);
-    plan.plan.registration = std::string(read.after_comma(0));
-    plan.plan.partner = std::string(platform::trim_blanks(line.substr(line.rfind(',') + 1)));
-    plan.plan.times = read.times;
-    return plan;
+    const std::string_view partner = line.substr(line.rfind(',') + 1);
+    return {number,
+            std::string(line),
+            std::string(platform::trim_blanks(aircraft)),
+            {aircraft_number(aircraft), std::string(read.after_comma(0)),
+             std::string(platform::trim_blanks(partner)), read.times}};
 }
 
 // Re-times one read-back line: its output lines go to `out` and its plan to `kept`; the reason
