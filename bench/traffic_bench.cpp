@@ -1,14 +1,19 @@
 // One FSX-edition generation up to the hand-over to the compiler (2,000 checked airports out of
 // a list of 24,000, 500 checked aircraft, one minute between actions), against writing a file
 // of the same size in the same run. The counter vs_write is generation time / write time.
+// Then the re-timing of a full day's compiled flight plans (720, one minute between actions) in
+// each edition, with the installed day's plans made from what it keeps.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench/peak_memory.h"
 #include "generator/traffic/generation.h"
+#include "generator/traffic/retiming.h"
+#include "generator/traffic/traffic_day.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -118,6 +123,39 @@ void BM_FsxGenerationVsWrite(benchmark::State& state) {
     bench_support::report_peak_memory(state, peak_start, input);
 }
 BENCHMARK(BM_FsxGenerationVsWrite)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A day's flight plans as the first compile run gives them back: a slot every two minutes, the
+// compiler's flight times between 40 and 400 minutes, every 50th plan left untimed.
+std::vector<std::string> compiled_day() {
+    std::vector<std::string> lines;
+    for (int slot = 2, k = 0; slot < 1440; slot += 2, ++k) {
+        const int duration = 40 + (k * 37) % 361;
+        const bool untimed = k % 50 == 49;
+        const std::string departure = generator::minutes_to_clock(slot);
+        const std::string arrival = untimed ? "0:00" : generator::minutes_to_clock(slot + duration);
+        lines.push_back("AC#" + std::to_string(1 + k % 500) + ",N" + std::to_string(1000 + k) +
+                        ",50%,24h,IFR," + departure + "," + arrival + ",250,F," +
+                        std::to_string(1 + k) + "," + code(0) + ",13:00,0:00,260,F," +
+                        std::to_string(2 + k) + "," + code(1 + k % 2000));
+    }
+    return lines;
+}
+
+void BM_RetimingAndDay(benchmark::State& state) {
+    const auto edition =
+        state.range(0) == 0 ? generator::EditionKind::Fs2004 : generator::EditionKind::Fsx;
+    const std::vector<std::string> lines = compiled_day();
+    generator::SeededRandom random;
+    for (auto _ : state) {
+        const auto result = generator::retime_flight_plans(edition, lines, code(0), 60, random);
+        std::vector<generator::DayPlan> plans;
+        plans.reserve(result.kept.size());
+        for (const auto& kept : result.kept) plans.push_back(kept.plan);
+        benchmark::DoNotOptimize(plans.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
+}
+BENCHMARK(BM_RetimingAndDay)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "platform/text_helpers.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace platform {
 
 namespace {
@@ -59,6 +62,61 @@ bool has_control_character(std::string_view text) {
         if (byte < 0x20 || byte == 0x7f) return true;
     }
     return false;
+}
+
+std::string LeadingNumber::text() const {
+    std::string out = negative ? "-" : "";
+    out += significand;
+    if (!exponent.empty()) {
+        out += exponent_negative ? "e-" : "e";
+        out += exponent;
+    }
+    return out;
+}
+
+std::optional<LeadingNumber> read_leading_number(std::string_view text) {
+    size_t i = 0;
+    const auto skip_blanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    };
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto sign = [&](bool& negative) {
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    };
+    LeadingNumber number;
+    skip_blanks();
+    sign(number.negative);
+    bool digits = false;
+    bool point = false;
+    for (skip_blanks(); i < text.size(); ++i, skip_blanks()) {
+        const char c = text[i];
+        if (is_digit(c)) {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        number.significand += c;
+    }
+    if (!digits) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        ++i;
+        skip_blanks();
+        bool negative = false;
+        sign(negative);
+        for (skip_blanks(); i < text.size() && is_digit(text[i]); ++i, skip_blanks())
+            number.exponent += text[i];
+        number.exponent_negative = negative && !number.exponent.empty();
+    }
+    return number;
+}
+
+double leading_number(std::string_view text) {
+    const auto number = read_leading_number(text);
+    if (!number) return 0.0;
+    const double value = std::strtod(number->text().c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0;
 }
 
 }  // namespace platform

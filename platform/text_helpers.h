@@ -1,9 +1,10 @@
-// Trimming, upper-casing and case-insensitive comparison of single-byte texts. The variants
-// differ on purpose and are named for it: blanks only or blanks and tabs; ASCII letters only
-// (as the simulators' keys and file names are compared) or the Latin-1 letters too (as the
-// generator's list searches compare them).
+// Trimming, upper-casing and case-insensitive comparison of single-byte texts, and the number a
+// text begins with. The variants differ on purpose and are named for it: blanks only or blanks
+// and tabs; ASCII letters only (as the simulators' keys and file names are compared) or the
+// Latin-1 letters too (as the generator's list searches compare them).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,26 @@ bool equals_ignore_case(std::string_view a, std::string_view b);
 // True when the text holds a control character (a byte below 0x20, or 0x7F).
 bool has_control_character(std::string_view text);
 int compare_ignore_case(std::string_view a, std::string_view b);
+
+// The number a text begins with, as written, read by one rule wherever a text is taken as a
+// number (an aircraft's cruise speed, the catalogue's speed field, the time boxes and the clock
+// texts of the flight plans): blanks and tabs are skipped before it and anywhere inside it
+// ("1 50" reads 150); then come an optional sign, digits with at most one decimal point, and an
+// exponent ('e', 'E', 'd' or 'D', an optional sign, digits) that counts only when a digit
+// follows its letter. Reading stops at the first other character.
+struct LeadingNumber {
+    bool negative = false;
+    std::string significand;  // its digits, with the decimal point where it stands: "450.5", ".6"
+    bool exponent_negative = false;
+    std::string exponent;  // the exponent's digits; empty without an exponent
+
+    // As a C number text for strtod or from_chars: "-450.5e-2".
+    std::string text() const;
+};
+// Nothing when the text begins with no digit (after a sign or a decimal point at most).
+std::optional<LeadingNumber> read_leading_number(std::string_view text);
+
+// The value of the leading number; 0 when there is none or it lies beyond a double's range.
+double leading_number(std::string_view text);
 
 }  // namespace platform

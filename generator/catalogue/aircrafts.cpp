@@ -30,10 +30,6 @@ constexpr std::size_t kMaxFs2004Titles = 201;
 constexpr std::uint64_t kMaxConfigSize = std::uint64_t{4} << 20;
 constexpr std::uint64_t kMaxFlightModelSize = std::uint64_t{16} << 20;
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Keys are found by a prefix test on the upper-cased line; nothing after the prefix counts.
 bool has_key(std::string_view line, std::string_view key) {
     if (line.size() < key.size()) return false;
@@ -158,70 +154,38 @@ struct FileCloser {
 }  // namespace
 
 std::optional<std::int16_t> cruise_speed_value(std::string_view value) {
-    std::size_t i = 0;
-    const auto skip_spaces = [&] {
-        while (i < value.size() && value[i] == ' ') ++i;
-    };
-    // The leading number: sign, digits with one decimal point, exponent; blanks inside skipped.
-    skip_spaces();
-    bool negative = false;
-    if (i < value.size() && (value[i] == '+' || value[i] == '-')) {
-        negative = value[i] == '-';
-        ++i;
-    }
-    std::string mantissa;
-    bool point = false;
+    const auto number = platform::read_leading_number(value);
+    if (!number) return 0;
     // Decimal order of the leading significant digit: the value lies in [10^(order-1), 10^order).
     long long order = 0;
     bool significant = false;
-    for (skip_spaces(); i < value.size(); ++i, skip_spaces()) {
-        const char c = value[i];
-        if (is_digit(c)) {
-            if (c != '0') significant = true;
-            if (!point && significant) ++order;
-            if (point && !significant) --order;
-        } else if (c == '.' && !point) {
+    bool point = false;
+    for (const char c : number->significand) {
+        if (c == '.') {
             point = true;
-        } else {
-            break;
+            continue;
         }
-        mantissa += c;
+        if (c != '0') significant = true;
+        if (!point && significant) ++order;
+        if (point && !significant) --order;
     }
-    if (!significant) return 0;  // no number, or zero
+    if (!significant) return 0;  // zero
 
     long long exponent = 0;
-    std::string exponent_text;
-    bool exponent_negative = false;
-    if (i < value.size() && (value[i] == 'e' || value[i] == 'E')) {
-        ++i;
-        skip_spaces();
-        if (i < value.size() && (value[i] == '+' || value[i] == '-')) {
-            exponent_negative = value[i] == '-';
-            ++i;
-        }
-        for (skip_spaces(); i < value.size() && is_digit(value[i]); ++i, skip_spaces()) {
-            exponent_text += value[i];
-            // Saturates far beyond any order that could matter below.
-            if (exponent < 1'000'000) exponent = exponent * 10 + (value[i] - '0');
-        }
-        // An "E" without digits is no exponent.
-        if (exponent_negative) exponent = -exponent;
+    for (const char c : number->exponent) {
+        // Saturates far beyond any order that could matter below.
+        if (exponent < 1'000'000) exponent = exponent * 10 + (c - '0');
     }
-    order += exponent;
+    order += number->exponent_negative ? -exponent : exponent;
     // Below 0.1 the number rounds to 0; from 100000 on it is out of range. Between the two, the
     // double parse neither overflows nor underflows.
     if (order < 0) return 0;
     if (order > 5) return std::nullopt;
 
-    std::string number = mantissa;
-    if (!exponent_text.empty()) {
-        number += exponent_negative ? "e-" : "e";
-        number += exponent_text;
-    }
+    const std::string text = number->text();
     double x = 0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), x);
-    if (ec != std::errc() || end != number.data() + number.size()) return 0;
-    if (negative) x = -x;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), x);
+    if (ec != std::errc() || end != text.data() + text.size()) return 0;
 
     // Halves go to the even neighbour.
     double r = std::floor(x);

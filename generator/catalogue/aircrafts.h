@@ -31,8 +31,9 @@ struct CatalogueScan {
 CatalogueScan scan_aircraft_folder(const Edition& edition, std::string_view aircraft_folder,
                                    std::string_view catalogue_path);
 
-// The cruise speed a CRUISE_SPEED value stands for: its leading number rounded to the nearest
-// whole number, halves to even; nothing when that lies outside the signed 16-bit range.
+// The cruise speed a CRUISE_SPEED value stands for: its leading number (platform's
+// read_leading_number) rounded to the nearest whole number, halves to even; nothing when that
+// lies outside the signed 16-bit range.
 std::optional<std::int16_t> cruise_speed_value(std::string_view value);
 
 // The flight-model test for AI aircraft: the first byte 5 after the first "SIM1" (any case; from

@@ -13,7 +13,7 @@ namespace generator {
 namespace {
 
 std::string clamp_time(std::string_view text, double low, double high) {
-    const double value = leading_number(text);
+    const double value = platform::leading_number(text);
     if (value < low) return std::to_string(static_cast<int>(low));
     if (value > high) return std::to_string(static_cast<int>(high));
     return std::string(text);
@@ -49,9 +49,9 @@ std::string clamp_time_on_ground(std::string_view text) {
 }
 
 std::string planes_on_ground(std::string_view time_on_ground, std::string_view time_between) {
-    const double between = leading_number(time_between);
+    const double between = platform::leading_number(time_between);
     if (!(between > 0)) return "0";
-    const double planes = std::floor(leading_number(time_on_ground) / between / 2);
+    const double planes = std::floor(platform::leading_number(time_on_ground) / between / 2);
     if (!std::isfinite(planes)) return "0";
     char text[400];
     std::snprintf(text, sizeof text, "%.0f", planes);

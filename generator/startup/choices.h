@@ -7,10 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// leading_number: the generation reads the time boxes with the same rules.
 #include "generator/startup/program_context.h"
 #include "generator/traffic/checked_list.h"
-#include "generator/traffic/clock_text.h"
 #include "generator/traffic/generation_run.h"
 #include "generator/traffic/text_list.h"
 

@@ -1,5 +1,7 @@
 #include "generator/startup/shellw.h"
 
+#include "generator/traffic/input_files.h"
+#include "generator/traffic/windows_programs.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/program_kind.h"
@@ -31,13 +33,9 @@ std::optional<platform::Process> start(std::string_view command_line, const Wine
         return platform::Process::start(*command, options);
     }
     if (!wine) wine = platform::find_wine(place->simulator_folder);
-    const std::string_view helper = header.machine == platform::WindowsMachine::I386
-                                        ? platform::kWineStartHelper32
-                                        : platform::kWineStartHelper;
-    return platform::start_through_wine(
-        *wine, platform::resolve_path(platform::join_path(place->compiler_folder, helper)),
-        command_line,
-        platform::resolve_path(platform::join_path(place->compiler_folder, "wine.log")));
+    return platform::start_through_wine(*wine,
+                                        wine_start_helper(place->compiler_folder, header.machine),
+                                        command_line, wine_log(place->compiler_folder));
 }
 
 }  // namespace
@@ -60,8 +58,7 @@ RunResult run_and_wait(std::string_view command_line, platform::UserInteraction&
 
 ProgramRunner program_runner(ProgramContext& context) {
     return [&context](std::string_view command_line) {
-        const WinePlace wine{platform::join_path(context.program_folder, "zandor") + "/",
-                             context.simulator_folder};
+        const WinePlace wine{compiler_folder(context.program_folder), context.simulator_folder};
         return run_and_wait(command_line, context.ui, context.edition.app_title,
                             context.dispatch_events, &wine);
     };

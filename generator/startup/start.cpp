@@ -136,7 +136,7 @@ void prepare_program_folder(ProgramContext& context, std::string_view folder) {
     if (file_exists(log)) platform::remove_file(log);
     // Scratch files of writes a crash cut short, the compiler's input files among them.
     platform::remove_stale_scratch_files_in(context.program_folder);
-    platform::remove_stale_scratch_files_in(context.file("zandor"));
+    platform::remove_stale_scratch_files_in(compiler_folder(context.program_folder));
 }
 
 platform::InstanceClaim claim_single_instance(const Edition& edition) {

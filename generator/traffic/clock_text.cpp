@@ -1,20 +1,12 @@
 #include "generator/traffic/clock_text.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/text_helpers.h"
 
 namespace generator {
 
 namespace {
-
-bool is_blank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Read-back times come from another program; a value this far out of the day is clamped so
 // that the arithmetic on it cannot overflow.
@@ -24,47 +16,6 @@ long long clamp_far_out(long long value) {
 }
 
 }  // namespace
-
-double leading_number(std::string_view text) {
-    size_t i = 0;
-    auto skip_blanks = [&] {
-        while (i < text.size() && is_blank(text[i])) ++i;
-    };
-    std::string number;
-    skip_blanks();
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
-    bool digits = false;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (is_digit(c)) {
-            number += c;
-            digits = true;
-        } else if (c == '.' && !point) {
-            number += c;
-            point = true;
-        } else if (!is_blank(c)) {
-            break;
-        }
-    }
-    if (!digits) return 0.0;
-    // An exponent counts only when digits follow it.
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-        size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
-        bool exponent_digits = false;
-        for (; j < text.size() && (is_digit(text[j]) || is_blank(text[j])); ++j) {
-            if (is_digit(text[j])) {
-                exponent += text[j];
-                exponent_digits = true;
-            }
-        }
-        if (exponent_digits) number += exponent;
-    }
-    const double value = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
-}
 
 long long round_half_even(double value) {
     if (!std::isfinite(value)) return 0;
@@ -92,8 +43,8 @@ std::optional<long long> clock_to_minutes(std::string_view clock) {
     const std::string_view hours = platform::trim_blanks(clock.substr(0, colon));
     const std::string_view minutes =
         platform::trim_blanks(clock.size() >= 2 ? clock.substr(clock.size() - 2) : clock);
-    return 60 * clamp_far_out(round_half_even(leading_number(hours))) +
-           clamp_far_out(round_half_even(leading_number(minutes)));
+    return 60 * clamp_far_out(round_half_even(platform::leading_number(hours))) +
+           clamp_far_out(round_half_even(platform::leading_number(minutes)));
 }
 
 std::string four_digit_time(std::string_view clock) {
@@ -119,16 +70,8 @@ LegTimes retime(long long departure, long long arrival, int time_on_ground) {
     return t;
 }
 
-std::optional<LegTimes> retime(std::string_view departure, std::string_view arrival,
-                               int time_on_ground) {
-    const auto dep = clock_to_minutes(departure);
-    const auto arr = clock_to_minutes(arrival);
-    if (!dep || !arr) return std::nullopt;
-    return retime(*dep, *arr, time_on_ground);
-}
-
 int time_on_ground_minutes(std::string_view text) {
-    return static_cast<int>(clamp_far_out(round_half_even(leading_number(text))));
+    return static_cast<int>(clamp_far_out(round_half_even(platform::leading_number(text))));
 }
 
 }  // namespace generator

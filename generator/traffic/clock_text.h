@@ -1,5 +1,6 @@
-// Numbers read from texts and the time arithmetic of a generation: times are whole minutes of
-// the day; a clock text is hours without a leading zero, a colon and two-digit minutes (0:05).
+// The time arithmetic of a generation: times are whole minutes of the day; a clock text is hours
+// without a leading zero, a colon and two-digit minutes (0:05). Texts are read as numbers by the
+// platform's leading_number.
 #pragma once
 
 #include <optional>
@@ -7,11 +8,6 @@
 #include <string_view>
 
 namespace generator {
-
-// The leading number of a text, 0 when it has none: blanks before it are skipped, then an
-// optional sign, digits with an optional decimal point and an optional exponent; blanks between
-// the digits are skipped ("1 50" reads 150).
-double leading_number(std::string_view text);
 
 // The nearest whole number, a half going to the even neighbour (2.5 gives 2, 3.5 gives 4).
 long long round_half_even(double value);
@@ -39,9 +35,6 @@ struct LegTimes {
 // Moves a compiled first leg (departure at the slot, arrival worked out by the compiler) so
 // that it lands at the slot, and adds the return leg after the time on ground.
 LegTimes retime(long long departure, long long arrival, int time_on_ground);
-// The same from the two clock texts; nothing when one of them holds no colon.
-std::optional<LegTimes> retime(std::string_view departure, std::string_view arrival,
-                               int time_on_ground);
 
 // The time on ground, in whole minutes, from the text of its box (its leading number).
 int time_on_ground_minutes(std::string_view text);

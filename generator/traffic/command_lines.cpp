@@ -1,5 +1,6 @@
 #include "generator/traffic/command_lines.h"
 
+#include "generator/traffic/input_files.h"
 #include "platform/paths.h"
 
 namespace generator {
@@ -12,35 +13,42 @@ std::string quoted(std::string_view text) {
 
 }  // namespace
 
-std::string in_program_folder(std::string_view program_folder, std::string_view relative) {
-    return platform::with_trailing_separator(std::string(program_folder)) +
-           platform::native_separators(relative);
+platform::Result<std::string> compiler_command_line(std::string_view compiler_folder,
+                                                    std::string_view target_folder,
+                                                    bool keep_arrivals, const PathForm& form) {
+    const auto paths = form.paths({platform::join_path(compiler_folder, kCompilerProgram),
+                                   std::string(compiler_folder), std::string(target_folder)});
+    if (!paths) return platform::Failure{paths.message()};
+    const std::string& program = (*paths)[0];
+    return (form.windows() ? program : quoted(program)) + " /sf" + quoted((*paths)[1]) +
+           (keep_arrivals ? " /co /na /tf" : " /co /tf") + quoted((*paths)[2]);
 }
 
-std::string compiler_command_line(std::string_view program_folder, std::string_view target_folder,
-                                  bool keep_arrivals, const PathForm& form) {
-    const std::string program = form.path(in_program_folder(program_folder, "zandor\\zandor.exe"));
-    return (form.windows() ? program : quoted(program)) + " /sf" +
-           quoted(form.path(in_program_folder(program_folder, "zandor\\"))) +
-           (keep_arrivals ? " /co /na /tf" : " /co /tf") + quoted(form.path(target_folder));
-}
-
-std::string database_builder_command_line(std::string_view program_folder,
-                                          std::string_view installed_file, const PathForm& form) {
-    const auto in_folder = [&](std::string_view relative) {
-        return quoted(form.path(in_program_folder(program_folder, relative)));
+platform::Result<std::string> database_builder_command_line(std::string_view program_folder,
+                                                            std::string_view compiler_folder,
+                                                            std::string_view installed_file,
+                                                            const PathForm& form) {
+    const auto in_compiler = [&](std::string_view name) {
+        return platform::join_path(compiler_folder, name);
     };
-    return in_folder("zandor\\TrafficDatabaseBuilder.exe") +
-           " /Airports=" + in_folder("zandor\\airports_Temp.dat") +
-           " /countries=" + in_folder("countries_regions.csv") +
-           " /AircraftTypes=" + in_folder("zandor\\aircraft_Temp.dat") +
-           " /Schedules=" + in_folder("zandor\\Flightplans_Temp.dat") +
-           " /Output=" + quoted(form.path(installed_file)) + " /AutoSchedule=No" +
-           " /log=" + in_folder("logfile.txt");
+    const auto paths = form.paths({
+        in_compiler(kDatabaseBuilderProgram),
+        in_compiler("airports_Temp.dat"),
+        platform::join_path(program_folder, "countries_regions.csv"),
+        in_compiler("aircraft_Temp.dat"),
+        in_compiler("Flightplans_Temp.dat"),
+        std::string(installed_file),
+        platform::join_path(program_folder, "logfile.txt"),
+    });
+    if (!paths) return platform::Failure{paths.message()};
+    const auto& p = *paths;
+    return quoted(p[0]) + " /Airports=" + quoted(p[1]) + " /countries=" + quoted(p[2]) +
+           " /AircraftTypes=" + quoted(p[3]) + " /Schedules=" + quoted(p[4]) +
+           " /Output=" + quoted(p[5]) + " /AutoSchedule=No" + " /log=" + quoted(p[6]);
 }
 
 std::string airport_list_builder_command_line(std::string_view program_folder, bool fsx) {
-    return quoted(in_program_folder(program_folder, "zandor\\Quarnel.exe")) +
+    return quoted(platform::join_path(compiler_folder(program_folder), "Quarnel.exe")) +
            (fsx ? " /cx /df" : " /c4 /df") +
            quoted(platform::with_trailing_separator(std::string(program_folder)));
 }

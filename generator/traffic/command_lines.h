@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "generator/traffic/path_form.h"
+#include "platform/result.h"
 
 namespace generator {
 
@@ -29,15 +30,22 @@ struct RunResult {
 // run_and_wait.
 using ProgramRunner = std::function<RunResult(std::string_view command_line)>;
 
-// A path in the program folder, written with '\' as the programs' own texts name it.
-std::string in_program_folder(std::string_view program_folder, std::string_view relative);
+// The programs of the compiler folder that a generation starts.
+inline constexpr std::string_view kCompilerProgram = "zandor.exe";
+inline constexpr std::string_view kDatabaseBuilderProgram = "TrafficDatabaseBuilder.exe";
 
-// With a Windows form, every path goes through `form`; check form.failed() afterwards.
-std::string compiler_command_line(std::string_view program_folder, std::string_view target_folder,
-                                  bool keep_arrivals, const PathForm& form = PathForm());
-std::string database_builder_command_line(std::string_view program_folder,
-                                          std::string_view installed_file,
-                                          const PathForm& form = PathForm());
+// The traffic compiler's run with the compiler folder as its source. Every path goes through
+// `form`; the line fails as the first path that has no Windows form fails.
+platform::Result<std::string> compiler_command_line(std::string_view compiler_folder,
+                                                    std::string_view target_folder,
+                                                    bool keep_arrivals,
+                                                    const PathForm& form = PathForm());
+// The FSX edition's database builder: its inputs in the compiler folder, the countries file and
+// its log in the program folder. Paths and failure as above.
+platform::Result<std::string> database_builder_command_line(std::string_view program_folder,
+                                                            std::string_view compiler_folder,
+                                                            std::string_view installed_file,
+                                                            const PathForm& form = PathForm());
 // The airport list builder's automatic run for the edition's simulator (/c4 FS2004, /cx FSX),
 // writing its list (and in FSX the airport database) into the program folder.
 std::string airport_list_builder_command_line(std::string_view program_folder, bool fsx = false);

@@ -18,14 +18,16 @@ namespace {
 const std::string kSimulatorFolderKey = "FS2004Folder=";
 
 // Writes the transformed lines of the settings file to the scratch file `temp`, then puts it in
-// the settings file's place.
+// the settings file's place. A transform that fails leaves the file as it was.
 template <typename Transform>
 SettingsUpdateStatus rewrite_settings(const CompilerFiles& files, const Transform& transform) {
     // The compiler reads the file as a profile file, for which a lone line feed ends a line too;
     // taken as part of a line it would merge keys and lose them on the rewrite.
     const auto lines = platform::read_lines(files.settings, platform::LineBreaks::CrOrLf);
     if (!lines) return SettingsUpdateStatus::CannotRead;
-    if (!platform::write_lines(files.scratch, transform(*lines))) {
+    const platform::Result<std::vector<std::string>> written = transform(*lines);
+    if (!written) return SettingsUpdateStatus::CannotWrite;
+    if (!platform::write_lines(files.scratch, *written)) {
         return SettingsUpdateStatus::CannotWrite;
     }
     // Renaming over the old file replaces it in one step, so no moment is left without it.
@@ -64,8 +66,8 @@ std::vector<std::string> updated_settings_lines(const Edition& edition,
     return out;
 }
 
-std::vector<std::string> with_folder_keys_in(const std::vector<std::string>& lines,
-                                             const PathForm& form) {
+platform::Result<std::vector<std::string>> with_folder_keys_in(
+    const std::vector<std::string>& lines, const PathForm& form) {
     static constexpr std::array<std::string_view, 3> kFolderKeys = {
         "FS2004FOLDER", "USERDEFINEDSOURCEFOLDER", "USERDEFINEDTRAFFICFOLDER"};
     std::vector<std::string> out;
@@ -86,7 +88,9 @@ std::vector<std::string> with_folder_keys_in(const std::vector<std::string>& lin
             out.push_back(line);
             continue;
         }
-        out.push_back(std::string(key) + "=" + form.settings_value(form.native_value(value)));
+        const auto written = form.settings_value(form.native_value(value));
+        if (!written) return platform::Failure{written.message()};
+        out.push_back(std::string(key) + "=" + *written);
     }
     return out;
 }
@@ -103,9 +107,12 @@ SettingsUpdateStatus update_compiler_settings(const Edition& edition,
 
 std::vector<std::string> fsx_compiler_settings(std::string_view program_folder,
                                                std::string_view simulator_folder) {
+    // This file spells the compiler folder with a capital letter; the simulator's file system
+    // finds the folder in either case.
+    std::string name(kCompilerFolderName);
+    name.front() = platform::ascii_upper(name.front());
     const std::string compiler_folder =
-        platform::with_trailing_separator(std::string(program_folder)) +
-        platform::native_separators("Zandor\\");
+        platform::with_trailing_separator(platform::join_path(program_folder, name));
     return {
         "[General]",
         "UserDefinedSourceFolder=" + compiler_folder,
@@ -148,7 +155,8 @@ SettingsUpdateStatus point_compiler_at_simulator(const Edition& edition,
                    : SettingsUpdateStatus::CannotWrite;
     }
     return rewrite_settings(files, [&](const std::vector<std::string>& lines) {
-        return with_simulator_folder(lines, simulator_folder);
+        return platform::Result<std::vector<std::string>>(
+            with_simulator_folder(lines, simulator_folder));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "generator/traffic/generation_run.h"
 
 #include "generator/traffic/clock_text.h"
+#include "generator/traffic/day_file.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
@@ -9,19 +10,17 @@ namespace generator {
 
 namespace {
 
-// The day the installed traffic is made of, from the plans handed to the installing run.
+// The day the installed traffic is made of: the plans as the re-timing kept them.
 TrafficDay installed_day(const GenerationRequest& request, const GenerationRun& run,
                          std::string made) {
     TrafficDay day;
     day.main_airport = std::string(platform::trim_blanks(request.main_airport));
     day.traffic_file = platform::file_name_of(run.install.installed_file);
     day.made = std::move(made);
-    day.time_between = static_cast<int>(leading_number(request.time_between_actions));
+    day.time_between = static_cast<int>(platform::leading_number(request.time_between_actions));
     day.time_on_ground = time_on_ground_minutes(request.time_on_ground);
     day.aircraft = run.input.aircraft_titles;
-    for (const std::string& line : run.install.installed_plans) {
-        if (auto plan = day_plan(line, day.time_on_ground)) day.plans.push_back(std::move(*plan));
-    }
+    day.plans = run.install.installed_plans;
     return day;
 }
 

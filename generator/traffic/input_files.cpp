@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "generator/traffic/clock_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
 
 namespace generator {
 
+std::string compiler_folder(std::string_view program_folder) {
+    return platform::with_trailing_separator(
+        platform::join_path(program_folder, kCompilerFolderName));
+}
+
 CompilerFiles compiler_files(const Edition& edition, std::string_view program_folder,
                              std::string_view main_airport) {
     CompilerFiles f;
-    f.compiler_folder =
-        platform::with_trailing_separator(platform::join_path(program_folder, "zandor"));
+    f.compiler_folder = compiler_folder(program_folder);
     auto in_compiler = [&](std::string_view name) {
         return platform::join_path(f.compiler_folder, name);
     };
@@ -64,7 +67,7 @@ std::string aircraft_type_line(int number, std::string_view title, long long cru
 }
 
 long long compiler_cruise_speed(std::string_view speed_text) {
-    const double speed = std::trunc(leading_number(speed_text) * 0.38);
+    const double speed = std::trunc(platform::leading_number(speed_text) * 0.38);
     // The catalogue holds 16-bit speeds; anything wider is not a speed worth a larger type.
     return static_cast<long long>(std::clamp(speed, -1.0e15, 1.0e15));
 }

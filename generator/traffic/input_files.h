@@ -14,10 +14,17 @@
 
 namespace generator {
 
+// The name of the compiler folder in the program folder.
+inline constexpr std::string_view kCompilerFolderName = "zandor";
+
+// The compiler folder, with a trailing separator: the traffic compiler with its settings and
+// input files, the other outside programs and Wine's start helpers lie there.
+std::string compiler_folder(std::string_view program_folder);
+
 // Full paths of the files a generation writes, reads and removes. Paths left empty do not
 // exist in the edition.
 struct CompilerFiles {
-    std::string compiler_folder;   // "zandor" in the program folder, with a trailing separator
+    std::string compiler_folder;   // compiler_folder(program folder)
     std::string airports;          // airports file
     std::string airport_database;  // FSX: airport database file
     std::string aircraft;          // aircraft file

@@ -84,10 +84,10 @@ std::string compiler_log(const CompilerFiles& files) {
 
 // The installed traffic as the re-timing handed it over, less the plans the installing run's
 // log says it skipped. `skipped` numbers the lines of the installing run's input, `entry_lines`
-// lines per plan there. The read-back lines of the installed plans go to `installed`.
+// lines per plan there. The installed plans go to `installed`.
 void count_installed(GenerationSummary& summary, const std::vector<RetimedPlan>& kept,
                      const std::map<size_t, std::string>& skipped, size_t entry_lines,
-                     std::vector<std::string>& installed) {
+                     std::vector<DayPlan>& installed) {
     std::set<size_t> dropped;
     for (const auto& [line, why] : skipped) {
         const size_t index = (line - 1) / entry_lines;
@@ -100,9 +100,9 @@ void count_installed(GenerationSummary& summary, const std::vector<RetimedPlan>&
     for (size_t i = 0; i < kept.size(); ++i) {
         if (dropped.count(i) != 0) continue;
         ++summary.flight_plans;
-        installed.push_back(kept[i].text);
+        installed.push_back(kept[i].plan);
         aircraft.insert(platform::ascii_upper(kept[i].aircraft));
-        partners.insert(platform::ascii_upper(kept[i].partner));
+        partners.insert(platform::ascii_upper(kept[i].plan.partner));
     }
     summary.aircraft = static_cast<int>(aircraft.size());
     summary.partner_airports = static_cast<int>(partners.size());
@@ -136,9 +136,10 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
     };
 
     // Every check of the programs comes before the first change.
-    const GenerationPrograms programs = prepare_programs(
-        edition, request.program_folder, request.simulator_folder, outcome.installed_file, run);
-    if (!programs.ready()) return stop_early(InstallStatus::ProgramsUnusable, programs.message);
+    const auto prepared = prepare_programs(edition, request.program_folder,
+                                           request.simulator_folder, outcome.installed_file, run);
+    if (!prepared) return stop_early(InstallStatus::ProgramsUnusable, prepared.message());
+    const GenerationPrograms& programs = *prepared;
 
     switch (
         update_compiler_settings(edition, request.program_folder, main, programs.compiler_form)) {
@@ -164,7 +165,7 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
         return stop_early(InstallStatus::FlightPlansMissing,
                           "The traffic compiler left no flight plans:\n" + files.flight_plans +
                               "\nThe generation has stopped." +
-                              wine_cause(programs.compiler, first, request.program_folder));
+                              wine_cause(programs.compiler, first, files.compiler_folder));
     }
     // The first run's reasons, before the second run of the FS2004 edition replaces its log.
     const std::map<size_t, std::string> first_run_skips =
@@ -227,7 +228,7 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
             message += "\nThe file there is the earlier one; it was not written again.";
         }
         message += "\nSee " + installing_log;
-        message += wine_cause(programs.installer, second, request.program_folder);
+        message += wine_cause(programs.installer, second, files.compiler_folder);
         return stop(outcome, InstallStatus::NotInstalled, std::move(message));
     }
 

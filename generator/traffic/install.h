@@ -52,9 +52,8 @@ struct InstallOutcome {
     // What was installed: complete when installed(); the plans left out are known once the
     // re-timing has run.
     GenerationSummary summary;
-    // The flight-plan lines, as the first compile run gave them back, of the plans in the
-    // installed traffic; set when installed().
-    std::vector<std::string> installed_plans;
+    // The plans in the installed traffic, as re-timed; set when installed().
+    std::vector<DayPlan> installed_plans;
 
     bool installed() const { return status == InstallStatus::Installed; }
 };

@@ -5,35 +5,40 @@
 
 namespace generator {
 
-std::string PathForm::path(std::string_view native) const {
+platform::Result<std::string> PathForm::path(std::string_view native) const {
     if (!windows_) return std::string(native);
     platform::WindowsPath converted = platform::to_windows_path(drives_, native);
-    if (converted.error != platform::WindowsPathError::None && failed_path_.empty()) {
-        failed_path_ = std::string(native);
-        error_ = converted.error;
-    }
-    return converted.text;
+    if (converted.error == platform::WindowsPathError::None) return std::move(converted.text);
+    const char* why = converted.error == platform::WindowsPathError::NoDrive
+                          ? "no drive of the Wine prefix leads to it"
+                          : "a name in it holds a character that Windows programs cannot read "
+                            "(< > : \" | ? * \\, or one outside code page 1252)";
+    return platform::Failure{std::string(native) + "\n(" + why + ")"};
 }
 
-std::string PathForm::settings_value(std::string_view native) const {
-    const std::string written = path(native);
-    if (!windows_) return written;
+platform::Result<std::vector<std::string>> PathForm::paths(
+    const std::vector<std::string>& natives) const {
+    std::vector<std::string> written;
+    written.reserve(natives.size());
+    for (const std::string& native : natives) {
+        auto one = path(native);
+        if (!one) return platform::Failure{one.message()};
+        written.push_back(std::move(one).value());
+    }
+    return written;
+}
+
+platform::Result<std::string> PathForm::settings_value(std::string_view native) const {
+    auto written = path(native);
+    if (!windows_ || !written) return written;
     // path() has refused every character the code page lacks.
-    return platform::utf8_to_cp1252(written).value_or(std::string());
+    return platform::utf8_to_cp1252(*written).value_or(std::string());
 }
 
 std::string PathForm::native_value(std::string_view value) const {
     if (!platform::is_windows_path(value)) return std::string(value);
     return platform::to_native_path(drives_, platform::cp1252_to_utf8(value))
         .value_or(std::string(value));
-}
-
-std::string PathForm::failure() const {
-    const char* why = error_ == platform::WindowsPathError::NoDrive
-                          ? "no drive of the Wine prefix leads to it"
-                          : "a name in it holds a character that Windows programs cannot read "
-                            "(< > : \" | ? * \\, or one outside code page 1252)";
-    return failed_path_ + "\n(" + why + ")";
 }
 
 }  // namespace generator

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "platform/result.h"
 #include "platform/wine.h"
 
 namespace generator {
@@ -20,25 +22,20 @@ class PathForm {
 
     bool windows() const { return windows_; }
 
-    // A path of this system as the program reads it. A path that has no Windows form gives
-    // empty text, and the first such path is kept for the message.
-    std::string path(std::string_view native) const;
+    // A path of this system as the program reads it. A path that has no Windows form fails with
+    // "<path>" and why it cannot reach a Windows program, on two lines.
+    platform::Result<std::string> path(std::string_view native) const;
+    // path() of each, in order; fails as the first path that fails.
+    platform::Result<std::vector<std::string>> paths(const std::vector<std::string>& natives) const;
     // A folder value for the program's settings file: path(), in code page 1252 for Windows.
-    std::string settings_value(std::string_view native) const;
+    platform::Result<std::string> settings_value(std::string_view native) const;
     // A folder value of the settings file in either form, as a path of this system; a Windows
     // path on no drive of the map stays as it is.
     std::string native_value(std::string_view value) const;
 
-    bool failed() const { return !failed_path_.empty(); }
-    // "<path>" and why it cannot reach a Windows program.
-    std::string failure() const;
-
   private:
     platform::DriveMap drives_;
     bool windows_ = false;
-    // The first path without a Windows form; kept by the const writers, which build lines.
-    mutable std::string failed_path_;
-    mutable platform::WindowsPathError error_ = platform::WindowsPathError::None;
 };
 
 }  // namespace generator

@@ -27,49 +27,58 @@ std::string_view between(std::string_view line, size_t open, size_t close) {
     return line.substr(open + 1, close - open - 1);
 }
 
-// A read-back line's comma positions and its first leg (departure in field 6, arrival in
-// field 7) re-timed.
+// The digits of an aircraft field such as "AC#12"; 0 when it holds none or too many.
+int aircraft_number(std::string_view field) {
+    int number = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9') continue;
+        if (number > 99999) return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// A read-back line, parsed once: its first thirteen commas, its first leg's departure and
+// arrival (fields 6 and 7) in minutes, and both legs re-timed from them.
 struct ReadBack {
+    std::string_view line;
     std::array<size_t, 13> commas;
+    long long departure = 0;
+    long long arrival = 0;
     LegTimes times;
+
+    // Field k + 1, between comma k and comma k + 1 (from 0).
+    std::string_view after_comma(size_t k) const { return between(line, commas[k], commas[k + 1]); }
 };
+
 std::optional<ReadBack> read_back(std::string_view line, int time_on_ground) {
     const auto commas = first_commas(line);
     if (!commas) return std::nullopt;
-    const auto& c = *commas;
-    const auto times = retime(between(line, c[4], c[5]), between(line, c[5], c[6]), time_on_ground);
-    if (!times) return std::nullopt;
-    return ReadBack{c, *times};
+    ReadBack read{line, *commas};
+    const auto departure = clock_to_minutes(read.after_comma(4));
+    const auto arrival = clock_to_minutes(read.after_comma(5));
+    if (!departure || !arrival) return std::nullopt;
+    read.departure = *departure;
+    read.arrival = *arrival;
+    read.times = retime(*departure, *arrival, time_on_ground);
+    return read;
 }
 
-// Minutes from the first leg's departure to its arrival, an arrival after midnight included.
-long long flight_duration(std::string_view departure, std::string_view arrival) {
-    const long long minutes = *clock_to_minutes(arrival) - *clock_to_minutes(departure);
-    return (minutes % 1440 + 1440) % 1440;
-}
-
-}  // namespace
-
-std::optional<LeftOutReason> retiming_problem(std::string_view line, int time_on_ground) {
-    const auto read = read_back(line, time_on_ground);
-    if (!read) return LeftOutReason::Unreadable;
-    const auto& c = read->commas;
-    if (platform::trim_blanks(between(line, c[5], c[6])) == kUntimedArrival &&
-        platform::trim_blanks(between(line, c[11], c[12])) == kUntimedArrival) {
+std::optional<LeftOutReason> problem_of(const ReadBack& read, int time_on_ground) {
+    if (platform::trim_blanks(read.after_comma(5)) == kUntimedArrival &&
+        platform::trim_blanks(read.after_comma(11)) == kUntimedArrival) {
         return LeftOutReason::Untimed;
     }
-    const long long duration =
-        flight_duration(between(line, c[4], c[5]), between(line, c[5], c[6]));
+    // Minutes from the first leg's departure to its arrival, an arrival after midnight included.
+    const long long duration = ((read.arrival - read.departure) % 1440 + 1440) % 1440;
     if (2 * duration + time_on_ground > 1440) return LeftOutReason::TooLong;
     return std::nullopt;
 }
 
-std::optional<std::string> retimed_line(std::string_view line, std::string_view main_airport,
-                                        int time_on_ground) {
-    const auto read = read_back(line, time_on_ground);
-    if (!read) return std::nullopt;
-    const auto& commas = read->commas;
-    const LegTimes& times = read->times;
+std::optional<std::string> retimed_line_of(const ReadBack& read, std::string_view main_airport) {
+    const std::string_view line = read.line;
+    const auto& commas = read.commas;
+    const LegTimes& times = read.times;
     // Fields 8 to 11 run up to the comma behind the main airport, written there trimmed.
     const std::string_view main = platform::trim_blanks(main_airport);
     const size_t main_at = line.find(main, commas[6]);
@@ -90,16 +99,11 @@ std::optional<std::string> retimed_line(std::string_view line, std::string_view 
     return out;
 }
 
-std::optional<std::vector<std::string>> schedule_entry(std::string_view line,
-                                                       std::string_view main_airport,
-                                                       int time_on_ground, RandomSource& random) {
-    const auto read = read_back(line, time_on_ground);
-    if (!read) return std::nullopt;
-    const auto& commas = read->commas;
-    const LegTimes& times = read->times;
-
+std::vector<std::string> schedule_entry_of(const ReadBack& read, std::string_view main_airport,
+                                           RandomSource& random) {
+    const std::string_view line = read.line;
     std::string identity;
-    for (const char c : line.substr(0, commas[1])) {
+    for (const char c : line.substr(0, read.commas[1])) {
         if (c != '#') identity += c;
     }
     const int first_flight = random_upto(random, 16383);
@@ -108,53 +112,78 @@ std::optional<std::vector<std::string>> schedule_entry(std::string_view line,
     std::vector<std::string> entry;
     entry.push_back(identity + ",50,ONE_DAY,IFR");
     entry.emplace_back("{");
-    entry.push_back(four_digit_time(minutes_to_clock(times.d1)) + "," +
+    entry.push_back(four_digit_time(minutes_to_clock(read.times.d1)) + "," +
                     std::string(platform::trim_blanks(main_airport)) + ",250," +
                     std::to_string(first_flight));
-    entry.push_back(four_digit_time(minutes_to_clock(times.d2)) + "," + std::string(partner) +
+    entry.push_back(four_digit_time(minutes_to_clock(read.times.d2)) + "," + std::string(partner) +
                     ",260," + std::to_string(second_flight));
     entry.emplace_back("}");
     entry.emplace_back("");
     return entry;
 }
 
-namespace {
+RetimedPlan kept_plan(size_t number, const ReadBack& read) {
+    const std::string_view line = read.line;
+    const std::string_view aircraft = line.substr(0, read.commas[0]);
+    const std::string_view partner = line.substr(line.rfind(',') + 1);
+    return {number,
+            std::string(line),
+            std::string(platform::trim_blanks(aircraft)),
+            {aircraft_number(aircraft), std::string(read.after_comma(0)),
+             std::string(platform::trim_blanks(partner)), read.times}};
+}
 
-// Re-times one read-back line into `out`; the reason when it is left out.
-std::optional<LeftOutReason> retime_into(EditionKind edition, std::string_view line,
+// Re-times one read-back line: its output lines go to `out` and its plan to `kept`; the reason
+// when it is left out.
+std::optional<LeftOutReason> retime_into(EditionKind edition, size_t number, std::string_view line,
                                          std::string_view main_airport, int time_on_ground,
-                                         RandomSource& random, std::vector<std::string>& out) {
-    if (auto problem = retiming_problem(line, time_on_ground)) return problem;
+                                         RandomSource& random, std::vector<std::string>& out,
+                                         std::vector<RetimedPlan>& kept) {
+    const auto read = read_back(line, time_on_ground);
+    if (!read) return LeftOutReason::Unreadable;
+    if (auto problem = problem_of(*read, time_on_ground)) return problem;
     if (edition == EditionKind::Fs2004) {
-        auto retimed = retimed_line(line, main_airport, time_on_ground);
+        auto retimed = retimed_line_of(*read, main_airport);
         if (!retimed) return LeftOutReason::Unreadable;
         out.push_back(std::move(*retimed));
-        return std::nullopt;
+    } else {
+        for (auto& l : schedule_entry_of(*read, main_airport, random)) out.push_back(std::move(l));
     }
-    auto entry = schedule_entry(line, main_airport, time_on_ground, random);
-    if (!entry) return LeftOutReason::Unreadable;
-    for (auto& l : *entry) out.push_back(std::move(l));
+    kept.push_back(kept_plan(number, *read));
     return std::nullopt;
 }
 
-RetimedPlan kept_plan(size_t number, std::string_view line) {
-    return {number, std::string(line),
-            std::string(platform::trim_blanks(line.substr(0, line.find(',')))),
-            std::string(platform::trim_blanks(line.substr(line.rfind(',') + 1)))};
+}  // namespace
+
+std::optional<LeftOutReason> retiming_problem(std::string_view line, int time_on_ground) {
+    const auto read = read_back(line, time_on_ground);
+    if (!read) return LeftOutReason::Unreadable;
+    return problem_of(*read, time_on_ground);
 }
 
-}  // namespace
+std::optional<std::string> retimed_line(std::string_view line, std::string_view main_airport,
+                                        int time_on_ground) {
+    const auto read = read_back(line, time_on_ground);
+    if (!read) return std::nullopt;
+    return retimed_line_of(*read, main_airport);
+}
+
+std::optional<std::vector<std::string>> schedule_entry(std::string_view line,
+                                                       std::string_view main_airport,
+                                                       int time_on_ground, RandomSource& random) {
+    const auto read = read_back(line, time_on_ground);
+    if (!read) return std::nullopt;
+    return schedule_entry_of(*read, main_airport, random);
+}
 
 RetimingResult retime_flight_plans(EditionKind edition, const std::vector<std::string>& read_back,
                                    std::string_view main_airport, int time_on_ground,
                                    RandomSource& random) {
     RetimingResult result;
     for (size_t i = 0; i < read_back.size(); ++i) {
-        if (const auto problem = retime_into(edition, read_back[i], main_airport, time_on_ground,
-                                             random, result.lines)) {
+        if (const auto problem = retime_into(edition, i + 1, read_back[i], main_airport,
+                                             time_on_ground, random, result.lines, result.kept)) {
             result.left_out.push_back({i + 1, read_back[i], *problem, {}});
-        } else {
-            result.kept.push_back(kept_plan(i + 1, read_back[i]));
         }
     }
     return result;
@@ -176,12 +205,11 @@ RetimingFileResult retime_flight_plan_file(EditionKind edition, std::string_view
     while (reader->next(line)) {
         ++result.lines_read;
         lines.clear();
-        if (const auto problem =
-                retime_into(edition, line, main_airport, time_on_ground, random, lines)) {
+        if (const auto problem = retime_into(edition, result.lines_read, line, main_airport,
+                                             time_on_ground, random, lines, result.kept)) {
             result.left_out.push_back({result.lines_read, line, *problem, {}});
             continue;
         }
-        result.kept.push_back(kept_plan(result.lines_read, line));
         for (const auto& l : lines) out->line(l);
     }
     result.status = out->commit() ? RetimingFileStatus::Written : RetimingFileStatus::CannotWrite;

@@ -11,6 +11,7 @@
 #include "generator/editions/edition.h"
 #include "generator/traffic/generation_summary.h"
 #include "generator/traffic/random_source.h"
+#include "generator/traffic/traffic_day.h"
 
 namespace generator {
 
@@ -38,13 +39,15 @@ std::optional<std::vector<std::string>> schedule_entry(std::string_view line,
                                                        std::string_view main_airport,
                                                        int time_on_ground, RandomSource& random);
 
-// A plan that went into the re-timed file: its line in the read-back file and that line, its
-// aircraft (field 1) and its partner airport (the last field).
+// A plan that went into the re-timed file, with the values read from its line once: its line
+// in the read-back file and that line, its aircraft (field 1, blanks trimmed), and the plan of
+// the day: the aircraft's number (the digits of field 1), the registration (field 2 as written),
+// the partner airport (the last field, blanks trimmed) and both legs as re-timed.
 struct RetimedPlan {
     size_t line = 0;
     std::string text;
     std::string aircraft;
-    std::string partner;
+    DayPlan plan;
     bool operator==(const RetimedPlan&) const = default;
 };
 

@@ -6,7 +6,7 @@
 namespace generator {
 
 double time_between_actions(std::string_view text) {
-    const double value = leading_number(text);
+    const double value = platform::leading_number(text);
     return value < 1.0 ? 1.0 : value;
 }
 

@@ -1,15 +1,11 @@
 // One generated day at the main airport, as the generation's re-timed flight plans lay it out:
 // the plans with their times, the aircraft they use, and what a picture of the day shows
 // (arrivals, departures, aircraft on the ground, partners and aircraft types with their
-// counts). A small day file per generated airport keeps it in the program folder, so that the
-// day of any traffic file this program installed can be shown again. Core code, no Qt.
+// counts). The day file (day_file.h) keeps it. Core code, no Qt.
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "generator/traffic/clock_text.h"
@@ -62,32 +58,5 @@ struct DayFigures {
 };
 
 DayFigures day_figures(const TrafficDay& day);
-
-// The plan of a flight-plan line as the first compile run left it (17 fields, the first leg's
-// departure and arrival in fields 6 and 7), moved as the re-timing moves it; nothing when the
-// line holds no first-leg times.
-std::optional<DayPlan> day_plan(std::string_view compiled_line, int time_on_ground);
-
-// The day file of a traffic file, in the program folder: "Traffic_EDDF.bgl" keeps its day in
-// "Traffic_EDDF.day".
-std::string day_file_path(std::string_view program_folder, std::string_view traffic_file_name);
-// The day file of a Traffic Switch entry, by the entry's shown name ("Traffic_EDDF").
-std::string day_file_path_for_shown(std::string_view program_folder, std::string_view shown_name);
-
-// Writes the day file in one step (a scratch file renamed over the old one); false when it
-// could not be written.
-bool write_day_file(std::string_view path, const TrafficDay& day);
-
-struct DayFileRead {
-    std::optional<TrafficDay> day;
-    std::string error;  // why there is no day
-};
-// Reads a day file; a file that is missing, too large or not in the day file's form gives its
-// reason instead.
-DayFileRead read_day_file(std::string_view path);
-
-// The day's file text and its reading, for the file functions above and their tests.
-std::string day_file_text(const TrafficDay& day);
-DayFileRead parse_day_file(std::string_view text);
 
 }  // namespace generator

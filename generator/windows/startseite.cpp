@@ -73,8 +73,8 @@ constexpr std::string_view kWindowIni = "window.ini";
 QSize read_window_size(const std::string& path) {
     const auto lines = platform::read_lines(path);
     if (!lines || lines->size() < 2) return {};
-    return {static_cast<int>(leading_number((*lines)[0])),
-            static_cast<int>(leading_number((*lines)[1]))};
+    return {static_cast<int>(platform::leading_number((*lines)[0])),
+            static_cast<int>(platform::leading_number((*lines)[1]))};
 }
 
 // The width a button has for its caption once its frame and margins are drawn.

@@ -7,7 +7,7 @@
 
 #include "generator/catalogue/traffic_switch.h"
 #include "generator/editions/texts.h"
-#include "generator/traffic/traffic_day.h"
+#include "generator/traffic/day_file.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/startseite.h"
 #include "generator/windows/traffic_day_window.h"
@@ -112,14 +112,14 @@ void Trafficbgl::update_show() {
 void Trafficbgl::show_clicked() {
     const std::string path = current_day_file();
     if (path.empty()) return;
-    DayFileRead read = read_day_file(path);
-    if (!read.day) {
-        ui_.message(kTitle, read.error, platform::MessageIcon::Warning);
+    platform::Result<TrafficDay> read = read_day_file(path);
+    if (!read) {
+        ui_.message(kTitle, read.message(), platform::MessageIcon::Warning);
         return;
     }
     // A window of the dialog's own, so that it takes input while the dialog is open.
     if (day_window_ == nullptr) day_window_ = new TrafficDayWindow(this);
-    day_window_->show_day(std::move(*read.day));
+    day_window_->show_day(std::move(read).value());
 }
 
 void Trafficbgl::list_files() {

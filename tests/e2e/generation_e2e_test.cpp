@@ -13,6 +13,7 @@
 
 #include "generator/startup/choices.h"
 #include "generator/startup/start.h"
+#include "generator/traffic/day_file.h"
 #include "generator/traffic/install.h"
 #include "generator/windows/busy_state.h"
 #include "generator/windows/generate.h"
@@ -236,8 +237,8 @@ void check_day_shown(const MainWindow& main, const Installation& installation,
     QCOMPARE(shown->figures().departures, departures);
 
     const auto file = generator::read_day_file(installation.program + "Traffic_EDDF.day");
-    QVERIFY2(file.day.has_value(), file.error.c_str());
-    QCOMPARE(*file.day, day);
+    if (!file) QFAIL(file.message().c_str());
+    QCOMPARE(*file, day);
 }
 
 const generator::Edition& edition_named(const QString& name) {

@@ -8,6 +8,45 @@
 namespace platform {
 namespace {
 
+TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
+    // Tabs are blanks too; 'd' marks an exponent as 'e' does; blanks may stand anywhere in it.
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"60", 60},        {" 45 min", 45}, {"1 50", 150},  {"-3", -3},    {"+7", 7},
+        {"2.5", 2.5},      {".5", 0.5},     {"1e2", 100},   {"1e", 1},     {"4.5.6", 4.5},
+        {"abc", 0},        {"", 0},         {"-", 0},       {"1e999", 0},  {"5", 5},
+        {"  5", 5},        {"5x", 5},       {"2.5.1", 2.5}, {"7.", 7},     {".", 0},
+        {"1e5", 100000},   {"x5", 0},       {"5 0", 50},    {"060", 60},   {"+4", 4},
+        {"\t4\t5", 45},    {"- 3", -3},     {"1d2", 100},   {"1D-1", 0.1}, {"1e +2", 100},
+        {"1 e - 2", 0.01}, {"1e2 3", 1e23}, {"1e+", 1},     {"1ex", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(leading_number(c.text), c.value);
+    }
+    const std::string huge(400, '9');
+    EXPECT_EQ(leading_number(huge), 0);         // beyond a double: no number
+    EXPECT_EQ(leading_number("0." + huge), 1);  // rounds up, never fails
+}
+
+TEST(LeadingNumber, KeepsTheNumberAsWritten) {
+    const auto number = read_leading_number(" - 4 50.5 E - 0 2 kt");
+    ASSERT_TRUE(number);
+    EXPECT_TRUE(number->negative);
+    EXPECT_EQ(number->significand, "450.5");
+    EXPECT_TRUE(number->exponent_negative);
+    EXPECT_EQ(number->exponent, "02");
+    EXPECT_EQ(number->text(), "-450.5e-02");
+    // An exponent sign without digits is no exponent.
+    EXPECT_EQ(read_leading_number("7e-")->text(), "7");
+    for (const char* none : {"", " ", "-", "+.", ".", "e5", "x1"}) {
+        SCOPED_TRACE(none);
+        EXPECT_FALSE(read_leading_number(none));
+    }
+}
+
 TEST(TextHelpers, TrimsBlanksOrBlanksAndTabs) {
     struct Case {
         std::string_view text, blanks, blanks_and_tabs;

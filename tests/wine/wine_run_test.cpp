@@ -4,6 +4,7 @@
 
 #include "generator/editions/edition.h"
 #include "generator/traffic/compiler_settings.h"
+#include "generator/traffic/input_files.h"
 #include "generator/traffic/windows_programs.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/wine/wine_fixture.h"
@@ -25,34 +26,34 @@ TEST(WineRun, TheCompilerGetsItsLineByteForByteAndFindsTheSimulator) {
     const auto run = f.runner(ui);
     const generator::Edition& edition = generator::fs2004_edition();
 
-    const generator::GenerationPrograms programs = generator::prepare_programs(
-        edition, f.program, f.simulator, f.world + "Traffic_EDDF.bgl", run);
-    ASSERT_TRUE(programs.ready()) << programs.message;
-    EXPECT_EQ(programs.first_run, on_z(f.compiler) + "zandor.exe /sf\"" + on_z(f.compiler) +
-                                      "\" /co /tf\"" + on_z(f.compiler) + "\"");
-    EXPECT_EQ(programs.second_run, on_z(f.compiler) + "zandor.exe /sf\"" + on_z(f.compiler) +
-                                       "\" /co /na /tf\"" + on_z(f.world) + "\"");
+    const auto programs = generator::prepare_programs(edition, f.program, f.simulator,
+                                                      f.world + "Traffic_EDDF.bgl", run);
+    ASSERT_TRUE(programs.ok()) << programs.message();
+    EXPECT_EQ(programs->first_run, on_z(f.compiler) + "zandor.exe /sf\"" + on_z(f.compiler) +
+                                       "\" /co /tf\"" + on_z(f.compiler) + "\"");
+    EXPECT_EQ(programs->second_run, on_z(f.compiler) + "zandor.exe /sf\"" + on_z(f.compiler) +
+                                        "\" /co /na /tf\"" + on_z(f.world) + "\"");
     ASSERT_EQ(
-        generator::update_compiler_settings(edition, f.program, "EDDF", programs.compiler_form),
+        generator::update_compiler_settings(edition, f.program, "EDDF", programs->compiler_form),
         generator::SettingsUpdateStatus::Updated);
     EXPECT_EQ(platform::read_lines(f.compiler + "zandor.ini")->back(),
               "FS2004Folder=" + cp1252(on_z(f.simulator)));
 
-    const RunResult result = run(programs.first_run);
+    const RunResult result = run(programs->first_run);
     EXPECT_TRUE(result.started);
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(ui.messages.empty());
     const std::vector<std::string> seen = f.seen();
     ASSERT_GE(seen.size(), 3u);
-    EXPECT_EQ(seen[0], "LINE " + cp1252(programs.first_run));
+    EXPECT_EQ(seen[0], "LINE " + cp1252(programs->first_run));
     EXPECT_EQ(seen[1], "FS2004Folder " + cp1252(on_z(f.simulator)));
     EXPECT_EQ(seen[2], "WORLD found");
     EXPECT_EQ(test_support::slurp(f.compiler + "Traffic_EDDF.bgl").substr(0, 11), "FAKE ZANDOR");
     EXPECT_TRUE(platform::read_file(f.compiler + "wine.log").has_value()) << "Wine's output file";
 
     // Our own compiler back in its place reads the folder key in its own form again.
-    ASSERT_EQ(generator::update_compiler_settings(edition, f.program, "EDDF",
-                                                  generator::PathForm(programs.wine.drives, false)),
+    ASSERT_EQ(generator::update_compiler_settings(
+                  edition, f.program, "EDDF", generator::PathForm(programs->wine.drives, false)),
               generator::SettingsUpdateStatus::Updated);
     EXPECT_EQ(platform::read_lines(f.compiler + "zandor.ini")->back(),
               "FS2004Folder=" + f.simulator);
@@ -101,7 +102,8 @@ TEST(WineRun, WhatWineTellsOfAFailedRun) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string cause = generator::wine_cause(c.program, c.result, "/p/");
+        const std::string cause =
+            generator::wine_cause(c.program, c.result, generator::compiler_folder("/p/"));
         EXPECT_EQ(cause.substr(0, c.expected.size()), c.expected);
         if (!c.expected.empty())
             EXPECT_TRUE(cause.ends_with("\nWine's messages: /p/zandor/wine.log"));
@@ -166,13 +168,13 @@ TEST(WineRun, ChecksBeforeAnythingRuns) {
             lines.emplace_back(line);
             return runner(line);
         };
-        const generator::GenerationPrograms programs = generator::prepare_programs(
+        const auto programs = generator::prepare_programs(
             generator::fs2004_edition(), f.program, f.simulator, f.world + "Traffic_EDDF.bgl", run);
         ::setenv("PATH", saved_path.c_str(), 1);
-        EXPECT_FALSE(programs.ready());
+        ASSERT_FALSE(programs.ok());
         for (const std::string& part : c.expected)
-            EXPECT_NE(programs.message.find(part), std::string::npos) << programs.message;
-        EXPECT_NE(programs.message.find("no program was run"), std::string::npos);
+            EXPECT_NE(programs.message().find(part), std::string::npos) << programs.message();
+        EXPECT_NE(programs.message().find("no program was run"), std::string::npos);
         for (const std::string& line : lines)
             EXPECT_TRUE(line.ends_with("runvale_start32.exe --probe"))
                 << "only the probe ran: " << line;

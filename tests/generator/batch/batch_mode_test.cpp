@@ -13,6 +13,7 @@
 #include "generator/startup/list_renewal.h"
 #include "generator/startup/working_files.h"
 #include "generator/traffic/clock_text.h"
+#include "generator/traffic/day_file.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -299,8 +300,8 @@ TEST(BatchGeneration, WritesTheDayFileAndThePictureOfTheInstalledDay) {
             << folder.out.str();
 
         const auto read = generator::read_day_file(folder.dir.path() + "Traffic_EDDF.day");
-        ASSERT_TRUE(read.day) << read.error;
-        const generator::TrafficDay& day = *read.day;
+        ASSERT_TRUE(read.ok()) << read.message();
+        const generator::TrafficDay& day = *read;
         ASSERT_EQ(drawn.size(), 1u);
         EXPECT_EQ(drawn[0].first, day);
         EXPECT_EQ(drawn[0].second, picture);

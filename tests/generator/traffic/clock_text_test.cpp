@@ -12,26 +12,6 @@ namespace {
 using generator::clock_to_minutes;
 using generator::minutes_to_clock;
 
-TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
-    struct Case {
-        const char* text;
-        double value;
-    } cases[] = {
-        {"60", 60},      {" 45 min", 45}, {"1 50", 150},  {"-3", -3},   {"+7", 7},
-        {"2.5", 2.5},    {".5", 0.5},     {"1e2", 100},   {"1e", 1},    {"4.5.6", 4.5},
-        {"abc", 0},      {"", 0},         {"-", 0},       {"1e999", 0}, {"5", 5},
-        {"  5", 5},      {"5x", 5},       {"2.5.1", 2.5}, {"7.", 7},    {".", 0},
-        {"1e5", 100000}, {"x5", 0},       {"5 0", 50},    {"060", 60},  {"+4", 4},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(generator::leading_number(c.text), c.value);
-    }
-    const std::string huge(400, '9');
-    EXPECT_EQ(generator::leading_number(huge), 0);         // beyond a double: no number
-    EXPECT_EQ(generator::leading_number("0." + huge), 1);  // rounds up, never fails
-}
-
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(generator::round_half_even(4.5), 4);
     EXPECT_EQ(generator::round_half_even(9.5), 10);
@@ -84,16 +64,16 @@ TEST(Retime, LandsAtTheSlotAndFliesBackAfterTheTimeOnGround) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto t = generator::retime(c.departure, c.arrival, 60);
-        ASSERT_TRUE(t);
-        EXPECT_EQ(minutes_to_clock(t->d1), c.d1);
-        EXPECT_EQ(minutes_to_clock(t->a1), c.a1);
-        EXPECT_EQ(minutes_to_clock(t->d2), c.d2);
-        EXPECT_EQ(minutes_to_clock(t->a2), c.a2);
-        EXPECT_EQ(minutes_to_clock(t->a1), c.departure);
+        const auto departure = clock_to_minutes(c.departure);
+        const auto arrival = clock_to_minutes(c.arrival);
+        ASSERT_TRUE(departure && arrival);
+        const auto t = generator::retime(*departure, *arrival, 60);
+        EXPECT_EQ(minutes_to_clock(t.d1), c.d1);
+        EXPECT_EQ(minutes_to_clock(t.a1), c.a1);
+        EXPECT_EQ(minutes_to_clock(t.d2), c.d2);
+        EXPECT_EQ(minutes_to_clock(t.a2), c.a2);
+        EXPECT_EQ(minutes_to_clock(t.a1), c.departure);
     }
-    EXPECT_EQ(generator::retime("500", "6:40", 60), std::nullopt);
-    EXPECT_EQ(generator::retime("5:00", "", 60), std::nullopt);
 }
 
 TEST(RandomUpto, WholePartOfNTimesTheFractionPlusOne) {

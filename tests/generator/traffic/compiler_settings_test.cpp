@@ -157,17 +157,18 @@ TEST(FolderKeys, WrittenInTheFormOfTheCompilerAboutToRunAndBack) {
         "FS2004Folder=",
     };
     const generator::PathForm to_windows(drives, true);
-    EXPECT_EQ(generator::with_folder_keys_in(native, to_windows), windows);
-    EXPECT_FALSE(to_windows.failed());
+    const auto written = generator::with_folder_keys_in(native, to_windows);
+    ASSERT_TRUE(written.ok()) << written.message();
+    EXPECT_EQ(*written, windows);
     // Our own compiler reads them back in this system's form; the key text is kept as written.
     std::vector<std::string> back = native;
     back[5] = "userdefinedtrafficfolder=/home/a/Runvale/Zandor/";
-    EXPECT_EQ(generator::with_folder_keys_in(windows, generator::PathForm(drives, false)), back);
+    EXPECT_EQ(*generator::with_folder_keys_in(windows, generator::PathForm(drives, false)), back);
 
-    const generator::PathForm refused(drives, true);
-    generator::with_folder_keys_in({"FS2004Folder=/p/drive_c/Ωmega/"}, refused);
-    ASSERT_TRUE(refused.failed());
-    EXPECT_NE(refused.failure().find("/p/drive_c/Ωmega/"), std::string::npos);
+    const auto refused = generator::with_folder_keys_in({"FS2004Folder=/p/drive_c/Ωmega/"},
+                                                        generator::PathForm(drives, true));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.message().find("/p/drive_c/Ωmega/"), std::string::npos);
 }
 
 }  // namespace

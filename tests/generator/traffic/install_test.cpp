@@ -37,15 +37,17 @@ std::string crlf(const std::vector<std::string>& lines) {
 TEST(CommandLines, QuoteTheProgramAndEveryPath) {
     const std::string program = native("/opt/run vale/");
     const std::string world = native("/sim folder/Scenery/World/Scenery/");
-    EXPECT_EQ(generator::compiler_command_line(program, world, false),
+    const std::string compiler = generator::compiler_folder(program);
+    EXPECT_EQ(compiler, program + native("zandor/"));
+    EXPECT_EQ(*generator::compiler_command_line(compiler, world, false),
               "\"" + program + native("zandor/zandor.exe") + "\" /sf\"" + program +
                   native("zandor/") + "\" /co /tf\"" + world + "\"");
-    EXPECT_EQ(generator::compiler_command_line(program, world, true),
+    EXPECT_EQ(*generator::compiler_command_line(compiler, world, true),
               "\"" + program + native("zandor/zandor.exe") + "\" /sf\"" + program +
                   native("zandor/") + "\" /co /na /tf\"" + world + "\"");
 
     const std::string installed = world + "Traffic_EDDF.bgl";
-    EXPECT_EQ(generator::database_builder_command_line(program, installed),
+    EXPECT_EQ(*generator::database_builder_command_line(program, compiler, installed),
               "\"" + program + native("zandor/TrafficDatabaseBuilder.exe") + "\"" +
                   " /Airports=\"" + program + native("zandor/airports_Temp.dat") + "\"" +
                   " /countries=\"" + program + "countries_regions.csv\"" + " /AircraftTypes=\"" +
@@ -185,11 +187,12 @@ TEST_P(CompileAndInstall, RunsBothStepsAndLeavesOnlyTheInstalledFile) {
 
     const bool fsx = f.edition.is_fsx();
     ASSERT_EQ(f.command_lines.size(), 2u);
-    EXPECT_EQ(f.command_lines[0],
-              generator::compiler_command_line(f.program, f.files.compiler_folder, false));
+    EXPECT_EQ(f.command_lines[0], *generator::compiler_command_line(
+                                      f.files.compiler_folder, f.files.compiler_folder, false));
     EXPECT_EQ(f.command_lines[1],
-              fsx ? generator::database_builder_command_line(f.program, f.installed())
-                  : generator::compiler_command_line(f.program, f.world, true));
+              fsx ? *generator::database_builder_command_line(f.program, f.files.compiler_folder,
+                                                              f.installed())
+                  : *generator::compiler_command_line(f.files.compiler_folder, f.world, true));
     EXPECT_EQ(retimed_at_second_run, f.expected_retimed());
     EXPECT_NE(slurp(f.files.settings).find("SelectedFlightPlansFile=Flightplans_"),
               std::string::npos);

@@ -85,12 +85,13 @@ TEST(RetimeFlightPlanFile, WritesTheEditionsOutputAndReportsLinesLeftOut) {
     EXPECT_EQ(fs9.lines_read, 3u);
     EXPECT_EQ(fs9.left_out, (std::vector<generator::LeftOutPlan>{
                                 {2, "AC#1,FDD1,broken", LeftOutReason::Unreadable, ""}}));
-    EXPECT_EQ(fs9.kept,
-              (std::vector<generator::RetimedPlan>{{1, kReadBack, "AC#3", "EGLL"},
-                                                   {3,
-                                                    "AC#1,FDD12,50%,24h,IFR,0:30,2:10,250,"
-                                                    "F,5,EDDF,12:30,0:00,260,F,6,LFPG",
-                                                    "AC#1", "LFPG"}}));
+    EXPECT_EQ(fs9.kept, (std::vector<generator::RetimedPlan>{
+                            {1, kReadBack, "AC#3", {3, "FDD4711", "EGLL", {200, 300, 360, 460}}},
+                            {3,
+                             "AC#1,FDD12,50%,24h,IFR,0:30,2:10,250,"
+                             "F,5,EDDF,12:30,0:00,260,F,6,LFPG",
+                             "AC#1",
+                             {1, "FDD12", "LFPG", {1370, 30, 90, 190}}}}));
     EXPECT_EQ(test_support::slurp(dir.path() + "Flightplans_EDDF.txt"),
               "AC#3,FDD4711,50%,24h,IFR,3:20,@5:00,250,F,1234,EDDF,6:00,@7:40,260,F,777,EGLL\r\n"
               "AC#1,FDD12,50%,24h,IFR,22:50,@0:30,250,F,5,EDDF,1:30,@3:10,260,F,6,LFPG\r\n");
@@ -154,6 +155,24 @@ TEST(RetimingProblem, LeavesOutUntimedAndTooLongPlans) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(generator::retiming_problem(c.line, c.ground), c.problem);
+    }
+}
+
+TEST(RetimeFlightPlans, KeepsThePlanOfTheDayAsEachEditionMovesIt) {
+    // Slot 5:00, the compiler worked out 100 minutes; time on ground 60.
+    const std::string line =
+        "AC#2,FDD4711,50%,24h,IFR,5:00,6:40,250,F,1234,EDDF,17:00,0:00,260,F,777,EGLL ";
+    for (const EditionKind edition : {EditionKind::Fs2004, EditionKind::Fsx}) {
+        ScriptedRandom random;
+        const auto result = generator::retime_flight_plans(
+            edition,
+            {line, "AC#2,FDD4711,50%,24h,IFR,5:00,640,250,F,1,EDDF,EGLL", "AC#2,FDD4711,5:00,6:40"},
+            "EDDF", 60, random);
+        ASSERT_EQ(result.kept.size(), 1u);
+        EXPECT_EQ(result.kept[0].aircraft, "AC#2");
+        EXPECT_EQ(result.kept[0].plan,
+                  (generator::DayPlan{2, "FDD4711", "EGLL", {200, 300, 360, 460}}));
+        EXPECT_EQ(result.left_out.size(), 2u);
     }
 }
 

@@ -4,36 +4,16 @@
 
 #include <string>
 #include <vector>
-#include "generator/traffic/generation_run.h"
 
-#include "platform/text_file.h"
-#include "tests/support/temp_dir.h"
+#include "generator/traffic/generation_run.h"
+#include "tests/generator/traffic/sample_day.h"
 
 namespace {
 
 using generator::DayCount;
 using generator::DayPlan;
 using generator::TrafficDay;
-
-DayPlan plan(int aircraft, const char* partner, long long a1, long long d2) {
-    // The other two times do not enter the figures; they are kept in the file.
-    return {aircraft, "FDD" + std::to_string(a1), partner, {a1 - 100, a1, d2, d2 + 100}};
-}
-
-// Time on ground 120. The second plan's stay crosses midnight, the third lands at 24:00 (the
-// re-timing gives 1440 for a slot at midnight).
-TrafficDay sample_day() {
-    TrafficDay day;
-    day.main_airport = "EDDF";
-    day.traffic_file = "Traffic_EDDF.bgl";
-    day.made = "2026-12-13 14:02";
-    day.time_between = 15;
-    day.time_on_ground = 120;
-    day.aircraft = {"Airliner One", "Freighter Three"};
-    day.plans = {plan(1, "EGLL", 300, 420), plan(2, "LFPG", 1400, 1520),
-                 plan(1, "EGLL", 1440, 1560), plan(1, "KJFK", 330, 450)};
-    return day;
-}
+using traffic_tests::sample_day;
 
 TEST(DayFigures, ArrivalsDeparturesAndTheGroundCountOverTheDay) {
     const auto f = generator::day_figures(sample_day());
@@ -67,65 +47,6 @@ TEST(DayFigures, AnEmptyDayHasNothingOnTheGround) {
     EXPECT_TRUE(f.arrivals.empty());
     EXPECT_EQ(f.most_on_ground, 0);
     EXPECT_TRUE(f.partners.empty());
-}
-
-TEST(DayPlan, IsTheCompiledLineMovedAsTheRetimingMovesIt) {
-    // Slot 5:00, the compiler worked out 100 minutes; time on ground 60.
-    const auto p = generator::day_plan(
-        "AC#2,FDD4711,50%,24h,IFR,5:00,6:40,250,F,1234,EDDF,17:00,0:00,260,F,777,EGLL ", 60);
-    ASSERT_TRUE(p);
-    EXPECT_EQ(*p, (DayPlan{2, "FDD4711", "EGLL", {200, 300, 360, 460}}));
-
-    EXPECT_FALSE(generator::day_plan("AC#2,FDD4711,50%,24h,IFR,5:00,640,250,F,1,EDDF,EGLL", 60));
-    EXPECT_FALSE(generator::day_plan("AC#2,FDD4711,5:00,6:40", 60));
-}
-
-TEST(DayFile, KeepsTheDayAndIsNamedAfterTheTrafficFile) {
-    test_support::TempDir dir;
-    const std::string path = generator::day_file_path(dir.path(), "Traffic_EDDF.bgl");
-    EXPECT_EQ(path, dir.path() + "Traffic_EDDF.day");
-    EXPECT_EQ(generator::day_file_path_for_shown(dir.path(), "Traffic_EDDF"), path);
-
-    TrafficDay day = sample_day();
-    day.aircraft[1] = "Tab\tin a title";  // a tab would split the line; it becomes a blank
-    ASSERT_TRUE(generator::write_day_file(path, day));
-    const auto read = generator::read_day_file(path);
-    ASSERT_TRUE(read.day) << read.error;
-    day.aircraft[1] = "Tab in a title";
-    EXPECT_EQ(*read.day, day);
-}
-
-TEST(DayFile, ADamagedOrMissingFileGivesItsReason) {
-    const std::string good = generator::day_file_text(sample_day());
-    const auto replaced = [&](const std::string& from, const std::string& to) {
-        std::string text = good;
-        text.replace(text.find(from), from.size(), to);
-        return text;
-    };
-    const struct {
-        const char* name;
-        std::string text;
-        const char* error;
-    } cases[] = {
-        {"empty", "", "not a traffic day file"},
-        {"other header", replaced("day 1", "day 2"), "not a traffic day file"},
-        {"time past two days", replaced("\t200\t", "\t2880\t"), "line 8 is damaged"},
-        {"field missing", replaced("\tEGLL\t200", "\t200"), "line 8 is damaged"},
-        {"aircraft out of order", replaced("aircraft\t2", "aircraft\t3"), "line 7 is damaged"},
-        {"unknown key", good + "weather\tfine\r\n", "line 12 is damaged"},
-        {"times out of range", replaced("times\t15", "times\t0"), "line 5 is damaged"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto read = generator::parse_day_file(c.text);
-        EXPECT_FALSE(read.day);
-        EXPECT_EQ(read.error, c.error);
-    }
-
-    test_support::TempDir dir;
-    const auto missing = generator::read_day_file(dir.path() + "Traffic_X.day");
-    EXPECT_FALSE(missing.day);
-    EXPECT_NE(missing.error.find("Traffic_X.day"), std::string::npos);
 }
 
 TEST(StatusLine, TellsWhatWasInstalledOrWhyNothingWas) {

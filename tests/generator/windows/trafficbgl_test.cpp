@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "generator/startup/program_context.h"
-#include "generator/traffic/traffic_day.h"
+#include "generator/traffic/day_file.h"
 #include "generator/windows/check_list.h"
 #include "generator/windows/startseite.h"
 #include "generator/windows/traffic_day_window.h"
