@@ -50,10 +50,14 @@ class LineReader {
   private:
     LineReader(std::FILE* file, LineBreaks breaks) : file_(file), breaks_(breaks) {}
     bool fill();
+    // The first line break at or after pos_ in the buffer, or npos.
+    size_t line_end();
+    static constexpr size_t kNotSearched = static_cast<size_t>(-2);
     std::FILE* file_ = nullptr;
     LineBreaks breaks_ = LineBreaks::CrOnly;
     std::string buffer_;
     size_t pos_ = 0;
+    size_t lf_ = kNotSearched;  // the next LF at or after pos_, npos when the buffer has none
     bool eof_ = false;
 };
 
