@@ -124,13 +124,13 @@ size_t LineReader::line_end() {
     return cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - buffer_.data()) : lf_;
 }
 
-bool LineReader::next(std::string& line) {
+bool LineReader::next(std::string_view& line) {
     for (;;) {
         const size_t end = line_end();
         // A CR at the very end of the buffer may be followed by an LF in the next chunk.
         if (end != std::string::npos &&
             (buffer_[end] == '\n' || end + 1 < buffer_.size() || eof_)) {
-            line.assign(buffer_, pos_, end - pos_);
+            line = std::string_view(buffer_).substr(pos_, end - pos_);
             pos_ = end + 1;
             if (buffer_[end] == '\r' && pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
             return true;
@@ -138,13 +138,20 @@ bool LineReader::next(std::string& line) {
         if (!fill()) {
             if (end != std::string::npos) continue;  // eof_ is set now: the CR ends the line
             if (pos_ < buffer_.size()) {
-                line.assign(buffer_, pos_, std::string::npos);
+                line = std::string_view(buffer_).substr(pos_);
                 pos_ = buffer_.size();
                 return true;
             }
             return false;
         }
     }
+}
+
+bool LineReader::next(std::string& line) {
+    std::string_view view;
+    if (!next(view)) return false;
+    line.assign(view);
+    return true;
 }
 
 // AtomicFile

@@ -46,6 +46,9 @@ class LineReader {
 
     // The next line; false at the end of the file.
     bool next(std::string& line);
+    // The same without a copy: the view lies in the reader's buffer and holds until the next
+    // call.
+    bool next(std::string_view& line);
 
   private:
     LineReader(std::FILE* file, LineBreaks breaks) : file_(file), breaks_(breaks) {}

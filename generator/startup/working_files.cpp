@@ -72,7 +72,7 @@ std::optional<TextList> read_list(std::string_view list_path, ListKind kind) {
     std::error_code error;
     const auto bytes = std::filesystem::file_size(platform::resolve_path(list_path), error);
     if (!error) entries.reserve(static_cast<size_t>(bytes / 16), static_cast<size_t>(bytes));
-    std::string line;
+    std::string_view line;
     while (reader->next(line)) {
         entries.push_back(kind == ListKind::AircraftTitles ? aircraft_title(line) : line);
     }
@@ -87,7 +87,7 @@ LoadedList load_list(std::string_view list_path, std::string_view selection_path
     list.entries = std::move(*entries);
     list.checked.reserve(list.entries.size());
     auto selection = open_lines(selection_path);
-    std::string mark;
+    std::string_view mark;
     for (size_t i = 0; i < list.entries.size(); ++i) {
         const bool has_mark = selection && selection->next(mark);
         if (!has_mark) selection.reset();
