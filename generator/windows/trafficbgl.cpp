@@ -92,23 +92,24 @@ void Trafficbgl::set_day_folder(std::string program_folder) {
     update_show();
 }
 
-std::string Trafficbgl::current_day_file() const {
+std::optional<std::string> Trafficbgl::current_day_file() const {
     const int row = liste_bgl_->current();
     if (day_folder_.empty() || row < 0 || static_cast<std::size_t>(row) >= bgl_files_.size())
-        return {};
-    const std::string path =
+        return std::nullopt;
+    std::string path =
         day_file_path_for_shown(day_folder_, bgl_files_[static_cast<std::size_t>(row)].shown);
-    return platform::is_regular_file(path) ? path : std::string();
+    if (!platform::is_regular_file(path)) return std::nullopt;
+    return path;
 }
 
 void Trafficbgl::update_show() {
-    show_day_->setEnabled(!current_day_file().empty());
+    show_day_->setEnabled(current_day_file().has_value());
 }
 
 void Trafficbgl::show_clicked() {
-    const std::string path = current_day_file();
-    if (path.empty()) return;
-    DayFileRead read = read_day_file(path);
+    const auto path = current_day_file();
+    if (!path) return;
+    DayFileRead read = read_day_file(*path);
     if (!read.day) {
         ui_.message(kTitle, read.error, platform::MessageIcon::Warning);
         return;
@@ -143,11 +144,11 @@ void Trafficbgl::list_files() {
 void Trafficbgl::delete_clicked() {
     const int row = liste_bgl_->current();
     if (row < 0 || static_cast<std::size_t>(row) >= bgl_files_.size()) return;
-    const std::string day_file = current_day_file();
+    const auto day_file = current_day_file();
     const auto problems = delete_traffic_entry(folder_, bgl_files_[static_cast<std::size_t>(row)]);
     // The day of a deleted traffic file goes with it, so that Show never shows it for another
     // file of that name.
-    if (!day_file.empty() && problems.empty()) platform::remove_file(day_file);
+    if (day_file && problems.empty()) platform::remove_file(*day_file);
     list_files();
     report(ui_, problems);
 }
