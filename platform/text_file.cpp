@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -75,6 +76,7 @@ LineReader::LineReader(LineReader&& other) noexcept
       breaks_(other.breaks_),
       buffer_(std::move(other.buffer_)),
       pos_(other.pos_),
+      lf_(other.lf_),
       eof_(other.eof_) {}
 
 LineReader& LineReader::operator=(LineReader&& other) noexcept {
@@ -84,6 +86,7 @@ LineReader& LineReader::operator=(LineReader&& other) noexcept {
         breaks_ = other.breaks_;
         buffer_ = std::move(other.buffer_);
         pos_ = other.pos_;
+        lf_ = other.lf_;
         eof_ = other.eof_;
     }
     return *this;
@@ -97,6 +100,7 @@ bool LineReader::fill() {
     if (eof_) return false;
     buffer_.erase(0, pos_);
     pos_ = 0;
+    lf_ = kNotSearched;
     char chunk[65536];
     const size_t n = std::fread(chunk, 1, sizeof chunk, file_);
     if (n == 0) {
@@ -107,14 +111,26 @@ bool LineReader::fill() {
     return true;
 }
 
-bool LineReader::next(std::string& line) {
+size_t LineReader::line_end() {
+    if (breaks_ == LineBreaks::CrOnly) return buffer_.find('\r', pos_);
+    // Two searches for one byte each (find_first_of tests every byte against the set, many
+    // times slower); the LF found is kept until the reader passes it, so that a file without
+    // LF is not searched to its end for every line.
+    if (lf_ == kNotSearched || (lf_ != std::string::npos && lf_ < pos_)) {
+        lf_ = buffer_.find('\n', pos_);
+    }
+    const size_t limit = lf_ == std::string::npos ? buffer_.size() : lf_;
+    const void* cr = std::memchr(buffer_.data() + pos_, '\r', limit - pos_);
+    return cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - buffer_.data()) : lf_;
+}
+
+bool LineReader::next(std::string_view& line) {
     for (;;) {
-        const size_t end = breaks_ == LineBreaks::CrOrLf ? buffer_.find_first_of("\r\n", pos_)
-                                                         : buffer_.find('\r', pos_);
+        const size_t end = line_end();
         // A CR at the very end of the buffer may be followed by an LF in the next chunk.
         if (end != std::string::npos &&
             (buffer_[end] == '\n' || end + 1 < buffer_.size() || eof_)) {
-            line.assign(buffer_, pos_, end - pos_);
+            line = std::string_view(buffer_).substr(pos_, end - pos_);
             pos_ = end + 1;
             if (buffer_[end] == '\r' && pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
             return true;
@@ -122,13 +138,20 @@ bool LineReader::next(std::string& line) {
         if (!fill()) {
             if (end != std::string::npos) continue;  // eof_ is set now: the CR ends the line
             if (pos_ < buffer_.size()) {
-                line.assign(buffer_, pos_, std::string::npos);
+                line = std::string_view(buffer_).substr(pos_);
                 pos_ = buffer_.size();
                 return true;
             }
             return false;
         }
     }
+}
+
+bool LineReader::next(std::string& line) {
+    std::string_view view;
+    if (!next(view)) return false;
+    line.assign(view);
+    return true;
 }
 
 // AtomicFile

@@ -46,14 +46,21 @@ class LineReader {
 
     // The next line; false at the end of the file.
     bool next(std::string& line);
+    // The same without a copy: the view lies in the reader's buffer and holds until the next
+    // call.
+    bool next(std::string_view& line);
 
   private:
     LineReader(std::FILE* file, LineBreaks breaks) : file_(file), breaks_(breaks) {}
     bool fill();
+    // The first line break at or after pos_ in the buffer, or npos.
+    size_t line_end();
+    static constexpr size_t kNotSearched = static_cast<size_t>(-2);
     std::FILE* file_ = nullptr;
     LineBreaks breaks_ = LineBreaks::CrOnly;
     std::string buffer_;
     size_t pos_ = 0;
+    size_t lf_ = kNotSearched;  // the next LF at or after pos_, npos when the buffer has none
     bool eof_ = false;
 };
 

@@ -63,9 +63,9 @@ ExitCode write_picture(const BatchCommand& command, ProgramContext& context,
         context.ui.message(kBreakTitle, "No day to draw: the generation left no flight plans ! ");
         return ExitCode::Failure;
     }
-    const std::string error = services.write_picture(*run.day, *command.picture);
-    if (!error.empty()) {
-        context.ui.message(kBreakTitle, error);
+    const platform::Done written = services.write_picture(*run.day, *command.picture);
+    if (!written) {
+        context.ui.message(kBreakTitle, written.message());
         return ExitCode::Failure;
     }
     out << "Picture " << *command.picture << "\n";

@@ -17,6 +17,7 @@
 #include "generator/traffic/generation_run.h"
 #include "generator/traffic/traffic_day.h"
 #include "platform/interaction.h"
+#include "platform/result.h"
 
 namespace generator {
 
@@ -34,8 +35,9 @@ class ConsoleInteraction : public platform::UserInteraction {
     std::deque<std::string> answers_;
 };
 
-// Writes the picture of a day to a PNG file; returns empty text when done, else the reason.
-using DayPictureWriter = std::function<std::string(const TrafficDay& day, const std::string& path)>;
+// Writes the picture of a day to a PNG file.
+using DayPictureWriter =
+    std::function<platform::Done(const TrafficDay& day, const std::string& path)>;
 
 struct BatchServices {
     StartServices start;

@@ -1,9 +1,10 @@
 #include "generator/startup/working_files.h"
 
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
-#include "generator/startup/choices.h"
+#include "generator/traffic/clock_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
@@ -15,6 +16,11 @@ namespace {
 // Working files and lists may have been saved by any editor: a lone LF ends a line too.
 std::optional<platform::LineReader> open_lines(std::string_view path) {
     return platform::LineReader::open(path, platform::LineBreaks::CrOrLf);
+}
+
+int window_length(std::string_view line) {
+    const double value = platform::leading_number(line);
+    return value >= 0 && value <= std::numeric_limits<int>::max() ? static_cast<int>(value) : 0;
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ std::optional<TextList> read_list(std::string_view list_path, ListKind kind) {
     std::error_code error;
     const auto bytes = std::filesystem::file_size(platform::resolve_path(list_path), error);
     if (!error) entries.reserve(static_cast<size_t>(bytes / 16), static_cast<size_t>(bytes));
-    std::string line;
+    std::string_view line;
     while (reader->next(line)) {
         entries.push_back(kind == ListKind::AircraftTitles ? aircraft_title(line) : line);
     }
@@ -87,7 +93,7 @@ LoadedList load_list(std::string_view list_path, std::string_view selection_path
     list.entries = std::move(*entries);
     list.checked.reserve(list.entries.size());
     auto selection = open_lines(selection_path);
-    std::string mark;
+    std::string_view mark;
     for (size_t i = 0; i < list.entries.size(); ++i) {
         const bool has_mark = selection && selection->next(mark);
         if (!has_mark) selection.reset();
@@ -115,6 +121,45 @@ bool write_marks(std::string_view selection_path, const std::vector<char>& check
 
 bool write_unselected(std::string_view selection_path, size_t count) {
     return write_marks(selection_path, std::vector<char>(count, 0));
+}
+
+std::vector<std::string> save_working_files(const ProgramContext& context,
+                                            const MainWindowChoices& choices) {
+    std::vector<std::string> failed;
+    const std::string airport_ini = context.file(kAirportIni);
+    if (!write_main_airport(airport_ini, choices.main_airport)) failed.push_back(airport_ini);
+    const struct {
+        std::string list;
+        ListKind kind;
+        std::string selection;
+        const CheckedList& shown;
+    } selections[] = {
+        {context.file(context.edition.airport_list), ListKind::WholeLines,
+         context.file(kAirportsUsedIni), choices.airports},
+        {context.file(context.edition.aircraft_catalogue), ListKind::AircraftTitles,
+         context.file(kAircraftsUsedIni), choices.aircraft},
+    };
+    for (const auto& s : selections) {
+        if (write_selection(s.list, s.kind, s.selection, s.shown.entries, s.shown.checked) ==
+            SelectionWrite::WriteFailed) {
+            failed.push_back(s.selection);
+        }
+    }
+    const std::string times_ini = context.file(kTimesIni);
+    if (!write_times(times_ini, {choices.time_between, choices.time_on_ground})) {
+        failed.push_back(times_ini);
+    }
+    return failed;
+}
+
+std::optional<WindowSize> read_window_size(std::string_view path) {
+    const auto lines = platform::read_lines(path);
+    if (!lines || lines->size() < 2) return std::nullopt;
+    return WindowSize{window_length((*lines)[0]), window_length((*lines)[1])};
+}
+
+bool write_window_size(std::string_view path, WindowSize size) {
+    return platform::write_lines(path, {std::to_string(size.width), std::to_string(size.height)});
 }
 
 }  // namespace generator

@@ -1,6 +1,7 @@
 // The generator's working files in the program folder: the stored main airport, the located
-// simulator, the two times and the selection files that mark the chosen entries of the airport
-// list and the aircraft catalogue line by line. Readers and writers of their formats; no window.
+// simulator, the two times, the selection files that mark the chosen entries of the airport
+// list and the aircraft catalogue line by line, and the main window's size. Readers and writers
+// of their formats, and the saving of the main window's choices; no window.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/startup/choices.h"
+#include "generator/startup/program_context.h"
 #include "generator/traffic/checked_list.h"
 #include "generator/traffic/text_list.h"
 
@@ -19,6 +22,7 @@ inline constexpr std::string_view kTimesIni = "times.ini";
 inline constexpr std::string_view kAirportsUsedIni = "airports_used.ini";
 inline constexpr std::string_view kAircraftsUsedIni = "aircrafts_used.ini";
 inline constexpr std::string_view kErrorLog = "error.log";
+inline constexpr std::string_view kWindowIni = "window.ini";
 
 // The times used when times.ini is missing or lacks a line.
 inline constexpr std::string_view kDefaultTimeBetween = "5";
@@ -80,5 +84,23 @@ SelectionWrite write_selection(std::string_view list_path, ListKind kind,
 bool write_marks(std::string_view selection_path, const std::vector<char>& checked);
 // Writes a selection file with `count` lines that mark nothing, replaced in one step.
 bool write_unselected(std::string_view selection_path, size_t count);
+
+// Writes airport.ini, both selection files (against their list files as they are now) and
+// times.ini, in this order, each replaced in one step. Answers the paths of the files that
+// could not be written, in that order; a selection file whose list file cannot be read is left
+// as it was and is not among them.
+std::vector<std::string> save_working_files(const ProgramContext& context,
+                                            const MainWindowChoices& choices);
+
+// The main window's size at the last orderly close, in pixels.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+// window.ini: the width and the height, one a line, each the line's leading number (0 when that
+// is no size a window can have); nothing when the file cannot be read or has fewer lines.
+std::optional<WindowSize> read_window_size(std::string_view path);
+bool write_window_size(std::string_view path, WindowSize size);
 
 }  // namespace generator

@@ -217,16 +217,18 @@ QImage traffic_day_image(const TrafficDay& day, qreal scale) {
     return image;
 }
 
-std::string write_day_picture(const TrafficDay& day, const std::string& path) {
+platform::Done write_day_picture(const TrafficDay& day, const std::string& path) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!traffic_day_image(day).save(&buffer, "PNG")) return "The picture could not be drawn ! ";
+    if (!traffic_day_image(day).save(&buffer, "PNG")) {
+        return platform::Failure{"The picture could not be drawn ! "};
+    }
     // Written beside the target and renamed over it, so a failed write leaves no half picture.
     if (!platform::write_file(path,
                               std::string_view(png.constData(), static_cast<size_t>(png.size()))))
-        return could_not_be_written(path);
-    return {};
+        return platform::Failure{could_not_be_written(path)};
+    return platform::done();
 }
 
 }  // namespace generator

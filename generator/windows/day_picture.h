@@ -10,6 +10,7 @@
 #include <string>
 
 #include "generator/traffic/traffic_day.h"
+#include "platform/result.h"
 
 namespace generator {
 
@@ -22,7 +23,7 @@ void paint_traffic_day(QPainter& painter, const TrafficDay& day, const DayFigure
 // The picture as an image of kDayPictureSize times `scale` pixels.
 QImage traffic_day_image(const TrafficDay& day, qreal scale = 1.0);
 
-// Writes the picture as a PNG file of kDayPictureSize; empty text when done, else the reason.
-std::string write_day_picture(const TrafficDay& day, const std::string& path);
+// Writes the picture as a PNG file of kDayPictureSize, replacing the file in one step.
+platform::Done write_day_picture(const TrafficDay& day, const std::string& path);
 
 }  // namespace generator

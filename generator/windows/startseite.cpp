@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
+#include <variant>
 
 #include "generator/catalogue/airport_names.h"
 #include "generator/catalogue/traffic_switch.h"
@@ -27,7 +29,6 @@
 #include "generator/windows/traffic_day_window.h"
 #include "generator/windows/trafficbgl.h"
 #include "platform/qt/qt_interaction.h"
-#include "platform/text_file.h"
 #include "platform/text_helpers.h"
 
 namespace generator {
@@ -37,45 +38,11 @@ namespace {
 using platform::from_local;
 using platform::to_local;
 
-// Client area in twips.
-constexpr int kWidth = 10080;
-constexpr int kHeight = 8535;
-// The status line below the controls adds one line to the window.
-constexpr int kStatusTop = 8535;
-constexpr int kStatusHeight = 285;
-constexpr int kStatusMargin = 90;
-// The whole layout's height: the controls and the status line.
-constexpr int kLayoutHeight = kHeight + kStatusHeight + kStatusMargin;
 constexpr int kFontPixels = 11;
 constexpr int kSmallestFontPixels = 8;
-constexpr int kAircraftListHeight = 2985;  // twips
-// The aircraft list gives room back down to this height, in pixels (about four entries).
-constexpr int kSmallestAircraftList = 72;
 // What the window system adds around the window, until it is known.
 constexpr int kFrameAllowance = 12;
 constexpr int kTitleAllowance = 40;
-
-void place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
-
-template <typename Widget>
-Widget* make(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    place(widget, left, top, width, height);
-    return widget;
-}
-
-// The window's size at the last orderly close, in pixels: width and height, one a line.
-constexpr std::string_view kWindowIni = "window.ini";
-
-QSize read_window_size(const std::string& path) {
-    const auto lines = platform::read_lines(path);
-    if (!lines || lines->size() < 2) return {};
-    return {static_cast<int>(platform::leading_number((*lines)[0])),
-            static_cast<int>(platform::leading_number((*lines)[1]))};
-}
 
 // The width a button has for its caption once its frame and margins are drawn.
 int caption_room(const QPushButton* button) {
@@ -94,28 +61,27 @@ void fit_caption(QWidget* widget, const QString& caption, int room) {
     widget->setFont(font);
 }
 
-QPushButton* make_button(QWidget* parent, const char* name, const char* caption, int left, int top,
-                         int width, int height) {
-    auto* button = make<QPushButton>(parent, name, left, top, width, height);
-    button->setText(QString::fromLatin1(caption));
-    button->setAutoDefault(false);
-    fit_caption(button, button->text(), caption_room(button));
-    return button;
-}
-
-QLabel* make_label(QWidget* parent, const char* name, const char* caption, int left, int top,
-                   int width, int height, Qt::Alignment alignment = Qt::AlignLeft) {
-    auto* label = make<QLabel>(parent, name, left, top, width, height);
-    label->setText(QString::fromLatin1(caption));
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    fit_caption(label, label->text(), label->contentsRect().width());
-    return label;
-}
-
-QGroupBox* make_frame(QWidget* parent, const char* name, int left, int top) {
-    auto* frame = make<QGroupBox>(parent, name, left, top, 3300, 735);
-    frame->setTitle(QString());
-    return frame;
+// A control of the table's row at its place in the layout, with its caption fitted.
+template <typename Widget>
+Widget* make_control(QWidget* parent, const StartseiteControl& row) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(row.name));
+    place(widget, row.place);
+    const QString caption = QString::fromLatin1(row.caption);
+    if constexpr (std::is_same_v<Widget, QPushButton>) {
+        widget->setText(caption);
+        widget->setAutoDefault(false);
+        fit_caption(widget, caption, caption_room(widget));
+    } else if constexpr (std::is_same_v<Widget, QLabel>) {
+        if (!caption.isEmpty()) {
+            widget->setText(caption);
+            widget->setAlignment(row.alignment | Qt::AlignVCenter);
+            fit_caption(widget, caption, widget->contentsRect().width());
+        }
+    } else if constexpr (std::is_same_v<Widget, QGroupBox>) {
+        widget->setTitle(QString());
+    }
+    return widget;
 }
 
 void set_text_if_changed(QLineEdit* box, const QString& text) {
@@ -148,53 +114,31 @@ void Startseite::build() {
     scroll->setFocusPolicy(Qt::NoFocus);
     canvas_ = new QWidget;
     canvas_->setObjectName("canvas");
-    canvas_->setMinimumSize(smallest_canvas());
+    canvas_->setMinimumSize(startseite_smallest_canvas());
     canvas_->installEventFilter(this);
     scroll->setWidget(canvas_);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(scroll);
-    refreshen_ = make_button(canvas_, "refreshen", "&Refresh lists", 255, 240, 1800, 375);
-    command1_ = make_button(canvas_, "Command1", "&Traffic Switch", 2280, 240, 3255, 375);
-    picture1_ = make<QLabel>(canvas_, "Picture1", 5760, 240, 4095, 4230);
+    for (const StartseiteControl& row : controls()) {
+        QWidget* parent = row.frame != nullptr ? this->*row.frame : canvas_;
+        std::visit(
+            [&](auto member) {
+                using Widget =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                this->*member = make_control<Widget>(parent, row);
+            },
+            row.member);
+    }
     picture1_->setFrameShape(QFrame::Panel);
     picture1_->setFrameShadow(QFrame::Sunken);
     picture1_->setLineWidth(1);
     picture1_->setPixmap(runvale_picture(picture1_->contentsRect().size()));
     // Takes the focus at start, so that no box or list has it, but is no Tab stop.
     picture1_->setFocusPolicy(Qt::ClickFocus);
-    label1_ = make_label(canvas_, "Label1", "Used airports", 270, 795, 1080, 240);
-    airport_search_ = make<QLineEdit>(canvas_, "airport_search", 240, 1080, 1815, 285);
-    flughaefen_ = make<CheckList>(canvas_, "flughaefen", 240, 1515, 1815, 2535);
-    none_1_ = make_button(canvas_, "none_1", "n&one", 720, 4200, 855, 255);
-
-    frame1_ = make_frame(canvas_, "Frame1", 2280, 960);
-    label3_ =
-        make_label(frame1_, "Label3", "Time between actions", 960, 280, 1695, 255, Qt::AlignRight);
-    min_1_ = make<QLineEdit>(frame1_, "min_1", 2640, 250, 495, 285);
     min_1_->setToolTip("1 - 60 minutes");
-    frame2_ = make_frame(canvas_, "Frame2", 2280, 1800);
-    label5_ = make_label(frame2_, "Label5", "Time on ground", 1410, 280, 1215, 255, Qt::AlignRight);
-    time_ground_ = make<QLineEdit>(frame2_, "time_ground", 2640, 250, 495, 285);
     time_ground_->setToolTip("60 -720 minutes");
-    frame3_ = make_frame(canvas_, "Frame3", 2280, 2640);
-    label4_ = make_label(frame3_, "Label4", "Number of airplanes at the ground", 120, 280, 2415,
-                         255, Qt::AlignRight);
-    flieger_onground_ = make<QLineEdit>(frame3_, "flieger_onground", 2640, 250, 495, 285);
     flieger_onground_->setEnabled(false);
-
-    flugplan_ =
-        make_button(canvas_, "flugplan", "&Generate Flightplan for ", 2880, 3600, 1980, 375);
-    hauptflughafen_ = make<QLineEdit>(canvas_, "hauptflughafen", 3480, 4185, 825, 285);
-    label2_ = make_label(canvas_, "Label2", "Used aircrafts", 270, 4665, 1155, 225);
-    flugzeuge_ = make<CheckList>(canvas_, "flugzeuge", 240, 4920, 9615, 2985);
-    none_2_ = make_button(canvas_, "none_2", "&none", 720, 8100, 855, 255);
-    all_aircraft_ = make_button(canvas_, "all_aircraft", "&all", 1920, 8100, 855, 255);
-    filter_plus_ = make_button(canvas_, "filter_plus", "+", 3600, 8100, 255, 255);
-    filter_text_ = make<QLineEdit>(canvas_, "filter_text", 4080, 8085, 2295, 285);
-    filter_minus_ = make_button(canvas_, "filter_minus", "-", 6600, 8100, 255, 255);
-    command2_ = make_button(canvas_, "Command2", "E&xit", 7920, 8040, 1935, 375);
-    status_line_ = make<QLabel>(canvas_, "status_line", 240, kStatusTop, 9615, kStatusHeight);
     status_line_->setFrameShape(QFrame::StyledPanel);
     status_line_->setFrameShadow(QFrame::Sunken);
     status_line_->setTextFormat(Qt::PlainText);
@@ -230,74 +174,19 @@ void Startseite::build() {
     platform::press_focused_button_on_enter(this);
     flughaefen_->show_count();
     flugzeuge_->show_count();
-    for (QWidget* moving : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(frame2_),
-                            static_cast<QWidget*>(frame3_), static_cast<QWidget*>(flugplan_),
-                            static_cast<QWidget*>(hauptflughafen_)}) {
-        frame_left_[moving] = moving->x();
-    }
-    for (QWidget* moving :
-         {static_cast<QWidget*>(none_2_), static_cast<QWidget*>(all_aircraft_),
-          static_cast<QWidget*>(filter_plus_), static_cast<QWidget*>(filter_text_),
-          static_cast<QWidget*>(filter_minus_)}) {
-        bottom_top_[moving] = moving->y();
-    }
     flughaefen_->on_lost_focus = [this] { leave_list(*flughaefen_); };
     flugzeuge_->on_lost_focus = [this] { leave_list(*flugzeuge_); };
 }
 
-QSize Startseite::layout_size() {
-    return {twips(kWidth), twips(kLayoutHeight)};
-}
-
-QSize Startseite::smallest_canvas() {
-    return {twips(kWidth),
-            twips(kLayoutHeight) - twips(kAircraftListHeight) + kSmallestAircraftList};
+QWidget* Startseite::control(const StartseiteControl& row) const {
+    return std::visit([this](auto member) -> QWidget* { return this->*member; }, row.member);
 }
 
 void Startseite::lay_out(QSize size) {
-    // The extra room goes to the lists: all the width to both lists, a third of the height
-    // to the airports and the rest to the aircraft, which alone give room back down to their
-    // smallest height. Everything else keeps its place beside its neighbours.
-    const int dx = std::max(0, size.width() - twips(kWidth));
-    const int dy = std::max(size.height(), smallest_canvas().height()) - twips(kLayoutHeight);
-    const int airports_dy = std::max(0, dy) / 3;
-    const int aircraft_dy = dy - airports_dy;
-    const auto at = [](QWidget* widget, int left, int top, int width, int height) {
-        widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-    };
-    at(refreshen_, 255, 240, 1800, 375);
-    at(command1_, 2280, 240, 3255, 375);
-    command1_->move(command1_->x() + dx, command1_->y());
-    at(picture1_, 5760, 240, 4095, 4230);
-    picture1_->move(picture1_->x() + dx, picture1_->y());
-    at(label1_, 270, 795, 1080, 240);
-    at(airport_search_, 240, 1080, 1815, 285);
-    airport_search_->resize(airport_search_->width() + dx, airport_search_->height());
-    at(flughaefen_, 240, 1515, 1815, 2535);
-    flughaefen_->resize(flughaefen_->width() + dx, flughaefen_->height() + airports_dy);
-    at(none_1_, 720, 4200, 855, 255);
-    none_1_->move(none_1_->x(), none_1_->y() + airports_dy);
-    for (QWidget* frame : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(frame2_),
-                           static_cast<QWidget*>(frame3_), static_cast<QWidget*>(flugplan_),
-                           static_cast<QWidget*>(hauptflughafen_)}) {
-        frame->move(frame_left_.at(frame) + dx, frame->y());
+    const ExtraRoom extra = extra_room(size);
+    for (const StartseiteControl& row : controls()) {
+        control(row)->setGeometry(placed(row.place, row.growth, extra));
     }
-    at(label2_, 270, 4665, 1155, 225);
-    label2_->move(label2_->x(), label2_->y() + airports_dy);
-    at(flugzeuge_, 240, 4920, 9615, kAircraftListHeight);
-    flugzeuge_->setGeometry(flugzeuge_->x(), flugzeuge_->y() + airports_dy,
-                            flugzeuge_->width() + dx, flugzeuge_->height() + aircraft_dy);
-    for (QWidget* bottom :
-         {static_cast<QWidget*>(none_2_), static_cast<QWidget*>(all_aircraft_),
-          static_cast<QWidget*>(filter_plus_), static_cast<QWidget*>(filter_text_),
-          static_cast<QWidget*>(filter_minus_)}) {
-        bottom->move(bottom->x(), bottom_top_.at(bottom) + dy);
-    }
-    at(command2_, 7920, 8040, 1935, 375);
-    command2_->move(command2_->x() + dx, command2_->y() + dy);
-    at(status_line_, 240, kStatusTop, 9615, kStatusHeight);
-    status_line_->setGeometry(status_line_->x(), status_line_->y() + dy, status_line_->width() + dx,
-                              status_line_->height());
 }
 
 void Startseite::fit_to(const QRect& available, QSize wanted) {
@@ -421,28 +310,7 @@ void Startseite::end_at_once() {
 }
 
 bool Startseite::save_working_files() {
-    std::vector<std::string> failed;
-    const std::string airport_ini = context_.file(kAirportIni);
-    if (!write_main_airport(airport_ini, main_airport())) failed.push_back(airport_ini);
-    const struct {
-        std::string list;
-        ListKind kind;
-        std::string selection;
-        const CheckList* shown;
-    } selections[] = {
-        {context_.file(context_.edition.airport_list), ListKind::WholeLines,
-         context_.file(kAirportsUsedIni), flughaefen_},
-        {context_.file(context_.edition.aircraft_catalogue), ListKind::AircraftTitles,
-         context_.file(kAircraftsUsedIni), flugzeuge_},
-    };
-    for (const auto& s : selections) {
-        if (write_selection(s.list, s.kind, s.selection, s.shown->entries(), s.shown->checked()) ==
-            SelectionWrite::WriteFailed) {
-            failed.push_back(s.selection);
-        }
-    }
-    const std::string times_ini = context_.file(kTimesIni);
-    if (!write_times(times_ini, {time_between(), time_on_ground()})) failed.push_back(times_ini);
+    const std::vector<std::string> failed = generator::save_working_files(context_, choices());
     for (const auto& path : failed) context_.ui.message(kBreakTitle, could_not_be_written(path));
     return failed.empty();
 }
@@ -623,8 +491,7 @@ void Startseite::closeEvent(QCloseEvent* event) {
     }
     save_working_files();
     // The window's size for the next start; losing it loses nothing of the user's choices.
-    platform::write_lines(context_.file(kWindowIni),
-                          {std::to_string(width()), std::to_string(height())});
+    write_window_size(context_.file(kWindowIni), {width(), height()});
     event->accept();
     if (hooks_.end_program) hooks_.end_program();
 }
@@ -633,7 +500,9 @@ void Startseite::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
         if (const QScreen* shown_on = screen()) {
-            fit_to(shown_on->availableGeometry(), read_window_size(context_.file(kWindowIni)));
+            const auto kept = read_window_size(context_.file(kWindowIni));
+            fit_to(shown_on->availableGeometry(),
+                   kept ? QSize(kept->width, kept->height) : QSize());
         }
     }
     QWidget::showEvent(event);

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "generator/startup/program_context.h"
 #include "generator/startup/start.h"
 #include "generator/windows/busy_state.h"
+#include "generator/windows/startseite_layout.h"
 
 class QGroupBox;
 class QLabel;
@@ -35,11 +36,6 @@ struct StartseiteHooks {
     std::function<void()> end_program;
 };
 
-// 15 twips make one pixel.
-constexpr int twips(int value) {
-    return (value + 7) / 15;
-}
-
 class Startseite : public QWidget {
   public:
     explicit Startseite(ProgramContext& context, QWidget* parent = nullptr);
@@ -47,7 +43,7 @@ class Startseite : public QWidget {
     void set_hooks(StartseiteHooks hooks) { hooks_ = std::move(hooks); }
 
     // The size of the laid-out window: the default and smallest size where the screen has room.
-    static QSize layout_size();
+    static QSize layout_size() { return startseite_layout_size(); }
     // Sizes the window to `wanted` (at least the layout size) within the available area of a
     // screen, its frame included, and centres it there; on a screen smaller than the layout the
     // lists give room, and below that the content scrolls.
@@ -119,9 +115,10 @@ class Startseite : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The table of the controls (startseite_layout.cpp).
+    static std::span<const StartseiteControl> controls();
+    QWidget* control(const StartseiteControl& row) const;
     void build();
-    // The smallest canvas, with the aircraft list at its smallest height.
-    static QSize smallest_canvas();
     // Places the controls on a canvas of `size`.
     void lay_out(QSize size);
     // The buttons of the busy state, in the order in which they change.
@@ -138,8 +135,6 @@ class Startseite : public QWidget {
     bool centred_ = false;
     QDialog* traffic_switch_ = nullptr;
     QWidget* canvas_ = nullptr;
-    std::map<QWidget*, int> frame_left_;  // the layout's left edge of the moving middle column
-    std::map<QWidget*, int> bottom_top_;  // the layout's top edge of the bottom row
 
     QPushButton* refreshen_ = nullptr;
     QPushButton* command1_ = nullptr;

@@ -140,8 +140,8 @@ void TrafficDayWindow::save_picture() {
     QString path = choose_file ? choose_file(folder + "/" + from_local(stem) + ".png") : QString();
     if (path.isEmpty()) return;
     if (!path.endsWith(".png", Qt::CaseInsensitive)) path += ".png";
-    const std::string error = write_day_picture(day_, to_local(path));
-    note_->setText(error.empty() ? "Saved " + path : from_local(error));
+    const platform::Done written = write_day_picture(day_, to_local(path));
+    note_->setText(written ? "Saved " + path : from_local(written.message()));
 }
 
 }  // namespace generator

@@ -9,8 +9,8 @@
 #include "generator/editions/texts.h"
 #include "generator/traffic/day_file.h"
 #include "generator/windows/check_list.h"
-#include "generator/windows/startseite.h"
 #include "generator/windows/traffic_day_window.h"
+#include "generator/windows/twips.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_interaction.h"
@@ -20,10 +20,6 @@ namespace generator {
 namespace {
 
 constexpr std::string_view kTitle = kBreakTitle;
-
-void place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
 
 std::string describe(const TrafficProblem& problem) {
     const auto& files = problem.files;
@@ -61,22 +57,22 @@ Trafficbgl::Trafficbgl(std::string world_scenery_folder, platform::UserInteracti
     setWindowTitle("Traffic Switch");
     // The owner's font, as the owner's controls have it.
     setAttribute(Qt::WA_WindowPropagation);
-    setFixedSize(twips(4785), twips(3630));
+    setFixedSize(twips_size(4785, 3630));
 
     liste_bgl_ = new CheckList(this);
     liste_bgl_->set_entry_text(EntryText::FileNames);
     liste_bgl_->setObjectName("Liste_bgl");
-    place(liste_bgl_, 240, 240, 4335, 2535);
+    place(liste_bgl_, {240, 240, 4335, 2535});
     loeschen_ = new QPushButton("&Delete", this);
     loeschen_->setObjectName("loeschen");
-    place(loeschen_, 240, 3000, 855, 375);
+    place(loeschen_, {240, 3000, 855, 375});
     command1_ = new QPushButton("&Ok", this);
     command1_->setObjectName("Command1");
-    place(command1_, 3000, 3000, 1575, 375);
+    place(command1_, {3000, 3000, 1575, 375});
     show_day_ = new QPushButton("&Show", this);
     show_day_->setObjectName("show_day");
     show_day_->setToolTip("Shows the day of traffic this program generated for the entry");
-    place(show_day_, 1320, 3000, 855, 375);
+    place(show_day_, {1320, 3000, 855, 375});
     show_day_->setEnabled(false);
     for (QPushButton* button : {loeschen_, show_day_, command1_}) button->setAutoDefault(false);
     setTabOrder(loeschen_, show_day_);
@@ -96,23 +92,24 @@ void Trafficbgl::set_day_folder(std::string program_folder) {
     update_show();
 }
 
-std::string Trafficbgl::current_day_file() const {
+std::optional<std::string> Trafficbgl::current_day_file() const {
     const int row = liste_bgl_->current();
     if (day_folder_.empty() || row < 0 || static_cast<std::size_t>(row) >= bgl_files_.size())
-        return {};
-    const std::string path =
+        return std::nullopt;
+    std::string path =
         day_file_path_for_shown(day_folder_, bgl_files_[static_cast<std::size_t>(row)].shown);
-    return platform::is_regular_file(path) ? path : std::string();
+    if (!platform::is_regular_file(path)) return std::nullopt;
+    return path;
 }
 
 void Trafficbgl::update_show() {
-    show_day_->setEnabled(!current_day_file().empty());
+    show_day_->setEnabled(current_day_file().has_value());
 }
 
 void Trafficbgl::show_clicked() {
-    const std::string path = current_day_file();
-    if (path.empty()) return;
-    platform::Result<TrafficDay> read = read_day_file(path);
+    const auto path = current_day_file();
+    if (!path) return;
+    platform::Result<TrafficDay> read = read_day_file(*path);
     if (!read) {
         ui_.message(kTitle, read.message(), platform::MessageIcon::Warning);
         return;
@@ -147,11 +144,11 @@ void Trafficbgl::list_files() {
 void Trafficbgl::delete_clicked() {
     const int row = liste_bgl_->current();
     if (row < 0 || static_cast<std::size_t>(row) >= bgl_files_.size()) return;
-    const std::string day_file = current_day_file();
+    const auto day_file = current_day_file();
     const auto problems = delete_traffic_entry(folder_, bgl_files_[static_cast<std::size_t>(row)]);
     // The day of a deleted traffic file goes with it, so that Show never shows it for another
     // file of that name.
-    if (!day_file.empty() && problems.empty()) platform::remove_file(day_file);
+    if (day_file && problems.empty()) platform::remove_file(*day_file);
     list_files();
     report(ui_, problems);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,8 @@ class Trafficbgl : public QDialog {
 
   private:
     void list_files();
-    // The current entry's day file, or empty text when it has none.
-    std::string current_day_file() const;
+    // The current entry's day file, when it has one.
+    std::optional<std::string> current_day_file() const;
     void update_show();
 
     std::string folder_;

@@ -291,7 +291,7 @@ TEST(BatchGeneration, WritesTheDayFileAndThePictureOfTheInstalledDay) {
         std::vector<std::pair<generator::TrafficDay, std::string>> drawn;
         folder.write_picture = [&](const generator::TrafficDay& day, const std::string& path) {
             drawn.emplace_back(day, path);
-            return std::string();
+            return platform::done();
         };
         const std::string picture = folder.dir.path() + "day.png";
         ASSERT_EQ(folder.run({"--generate", "--ground", "800", "--picture", picture}),
@@ -348,8 +348,9 @@ TEST(BatchGeneration, WritesTheDayFileAndThePictureOfTheInstalledDay) {
 TEST(BatchGeneration, APictureThatCannotBeWrittenIsAFailure) {
     ProgramFolder folder(edition(false));
     folder.install_on_second_run = true;
-    folder.write_picture = [](const generator::TrafficDay&, const std::string& path) {
-        return path + " could not be written ! ";
+    folder.write_picture = [](const generator::TrafficDay&,
+                              const std::string& path) -> platform::Done {
+        return platform::Failure{path + " could not be written ! "};
     };
     EXPECT_EQ(folder.run({"--generate", "--picture", "/nowhere/day.png"}), ExitCode::Failure);
     ASSERT_EQ(folder.ui.messages.size(), 1u);

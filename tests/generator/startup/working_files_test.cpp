@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "generator/editions/edition.h"
 #include "platform/directory.h"
+#include "tests/support/scripted_interaction.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -200,6 +202,80 @@ TEST(WorkingFiles, LineFeedsAloneEndLines) {
     EXPECT_EQ(read_first_line(dir.path() + "airport.ini"), "EDDF");
     dir.write("times.ini", "10\n90\n");
     EXPECT_EQ(read_times(dir.path() + "times.ini"), (Times{"10", "90"}));
+}
+
+// A program folder of the FS2004 edition with both lists, and the choices of a main window over
+// them.
+struct SavedFolder {
+    SavedFolder() : context(fs2004_edition(), ui) {
+        context.program_folder = dir.path();
+        dir.write("airports_FS2004.txt", "EDDK,1\r\nEDDF,2\r\nEDDM,3\r\n");
+        dir.write("aircrafts_FS2004.txt", "Boeing 737,450\r\nA320,480\r\n");
+        choices.main_airport = " eddf ";
+        choices.airports = {{"EDDK,1", false}, {"EDDF,2", true}, {"EDDM,3", false}};
+        choices.aircraft = {{"Boeing 737", false}, {"A320", true}};
+        choices.time_between = " 7 ";
+        choices.time_on_ground = "90x ";
+    }
+    TempDir dir;
+    test_support::ScriptedInteraction ui;
+    ProgramContext context;
+    MainWindowChoices choices;
+};
+
+TEST(SaveWorkingFiles, WritesTheChoicesIntoTheirFiles) {
+    SavedFolder folder;
+    EXPECT_TRUE(save_working_files(folder.context, folder.choices).empty());
+    const std::string& path = folder.dir.path();
+    EXPECT_EQ(slurp(path + "airport.ini"), " eddf \r\n");
+    EXPECT_EQ(slurp(path + "airports_used.ini"), "0\r\n1\r\n0\r\n");
+    EXPECT_EQ(slurp(path + "aircrafts_used.ini"), "0\r\n1\r\n");
+    EXPECT_EQ(slurp(path + "times.ini"), "7\r\n90x\r\n");
+    EXPECT_EQ(platform::list_directory(path).size(), size_t{6});  // no scratch file left
+    EXPECT_TRUE(folder.ui.messages.empty());
+}
+
+TEST(SaveWorkingFiles, AnswersTheFilesNotWrittenInTheirOrder) {
+    SavedFolder folder;
+    const std::string& path = folder.dir.path();
+    // A folder in a file's place cannot be replaced by the file.
+    for (const char* name : {"airport.ini", "aircrafts_used.ini", "times.ini"}) {
+        folder.dir.mkdir(name);
+    }
+    // Without its list, a selection file is left as it was and is no failure.
+    platform::remove_file(path + "airports_FS2004.txt");
+    folder.dir.write("airports_used.ini", "1\r\n");
+    EXPECT_EQ(save_working_files(folder.context, folder.choices),
+              (std::vector<std::string>{path + "airport.ini", path + "aircrafts_used.ini",
+                                        path + "times.ini"}));
+    EXPECT_EQ(slurp(path + "airports_used.ini"), "1\r\n");
+    EXPECT_TRUE(folder.ui.messages.empty());
+}
+
+TEST(WindowSize, ReadAsWrittenWithEachLinesLeadingNumber) {
+    TempDir dir;
+    const std::string path = dir.path() + "window.ini";
+    struct Case {
+        const char* name;
+        const char* content;  // nullptr: no file
+        std::optional<WindowSize> size;
+    } cases[] = {
+        {"no file", nullptr, std::nullopt},
+        {"one line", "760\r\n", std::nullopt},
+        {"as written", "760\r\n620\r\n", WindowSize{760, 620}},
+        {"leading numbers", " 800 px\r\n600.7\r\nextra\r\n", WindowSize{800, 600}},
+        {"no number", "wide\r\n\r\n", WindowSize{0, 0}},
+        {"no size a window has", "-640\r\n1e20\r\n", WindowSize{0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::remove_file(path);
+        if (c.content != nullptr) dir.write("window.ini", c.content);
+        EXPECT_EQ(read_window_size(path), c.size);
+    }
+    ASSERT_TRUE(write_window_size(path, {1024, 700}));
+    EXPECT_EQ(slurp(path), "1024\r\n700\r\n");
+    EXPECT_EQ(read_window_size(path), (WindowSize{1024, 700}));
 }
 
 }  // namespace

@@ -115,6 +115,8 @@ class StartseiteTest : public QObject {
     void enter_presses_the_focused_button();
     void tab_order_follows_the_layout();
     void widening_gives_the_room_to_the_lists();
+    void every_control_follows_the_window_size_data();
+    void every_control_follows_the_window_size();
     void size_is_kept_across_starts();
     void airport_names_and_counts();
     void a_small_screen_keeps_every_control_in_view_data();
@@ -773,6 +775,79 @@ void StartseiteTest::widening_gives_the_room_to_the_lists() {
     QCOMPARE(before("none_1"), none.translated(0, 30));
     QCOMPARE(before("all_aircraft"), all.translated(0, 90));
     QCOMPARE(before("Command2"), exit.translated(300, 90));
+}
+
+// Each control's place after the window grew 300 pixels wider and 90 taller (a third of the
+// height to the airports, the rest to the aircraft), and after it became 30 pixels lower (the
+// aircraft list gives the room back).
+void StartseiteTest::every_control_follows_the_window_size_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("moved_when_larger");
+    QTest::addColumn<QSize>("grown_when_larger");
+    QTest::addColumn<QPoint>("moved_when_lower");
+    QTest::addColumn<QSize>("grown_when_lower");
+    const struct {
+        const char* name;
+        QPoint moved_larger;
+        QSize grown_larger;
+        QPoint moved_lower;
+        QSize grown_lower;
+    } rows[] = {
+        {"refreshen", {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"Command1", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"Picture1", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"Label1", {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"airport_search", {0, 0}, {300, 0}, {0, 0}, {0, 0}},
+        {"flughaefen", {0, 0}, {300, 30}, {0, 0}, {0, 0}},
+        {"none_1", {0, 30}, {0, 0}, {0, 0}, {0, 0}},
+        {"Frame1", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"Label3", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"min_1", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"Frame2", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"Label5", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"time_ground", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"Frame3", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"Label4", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"flieger_onground", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"flugplan", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"hauptflughafen", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"Label2", {0, 30}, {0, 0}, {0, 0}, {0, 0}},
+        {"flugzeuge", {0, 30}, {300, 60}, {0, 0}, {0, -30}},
+        {"none_2", {0, 90}, {0, 0}, {0, -30}, {0, 0}},
+        {"all_aircraft", {0, 90}, {0, 0}, {0, -30}, {0, 0}},
+        {"filter_plus", {0, 90}, {0, 0}, {0, -30}, {0, 0}},
+        {"filter_text", {0, 90}, {0, 0}, {0, -30}, {0, 0}},
+        {"filter_minus", {0, 90}, {0, 0}, {0, -30}, {0, 0}},
+        {"Command2", {300, 90}, {0, 0}, {0, -30}, {0, 0}},
+        {"status_line", {0, 90}, {300, 0}, {0, -30}, {0, 0}},
+    };
+    for (const auto& r : rows) {
+        QTest::newRow(r.name) << QString(r.name) << r.moved_larger << r.grown_larger
+                              << r.moved_lower << r.grown_lower;
+    }
+}
+
+void StartseiteTest::every_control_follows_the_window_size() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, moved_when_larger);
+    QFETCH(QSize, grown_when_larger);
+    QFETCH(QPoint, moved_when_lower);
+    QFETCH(QSize, grown_when_lower);
+    Filled f;
+    const QWidget* control = f.window->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    const QSize layout = generator::Startseite::layout_size();
+    const QRect at_layout = in_window(control, f.window.get());
+    f.window->resize(layout + QSize(300, 90));
+    QTRY_COMPARE(f.child("canvas")->size(), layout + QSize(300, 90));
+    QCOMPARE(in_window(control, f.window.get()),
+             QRect(at_layout.topLeft() + moved_when_larger, at_layout.size() + grown_when_larger));
+    // As on a screen lower than the layout, where the window may be lower.
+    f.window->setMinimumSize(layout - QSize(0, 30));
+    f.window->resize(layout - QSize(0, 30));
+    QTRY_COMPARE(f.child("canvas")->size(), layout - QSize(0, 30));
+    QCOMPARE(in_window(control, f.window.get()),
+             QRect(at_layout.topLeft() + moved_when_lower, at_layout.size() + grown_when_lower));
 }
 
 // Names and countries from the shipped airport data, as tool tips; the counts under the lists.
