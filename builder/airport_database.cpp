@@ -5,33 +5,11 @@
 
 #include "builder/airport_list.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace quarnel {
 
 namespace {
-
-// The fields of a record line: split at commas outside double quotes, quotes removed and a
-// doubled quote inside a quoted field made one.
-std::vector<std::string> split_record(std::string_view line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"') {
-            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
-                fields.back() += '"';
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
-        } else if (c == ',' && !quoted) {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
-}
 
 void append_degrees(std::string& out, double degrees) {
     char text[48];
@@ -52,7 +30,7 @@ ShippedAirports LoadShippedAirports(std::string_view path) {
     if (!lines) return known;
     known.reserve(lines->size());
     for (const std::string& line : *lines) {
-        std::vector<std::string> f = split_record(line);
+        std::vector<std::string> f = platform::split_quoted(line);
         if (f.size() != 7 || f[0].empty()) continue;
         known.try_emplace(std::move(f[0]),
                           ShippedAirport{std::move(f[1]), std::move(f[2]), std::move(f[3])});

@@ -13,6 +13,38 @@ std::string_view trim_where(std::string_view text, IsTrimmed is_trimmed) {
 
 }  // namespace
 
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(separator, from)) != std::string_view::npos;
+         from = at + 1) {
+        fields.push_back(text.substr(from, at - from));
+    }
+    fields.push_back(text.substr(from));
+    return fields;
+}
+
+std::vector<std::string> split_quoted(std::string_view line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
 std::string_view trim_blanks(std::string_view text) {
     return trim_where(text, [](char c) { return c == ' '; });
 }

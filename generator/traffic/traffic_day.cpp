@@ -32,17 +32,6 @@ std::vector<DayCount> most_first(const std::map<std::string, int>& counts) {
     return out;
 }
 
-std::vector<std::string_view> split_tabs(std::string_view line) {
-    std::vector<std::string_view> fields;
-    size_t from = 0;
-    while (true) {
-        const size_t tab = line.find('\t', from);
-        fields.push_back(line.substr(from, tab - from));
-        if (tab == std::string_view::npos) return fields;
-        from = tab + 1;
-    }
-}
-
 std::optional<long long> whole_number(std::string_view text) {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -74,13 +63,7 @@ int aircraft_number(std::string_view field) {
 }  // namespace
 
 std::optional<DayPlan> day_plan(std::string_view compiled_line, int time_on_ground) {
-    std::vector<std::string_view> fields;
-    size_t from = 0;
-    for (size_t comma; (comma = compiled_line.find(',', from)) != std::string_view::npos;
-         from = comma + 1) {
-        fields.push_back(compiled_line.substr(from, comma - from));
-    }
-    fields.push_back(compiled_line.substr(from));
+    const std::vector<std::string_view> fields = platform::split(compiled_line, ',');
     if (fields.size() < 8) return std::nullopt;
     const auto times = retime(fields[5], fields[6], time_on_ground);
     if (!times) return std::nullopt;
@@ -184,7 +167,7 @@ DayFileRead parse_day_file(std::string_view text) {
         return DayFileRead{std::nullopt, "line " + std::to_string(number) + " is damaged"};
     };
     for (size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string_view> f = split_tabs(lines[i]);
+        const std::vector<std::string_view> f = platform::split(lines[i], '\t');
         const std::string_view key = f[0];
         if (key == "airport" && f.size() == 2) {
             day.main_airport = f[1];
