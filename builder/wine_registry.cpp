@@ -1,10 +1,9 @@
 #include "builder/wine_registry.h"
 
-#include <cstdlib>
-
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
+#include "platform/wine_prefix.h"
 
 namespace quarnel {
 
@@ -125,11 +124,9 @@ std::optional<WineRegistry> WineRegistry::open(std::string_view prefix) {
 }
 
 std::optional<WineRegistry> WineRegistry::from_environment() {
-    const char* prefix = std::getenv("WINEPREFIX");
-    if (prefix != nullptr && *prefix != '\0') return open(prefix);
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0') return std::nullopt;
-    return open(platform::join_path(home, ".wine"));
+    const auto prefix = platform::wine_prefix();
+    if (!prefix) return std::nullopt;
+    return open(*prefix);
 }
 
 std::optional<std::string> WineRegistry::machine_string(std::string_view key,

@@ -13,8 +13,8 @@ class WineRegistry {
   public:
     // The registry of a prefix folder; nothing when it holds no readable system.reg.
     static std::optional<WineRegistry> open(std::string_view prefix);
-    // The prefix named by WINEPREFIX, else ~/.wine (HOME); nothing without either or without a
-    // registry there.
+    // The registry of platform::wine_prefix() (WINEPREFIX, else ~/.wine); nothing when there is
+    // no such prefix or no registry there.
     static std::optional<WineRegistry> from_environment();
 
     // A string value of a key below HKEY_LOCAL_MACHINE (key and value name matched without

@@ -50,7 +50,7 @@ std::string uncarried_character(std::string_view path);
 // The folder holding the running executable, with a trailing separator.
 std::string executable_folder();
 std::string current_folder();
-// Where a folder chooser opens when nothing better is known: the drive C: of the Wine prefix
+// Where a folder chooser opens when nothing better is known: the drive C: of wine_prefix()
 // (WINEPREFIX, else ~/.wine) where one exists, else the user's home folder; empty when neither
 // is known.
 std::string folder_to_start_choosing();

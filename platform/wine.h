@@ -57,8 +57,8 @@ struct WineSetup {
 };
 
 // The loader is $WINE when set (a path, or a name looked up on PATH), else "wine" on PATH. The
-// prefix is $WINEPREFIX when set (it must be absolute), else the prefix that holds the
-// simulator folder (a folder above a "drive_c" that has system.reg beside it), else ~/.wine.
+// prefix is wine_prefix_for(simulator_folder) (platform/wine_prefix.h): $WINEPREFIX when set
+// (it must be absolute), else the prefix whose drive_c holds the simulator folder, else ~/.wine.
 WineSetup find_wine(std::string_view simulator_folder);
 
 // The environment entries (NAME=VALUE) a start through Wine adds to this program's own: the
