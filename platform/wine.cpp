@@ -149,7 +149,8 @@ std::vector<std::string> wine_environment(const WineSetup& wine, std::string_vie
         hex.push_back(kDigits[byte >> 4]);
         hex.push_back(kDigits[byte & 0xF]);
     }
-    std::vector<std::string> entries = {"WINEPREFIX=" + wine.prefix, "RUNVALE_COMMAND_LINE=" + hex};
+    std::vector<std::string> entries = {"WINEPREFIX=" + wine.prefix,
+                                        std::string(RUNVALE_START_LINE_VARIABLE) + "=" + hex};
     if (!environment_variable("WINEDEBUG")) entries.emplace_back("WINEDEBUG=-all");
     if (!utf8_locale()) entries.emplace_back("LC_ALL=C.UTF-8");
     std::error_code error;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/process.h"
+#include "platform/wine_start/wine_start_protocol.h"
 
 namespace platform {
 
@@ -78,9 +79,10 @@ std::optional<Process> start_through_wine(const WineSetup& wine, const std::stri
 // The helpers, built for 64-bit and 32-bit Windows, that start a command line byte for byte.
 inline constexpr std::string_view kWineStartHelper = "runvale_start.exe";
 inline constexpr std::string_view kWineStartHelper32 = "runvale_start32.exe";
-// What the helpers answer to "--probe".
-inline constexpr int kWineProbeAnswer = 77;
+// What the helpers answer to "--probe" (kWineProbeOption).
+inline constexpr std::string_view kWineProbeOption = RUNVALE_START_PROBE_OPTION;
+inline constexpr int kWineProbeAnswer = RUNVALE_START_PROBE_ANSWER;
 // What the helpers end with when the program of the line cannot be started.
-inline constexpr int kWineNotStarted = 53;
+inline constexpr int kWineNotStarted = RUNVALE_START_NOT_STARTED;
 
 }  // namespace platform

@@ -118,7 +118,7 @@ GenerationPrograms prepare_programs(const Edition& edition, std::string_view pro
         const RunResult probe =
             run(probe_form.path(platform::resolve_path(in_program_folder(
                     program_folder, "zandor\\" + std::string(platform::kWineStartHelper32)))) +
-                " --probe");
+                " " + std::string(platform::kWineProbeOption));
         if (probe.status != platform::kWineProbeAnswer) {
             programs.message = p->path +
                                "\nis a 32-bit Windows program, and this Wine cannot run 32-bit "
