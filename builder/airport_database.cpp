@@ -11,7 +11,7 @@ namespace quarnel {
 
 namespace {
 
-void append_degrees(std::string& out, double degrees) {
+void AppendDegrees(std::string& out, double degrees) {
     char text[48];
     const auto end =
         std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed, 6).ptr;
@@ -58,9 +58,9 @@ void AppendDatabaseLine(std::string& out, const AirportEntry& entry, const Shipp
     out += ',';
     if (shipped != nullptr) out += shipped->region;
     out += ',';
-    append_degrees(out, entry.latitude);
+    AppendDegrees(out, entry.latitude);
     out += ',';
-    append_degrees(out, entry.longitude);
+    AppendDegrees(out, entry.longitude);
     out += ',';
     char feet[16];
     out.append(feet, std::to_chars(feet, feet + sizeof feet, ElevationFeet(entry)).ptr);

@@ -38,7 +38,7 @@ class SceneryReader {
     explicit SceneryReader(SimVersion version) : version_(version) {}
 
     // The number of entries the file added, or nothing when it is not of the version's layout.
-    std::optional<std::uint32_t> read(SceneryFile& file, AirportTable& table) {
+    std::optional<std::uint32_t> Read(SceneryFile& file, AirportTable& table) {
         switch (version_) {
             case SimVersion::Fs2002:
                 if (!IsFs2002SceneryFile(file, fs2002_)) return std::nullopt;
@@ -60,12 +60,12 @@ class SceneryReader {
     FsxHeader fsx_{};
 };
 
-std::string folded(std::string name) {
+std::string Folded(std::string name) {
     for (char& c : name) c = platform::ascii_lower(c);
     return name;
 }
 
-std::string area_section(unsigned area) {
+std::string AreaSection(unsigned area) {
     char name[16];
     std::snprintf(name, sizeof name, "Area.%03u", area);
     return name;
@@ -104,7 +104,7 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
         if (folder.size() + entry.name.size() < kMaxPath) {
             if (auto opened = platform::BinaryFile::open(resolved + entry.name)) {
                 SceneryFile file(std::move(*opened), buffer);
-                if (const auto added = reader.read(file, table)) {
+                if (const auto added = reader.Read(file, table)) {
                     ++counters.matching_files;
                     counters.airports += *added;
                 }
@@ -152,10 +152,10 @@ ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
                                                   : platform::ProfileFile{};
     // Only the sections the file has are looked up: a look-up walks the whole file.
     std::set<std::string> present;
-    for (const std::string& name : scenery_cfg.sections()) present.insert(folded(name));
+    for (const std::string& name : scenery_cfg.sections()) present.insert(Folded(name));
     for (unsigned area = 1; area <= kLastArea; ++area) {
-        const std::string section = area_section(area);
-        if (!present.contains(folded(section))) continue;
+        const std::string section = AreaSection(area);
+        if (!present.contains(Folded(section))) continue;
         const std::string local = scenery_cfg.get(section, "Local", "", kLocalValueSize);
         if (local.empty()) continue;
         // The value is appended to the simulator folder as it stands.

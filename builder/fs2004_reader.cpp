@@ -35,7 +35,7 @@ AirportEntry* MergeAirportRecord(ByteReader record, AirportTable& table, std::ui
 
     const std::string identifier = DecodeIdent(ident >> 5);
     bool is_new = false;
-    AirportEntry& entry = table.find_or_add(identifier, is_new);
+    AirportEntry& entry = table.FindOrAdd(identifier, is_new);
     if (is_new) ++added;
     entry.identifier = identifier;
     SetPosition(entry, LatitudeDegrees(latitude), LongitudeDegrees(longitude), elevation_mm);
@@ -43,7 +43,7 @@ AirportEntry* MergeAirportRecord(ByteReader record, AirportTable& table, std::ui
 }
 
 bool IsFs2004SceneryFile(SceneryFile& file, Fs2004Header& header) {
-    auto r = file.read_exact(0, kFs2004HeaderSize);
+    auto r = file.ReadExact(0, kFs2004HeaderSize);
     std::span<const std::byte> bytes;
     if (!r || !r->bytes(kFs2004HeaderSize, bytes)) return false;
     std::copy(bytes.begin(), bytes.end(), header.begin());
@@ -60,9 +60,9 @@ std::uint32_t ReadFs2004Airports(SceneryFile& file, const Fs2004Header& header,
     // The section table always follows the 56-byte header, whatever length the header states.
     const std::uint64_t table_start = kFs2004HeaderSize;
     for (std::uint64_t i = 0; i < sections; ++i) {
-        if (!file.take_step()) return added;
+        if (!file.TakeStep()) return added;
         // A table that the file cuts off before its stated count ends the walk.
-        auto entry = file.read_exact(table_start + kSectionEntrySize * i, kSectionEntrySize);
+        auto entry = file.ReadExact(table_start + kSectionEntrySize * i, kSectionEntrySize);
         std::uint32_t type = 0;
         std::uint32_t active = 0;
         std::uint32_t subsections = 0;
@@ -73,9 +73,9 @@ std::uint32_t ReadFs2004Airports(SceneryFile& file, const Fs2004Header& header,
         }
         if (type != kAirportSection || active != 1) continue;
         for (std::uint64_t j = 0; j < subsections; ++j) {
-            if (!file.take_step()) return added;
+            if (!file.TakeStep()) return added;
             auto sub =
-                file.read_exact(subsection_table + kSubsectionEntrySize * j, kSubsectionEntrySize);
+                file.ReadExact(subsection_table + kSubsectionEntrySize * j, kSubsectionEntrySize);
             std::uint32_t offset = 0;
             std::uint32_t length = 0;
             if (!sub || !sub->skip(8) || !sub->u32le(offset) || !sub->u32le(length)) break;
@@ -90,10 +90,10 @@ void ReadFs2004Records(SceneryFile& file, std::uint32_t offset, std::uint32_t le
     if (length == 0) return;
     // The area and the fields of a record that starts just before its end, in one read; the
     // reader stops every record at the end of the file.
-    ByteReader area(file.read(offset, std::uint64_t{length} + kAirportFieldsEnd - 1));
+    ByteReader area(file.Read(offset, std::uint64_t{length} + kAirportFieldsEnd - 1));
     std::uint64_t record = 0;
     while (record < length) {
-        if (!file.take_step()) return;
+        if (!file.TakeStep()) return;
         std::uint16_t id = 0;
         std::uint32_t size = 0;
         if (!area.seek(static_cast<std::size_t>(record)) || !area.u16le(id) || !area.u32le(size)) {

@@ -22,7 +22,7 @@ SceneryFile::SceneryFile(platform::BinaryFile file, std::vector<std::byte>& buff
     steps_left_ = size_;
 }
 
-std::span<const std::byte> SceneryFile::read(std::uint64_t offset, std::uint64_t n) {
+std::span<const std::byte> SceneryFile::Read(std::uint64_t offset, std::uint64_t n) {
     if (offset >= size_) return {};
     const std::uint64_t available = size_ - offset;
     const auto count = static_cast<std::size_t>(n > available ? available : n);
@@ -32,13 +32,13 @@ std::span<const std::byte> SceneryFile::read(std::uint64_t offset, std::uint64_t
     return *buffer_;
 }
 
-std::optional<platform::ByteReader> SceneryFile::read_exact(std::uint64_t offset, std::size_t n) {
-    const auto bytes = read(offset, n);
+std::optional<platform::ByteReader> SceneryFile::ReadExact(std::uint64_t offset, std::size_t n) {
+    const auto bytes = Read(offset, n);
     if (bytes.size() != n) return std::nullopt;
     return platform::ByteReader(bytes);
 }
 
-bool SceneryFile::take_step() {
+bool SceneryFile::TakeStep() {
     if (steps_left_ == 0) return false;
     --steps_left_;
     return true;

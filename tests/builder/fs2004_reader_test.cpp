@@ -121,7 +121,7 @@ TEST(Fs2004Reader, ElevationRoundsHalfUpAndDropsTheFractionTowardZero) {
 TEST(Fs2004Reader, SameIdentifierAcrossFilesIsOneEntryWithTheLastData) {
     AirportTable table;
     // An entry whose identifier differs only in letter case counts as the same airport.
-    table.add("kxyz").elevation = 7;
+    table.Add("kxyz").elevation = 7;
     Fs2004Airport first = kExample;
     first.elevation_mm = 1000;
     Fs2004Airport second = kExample;

@@ -130,7 +130,7 @@ TEST(FsxReader, AirportsOfEverySectionAndSubsectionEntrySize) {
 
 TEST(FsxReader, SameIdentifierIsOneEntryWithTheDataReadLast) {
     AirportTable table;
-    table.add("eddf").name = "old";
+    table.Add("eddf").name = "old";
     EXPECT_EQ(ReadFile(OneAirportFile(FsxAirportAt("EDDF", "First", 50, 8, 100)), table), 0);
     EXPECT_EQ(ReadFile(OneAirportFile(FsxAirportAt("EDDF", "", 51, 9, 200)), table), 0);
     ASSERT_EQ(table.size(), 1U);
