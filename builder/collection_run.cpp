@@ -44,11 +44,11 @@ class SceneryReader {
                 if (!IsFs2002SceneryFile(file, fs2002_)) return std::nullopt;
                 return ReadFs2002Airports(file, fs2002_, table);
             case SimVersion::Fs2004:
-                if (!IsFs2004SceneryFile(file, fs2004_)) return std::nullopt;
-                return ReadFs2004Airports(file, fs2004_, table);
+                if (!IsFs2004SceneryFile(file, bgl_)) return std::nullopt;
+                return ReadFs2004Airports(file, bgl_, table);
             case SimVersion::Fsx:
-                if (!IsFsxSceneryFile(file, fsx_)) return std::nullopt;
-                return ReadFsxAirports(file, fsx_, table);
+                if (!IsFsxSceneryFile(file, bgl_)) return std::nullopt;
+                return ReadFsxAirports(file, bgl_, table);
         }
         return std::nullopt;
     }
@@ -56,8 +56,7 @@ class SceneryReader {
   private:
     SimVersion version_;
     Fs2002Header fs2002_{};
-    Fs2004Header fs2004_{};
-    FsxHeader fsx_{};
+    BglHeader bgl_{};
 };
 
 std::string Folded(std::string name) {

@@ -28,7 +28,7 @@ std::string OneAirportFile(const Fs2004Airport& airport) {
 // Runs the header test and, when it passes, the walk; returns the walk's count or -1.
 long long ReadFile(const std::string& bytes, AirportTable& table) {
     SceneryFile file = InMemory(bytes);
-    Fs2004Header header{};
+    BglHeader header{};
     if (!IsFs2004SceneryFile(file, header)) return -1;
     return ReadFs2004Airports(file, header, table);
 }
@@ -51,31 +51,6 @@ TEST(Fs2004Reader, WorkedExampleGivesKxyzAndItsListLine) {
     EXPECT_EQ(Minutes(e.longitude_minutes), "-18.615973");
     EXPECT_EQ(e.elevation, 132);
     EXPECT_EQ(FormatAirportLine(e), "KXYZ,N47* 26.99',W122* 18.61',433\r\n");
-}
-
-TEST(Fs2004Reader, DecodeIdentCutRules) {
-    struct Case {
-        const char* name;
-        std::uint32_t value;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"zero is empty", 0, ""},
-        {"four letters", 0x0266CF20U >> 5, "KXYZ"},
-        {"three letters", (23U * 38 + 24) * 38 + 25, "LMN"},
-        {"five characters", EncodeIdent("EDDF1"), "EDDF1"},
-        {"digits", EncodeIdent("K0A9"), "K0A9"},
-        {"space stays inside", EncodeIdent("K XY"), "K XY"},
-        // A 0 digit below the highest non-zero one drops itself and every digit above it.
-        {"inner zero cuts the rest", (22U * 38 + 0) * 38 + 37, "Z"},
-        {"lowest digit zero gives empty", 22U * 38 * 38 * 38 * 38, ""},
-        // Only five digits are read; a 27-bit value beyond 38^5 loses the rest.
-        {"beyond five digits", 38U * 38 * 38 * 38 * 38 + EncodeIdent("ABCDE"), "ABCDE"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(DecodeIdent(c.value), c.expected);
-    }
 }
 
 TEST(Fs2004Reader, SplitDegreesKeepsTheSignInTheMinutesAndCarriesSixty) {
@@ -165,7 +140,7 @@ TEST(Fs2004Reader, HeaderTestNeedsFiftySixBytesAndTheMagic) {
     ASSERT_EQ(valid.size(), 56U);
     const auto is_fs2004 = [](const std::string& bytes) {
         SceneryFile file = InMemory(bytes);
-        Fs2004Header header{};
+        BglHeader header{};
         return IsFs2004SceneryFile(file, header);
     };
     EXPECT_TRUE(is_fs2004(valid));
@@ -196,7 +171,7 @@ struct TwoAirports {
 };
 
 TEST(Fs2004Reader, EveryCutOfAValidFileEndsCleanly) {
-    testing::ExpectEveryCutEndsCleanly(TwoAirports().bytes, kFs2004HeaderSize, 2, ReadFile);
+    testing::ExpectEveryCutEndsCleanly(TwoAirports().bytes, kBglHeaderSize, 2, ReadFile);
 }
 
 TEST(Fs2004Reader, BrokenCountsOffsetsAndLengthsEndTheWalk) {

@@ -19,7 +19,7 @@ using testing::InMemory;
 // Runs the header test and, when it passes, the walk; returns the walk's count or -1.
 long long ReadFile(const std::string& bytes, AirportTable& table) {
     SceneryFile file = InMemory(bytes);
-    FsxHeader header{};
+    BglHeader header{};
     if (!IsFsxSceneryFile(file, header)) return -1;
     return ReadFsxAirports(file, header, table);
 }
@@ -142,14 +142,14 @@ TEST(FsxReader, SameIdentifierIsOneEntryWithTheDataReadLast) {
 
 TEST(FsxReader, HeaderTestNeedsTheMagicAndAStatedSizeOf0x38) {
     const std::string valid = FsxFile({});
-    ASSERT_EQ(valid.size(), kFsxHeaderSize);
+    ASSERT_EQ(valid.size(), kBglHeaderSize);
     const auto is_fsx = [](const std::string& bytes) {
         SceneryFile file = InMemory(bytes);
-        FsxHeader header{};
+        BglHeader header{};
         return IsFsxSceneryFile(file, header);
     };
     EXPECT_TRUE(is_fsx(valid));
-    EXPECT_FALSE(is_fsx(valid.substr(0, kFsxHeaderSize - 1)));
+    EXPECT_FALSE(is_fsx(valid.substr(0, kBglHeaderSize - 1)));
     std::string wrong_magic = valid;
     PatchU32(wrong_magic, 0, 0x19920202);
     EXPECT_FALSE(is_fsx(wrong_magic));
@@ -180,14 +180,14 @@ struct TwoAirports {
                                     Fs2004Record(4, std::string(20, 'r'))),
                    Fs2004Record(0x0019, "other") +
                        FsxAirportRecord(FsxAirportAt("EDDF", "Frankfurt", 50.0, 8.5, 100))}}});
-    std::size_t airport_section = kFsxHeaderSize + 20;
+    std::size_t airport_section = kBglHeaderSize + 20;
     std::size_t sub_table = GetU32(bytes, airport_section + 12);
     std::size_t first_area = GetU32(bytes, sub_table + 8);
     std::size_t second_area = GetU32(bytes, sub_table + 16 + 8);
 };
 
 TEST(FsxReader, EveryCutOfAValidFileEndsCleanly) {
-    testing::ExpectEveryCutEndsCleanly(TwoAirports().bytes, kFsxHeaderSize, 2, ReadFile);
+    testing::ExpectEveryCutEndsCleanly(TwoAirports().bytes, kBglHeaderSize, 2, ReadFile);
 }
 
 TEST(FsxReader, BrokenCountsOffsetsAndLengthsEndTheWalk) {
@@ -221,7 +221,7 @@ TEST(FsxReader, TablesPointingIntoEachOtherCannotMultiplyTheWork) {
     constexpr std::uint32_t kCount = 4000;
     std::string area = FsxAirportRecord(FsxAirportAt("KXYZ", "Example", 47, -122, 132));
     for (int i = 0; i < 2000; ++i) area += Fs2004Record(9, "");
-    const std::uint32_t sub_table = kFsxHeaderSize + 20 * kCount;
+    const std::uint32_t sub_table = kBglHeaderSize + 20 * kCount;
     const std::uint32_t records = sub_table + 16 * kCount;
     std::string bytes = FsxFile({});
     PatchU32(bytes, 0x14, kCount);
