@@ -73,6 +73,7 @@ std::string latin1_upper(std::string_view text) {
 int compare_ignore_case(std::string_view a, std::string_view b) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;
         const auto ca = static_cast<unsigned char>(ascii_lower(a[i]));
         const auto cb = static_cast<unsigned char>(ascii_lower(b[i]));
         if (ca != cb) return ca < cb ? -1 : 1;

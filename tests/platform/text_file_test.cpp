@@ -49,6 +49,8 @@ TEST(RegularFilesOnly, SpecialFilesAndOversizedFilesAreNotRead) {
     ASSERT_EQ(::symlink("/dev/zero", dir.file("zero.cfg").c_str()), 0);
     dir.mkdir("folder.cfg");
     dir.write("big.cfg", std::string(100, 'x'));
+    const auto folder = platform::FileFolder::open(dir.path());
+    ASSERT_TRUE(folder);
     for (const char* name : {"fifo.cfg", "zero.cfg", "folder.cfg", "missing.cfg"}) {
         SCOPED_TRACE(name);
         const std::string path = dir.path() + name;
@@ -56,11 +58,33 @@ TEST(RegularFilesOnly, SpecialFilesAndOversizedFilesAreNotRead) {
         EXPECT_FALSE(platform::read_lines(path));
         EXPECT_FALSE(platform::LineReader::open(path));
         EXPECT_FALSE(platform::BinaryFile::open(path));
+        EXPECT_FALSE(folder->open_file(name));
     }
     EXPECT_FALSE(platform::read_file(dir.path() + "big.cfg", 99));
     EXPECT_FALSE(
         platform::LineReader::open(dir.path() + "big.cfg", platform::LineBreaks::CrOnly, 99));
     EXPECT_EQ(platform::read_file(dir.path() + "BIG.cfg", 100), std::string(100, 'x'));
+}
+
+TEST(FileFolder, OpensTheFilesOfItsFolderByTheirNamesAlone) {
+    TempDir dir;
+    dir.write("Scenery/AP1.bgl", "0123456789");
+    dir.write("Scenery/sub/AP2.bgl", "x");
+    // The folder's path is resolved without regard to case; its files' names are exact.
+    const auto folder = platform::FileFolder::open(dir.path() + "SCENERY");
+    ASSERT_TRUE(folder);
+    auto file = folder->open_file("AP1.bgl");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 10U);
+    std::byte bytes[16];
+    EXPECT_EQ(file->read_at(4, bytes), 6U);
+    EXPECT_EQ(static_cast<char>(bytes[0]), '4');
+    for (const char* name : {"", "ap1.bgl", "sub/AP2.bgl", "../Scenery/AP1.bgl", "sub"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(folder->open_file(name));
+    }
+    EXPECT_FALSE(platform::FileFolder::open(dir.path() + "Scenery/AP1.bgl"));
+    EXPECT_FALSE(platform::FileFolder::open(dir.path() + "missing"));
 }
 
 TEST(LineReader, AgreesWithSplitAcrossBufferBoundaries) {
