@@ -1,6 +1,7 @@
 #include "builder/airport_database.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "builder/airport_list.h"
@@ -11,7 +12,39 @@ namespace quarnel {
 
 namespace {
 
+// The number with six decimals, correctly rounded (ties to even), without trailing zeros or a
+// trailing point; "0" for any value that rounds to zero.
 void AppendDegrees(std::string& out, double degrees) {
+    // Where the scaled value is far enough from a rounding tie, the nearest whole number of
+    // millionths is that of the exact value: the product's rounding error stays below 2^-13
+    // for these magnitudes. Nearer a tie (or beyond them) the exact conversion decides.
+    const double millionths = degrees * 1e6;
+    const double fraction = millionths - std::floor(millionths);
+    if (std::fabs(degrees) < 1e6 && std::fabs(fraction - 0.5) > 1e-3) {
+        const long long n = std::llround(millionths);
+        if (n == 0) {
+            out += '0';
+            return;
+        }
+        unsigned long long whole = static_cast<unsigned long long>(n < 0 ? -n : n);
+        if (n < 0) out += '-';
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, whole / 1000000).ptr);
+        unsigned long long decimals = whole % 1000000;
+        if (decimals == 0) return;
+        int count = 6;
+        while (decimals % 10 == 0) {
+            decimals /= 10;
+            --count;
+        }
+        out += '.';
+        for (int i = count - 1; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + decimals % 10);
+            decimals /= 10;
+        }
+        out.append(digits, static_cast<std::size_t>(count));
+        return;
+    }
     char text[48];
     const auto end =
         std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed, 6).ptr;

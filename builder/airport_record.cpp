@@ -40,8 +40,11 @@ AirportEntry* MergeAirportRecord(platform::ByteReader record, AirportTable& tabl
     const std::string identifier = DecodeIdent(ident >> 5);
     bool is_new = false;
     AirportEntry& entry = table.FindOrAdd(identifier, is_new);
-    if (is_new) ++added;
-    entry.identifier = identifier;
+    if (is_new) {
+        ++added;
+    } else {
+        entry.identifier = identifier;  // the spelling read last
+    }
     SetPosition(entry, LatitudeDegrees(latitude), LongitudeDegrees(longitude), elevation_mm);
     return &entry;
 }

@@ -88,10 +88,16 @@ void AirportTable::IndexEntry(std::size_t position) {
 }
 
 AirportEntry& AirportTable::Add(std::string_view identifier) {
-    entries_.emplace_back().identifier = std::string(identifier);
+    return AddKeyed(identifier, KeyOf(identifier));
+}
+
+AirportEntry& AirportTable::AddKeyed(std::string_view identifier,
+                                     std::optional<std::uint64_t> key) {
+    AirportEntry& entry = entries_.emplace_back();
+    entry.identifier.assign(identifier);
     // The newest entry of an identifier is the one nearest the head.
-    IndexEntry(entries_.size() - 1);
-    return entries_.back();
+    if (key) index_.Set(*key, static_cast<std::uint32_t>(entries_.size() - 1));
+    return entry;
 }
 
 AirportEntry& AirportTable::FindOrAdd(std::string_view identifier, bool& added) {
@@ -99,7 +105,8 @@ AirportEntry& AirportTable::FindOrAdd(std::string_view identifier, bool& added) 
         for (std::size_t i = 0; i < entries_.size(); ++i) IndexEntry(i);
         index_stale_ = false;
     }
-    if (const auto key = KeyOf(identifier)) {
+    const auto key = KeyOf(identifier);
+    if (key) {
         if (const std::uint32_t* position = index_.Find(*key)) {
             added = false;
             return entries_[*position];
@@ -113,7 +120,7 @@ AirportEntry& AirportTable::FindOrAdd(std::string_view identifier, bool& added) 
         }
     }
     added = true;
-    return Add(identifier);
+    return AddKeyed(identifier, key);
 }
 
 void AirportTable::Sort() {
@@ -147,8 +154,10 @@ void AirportTable::Sort() {
         sorted.push_back(std::move(entries_[it->second]));
     }
     entries_.swap(sorted);
+    // A sorted table is mostly written out and freed: the index is rebuilt only if a look-up
+    // follows.
     index_.Clear();
-    for (std::size_t i = 0; i < n; ++i) IndexEntry(i);
+    index_stale_ = true;
 }
 
 void AirportTable::Clear() {

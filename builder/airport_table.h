@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,8 @@ class AirportTable {
     };
 
     void IndexEntry(std::size_t position);
+    // Add() with the identifier's index key already worked out.
+    AirportEntry& AddKeyed(std::string_view identifier, std::optional<std::uint64_t> key);
 
     std::vector<AirportEntry> entries_;  // oldest first: the head is the back
     Index index_;

@@ -90,8 +90,10 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
     SceneryReader reader(version);
     std::vector<std::byte> buffer;
     ResultCode result = ResultCode::Success;
-    // The folder is resolved once; the names of the listing are exact.
+    // The folder is resolved and opened once; the names of the listing are exact and open
+    // relative to it.
     const std::string resolved = platform::with_trailing_separator(platform::resolve_path(folder));
+    const std::optional<platform::FileFolder> files = platform::FileFolder::open(resolved);
     for (const platform::DirEntry& entry :
          platform::list_matching(resolved, "*.bgl", platform::EntrySizes::Skip)) {
         if (observer.cancel.load()) {
@@ -101,7 +103,7 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
         // A path too long for the simulator's own buffers is passed over like a file that
         // cannot be opened.
         if (folder.size() + entry.name.size() < kMaxPath) {
-            if (auto opened = platform::BinaryFile::open(resolved + entry.name)) {
+            if (auto opened = files ? files->open_file(entry.name) : std::nullopt) {
                 SceneryFile file(std::move(*opened), buffer);
                 if (const auto added = reader.Read(file, table)) {
                     ++counters.matching_files;

@@ -1,5 +1,6 @@
 #include "builder/scenery_file.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quarnel {
@@ -9,9 +10,12 @@ SceneryFile::SceneryFile(std::span<const std::byte> bytes)
 
 SceneryFile::SceneryFile(platform::BinaryFile file, std::vector<std::byte>& buffer)
     : buffer_(&buffer) {
-    // Resizing grows the buffer only for the first file; later files reuse its bytes.
-    if (buffer.size() < kWholeFileLimit) buffer.resize(kWholeFileLimit);
-    const std::size_t n = file.read_at(0, std::span(buffer).first(kWholeFileLimit));
+    // A small file is read as long as it was when opened, which takes one read. The buffer
+    // grows to the largest such file and serves the next ones as it is.
+    const auto first =
+        static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), kWholeFileLimit));
+    if (buffer.size() < first) buffer.resize(first);
+    const std::size_t n = file.read_at(0, std::span(buffer).first(first));
     if (n < kWholeFileLimit) {
         size_ = n;
         whole_ = std::span(buffer).first(n);
