@@ -50,10 +50,10 @@ std::optional<std::string> to_native_path(const DriveMap& drives, std::string_vi
 bool is_windows_path(std::string_view text);
 
 struct WineSetup {
-    std::string loader;          // the program that runs Windows programs; empty when not found
-    std::string wine_variable;   // the value of WINE when it is set
-    std::string prefix;          // absolute; empty when WINEPREFIX is not usable
-    std::string prefix_problem;  // why the prefix is not usable
+    std::string loader;         // the program that runs Windows programs; empty when not found
+    std::string wine_variable;  // the value of WINE when it is set
+    std::string prefix;         // absolute; empty when no prefix is usable
+    std::optional<std::string> prefix_problem;  // why the prefix is not usable, when it is not
     DriveMap drives;
 };
 

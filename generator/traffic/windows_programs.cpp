@@ -28,8 +28,8 @@ std::string wine_problem(const GenerationPrograms& programs, std::string_view pr
             message += "\nWINE=" + wine.wine_variable + " names no program that can be started.";
         return message;
     }
-    if (!wine.prefix_problem.empty())
-        return program + "\nis a Windows program; Wine cannot be used: " + wine.prefix_problem;
+    if (wine.prefix_problem)
+        return program + "\nis a Windows program; Wine cannot be used: " + *wine.prefix_problem;
     for (const OutsideProgram* p : {&programs.compiler, &programs.installer}) {
         if (!p->windows()) continue;
         const bool is32 = p->header.machine == platform::WindowsMachine::I386;
