@@ -14,8 +14,8 @@
 namespace quarnel {
 namespace {
 
-using testing::LogLine;
-using testing::RecordingObserver;
+using quarnel_test::LogLine;
+using quarnel_test::RecordingObserver;
 
 AirportEntry Entry(std::string id, std::int32_t lat, float lat_min, std::int32_t lon, float lon_min,
                    std::int32_t elevation) {

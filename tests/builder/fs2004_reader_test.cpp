@@ -15,8 +15,8 @@ namespace quarnel {
 namespace {
 
 using namespace scenery_fixture;
-using testing::BrokenField;
-using testing::InMemory;
+using quarnel_test::BrokenField;
+using quarnel_test::InMemory;
 
 // The worked example: longitude 0x07B12496, latitude 0x07908036, 132200 mm, ident 0x0266CF20.
 const Fs2004Airport kExample{0x07B12496, 0x07908036, 132200, 0x0266CF20};
@@ -171,7 +171,7 @@ struct TwoAirports {
 };
 
 TEST(Fs2004Reader, EveryCutOfAValidFileEndsCleanly) {
-    testing::ExpectEveryCutEndsCleanly(TwoAirports().bytes, kBglHeaderSize, 2, ReadFile);
+    quarnel_test::ExpectEveryCutEndsCleanly(TwoAirports().bytes, kBglHeaderSize, 2, ReadFile);
 }
 
 TEST(Fs2004Reader, BrokenCountsOffsetsAndLengthsEndTheWalk) {
@@ -192,7 +192,7 @@ TEST(Fs2004Reader, BrokenCountsOffsetsAndLengthsEndTheWalk) {
         // The airport record's own length is bad: it is read, then its area ends.
         {"airport record length zero", f.first_area + 2, 0, 2},
     };
-    testing::ExpectBrokenFields(f.bytes, cases, ReadFile);
+    quarnel_test::ExpectBrokenFields(f.bytes, cases, ReadFile);
 }
 
 TEST(Fs2004Reader, TablesPointingIntoEachOtherCannotMultiplyTheWork) {

@@ -13,8 +13,8 @@ namespace quarnel {
 namespace {
 
 using namespace scenery_fixture;
-using testing::BrokenField;
-using testing::InMemory;
+using quarnel_test::BrokenField;
+using quarnel_test::InMemory;
 
 // Runs the header test and, when it passes, the walk; returns the walk's count or -1.
 long long ReadFile(const std::string& bytes, AirportTable& table) {
@@ -187,7 +187,7 @@ struct TwoAirports {
 };
 
 TEST(FsxReader, EveryCutOfAValidFileEndsCleanly) {
-    testing::ExpectEveryCutEndsCleanly(TwoAirports().bytes, kBglHeaderSize, 2, ReadFile);
+    quarnel_test::ExpectEveryCutEndsCleanly(TwoAirports().bytes, kBglHeaderSize, 2, ReadFile);
 }
 
 TEST(FsxReader, BrokenCountsOffsetsAndLengthsEndTheWalk) {
@@ -212,7 +212,7 @@ TEST(FsxReader, BrokenCountsOffsetsAndLengthsEndTheWalk) {
         {"name record length zero", f.first_area + 0x38 + 2, 0, 2},
         {"name record length past the airport", f.first_area + 0x38 + 2, 0x10000, 2},
     };
-    testing::ExpectBrokenFields(f.bytes, cases, ReadFile);
+    quarnel_test::ExpectBrokenFields(f.bytes, cases, ReadFile);
 }
 
 TEST(FsxReader, TablesPointingIntoEachOtherCannotMultiplyTheWork) {
