@@ -1,8 +1,5 @@
 #include "builder/bgl_sections.h"
 
-#include <algorithm>
-#include <span>
-
 namespace quarnel {
 
 namespace {
@@ -22,10 +19,7 @@ std::size_t SubsectionEntrySize(std::uint32_t flags) {
 }  // namespace
 
 bool ReadBglHeader(SceneryFile& file, BglHeader& header) {
-    auto r = file.ReadExact(0, kBglHeaderSize);
-    std::span<const std::byte> bytes;
-    if (!r || !r->bytes(kBglHeaderSize, bytes)) return false;
-    std::copy(bytes.begin(), bytes.end(), header.begin());
+    if (!file.CopyExact(0, header)) return false;
     std::uint32_t magic = 0;
     return ByteReader(header).u32le(magic) && magic == kBglMagic;
 }

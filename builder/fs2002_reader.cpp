@@ -1,6 +1,5 @@
 #include "builder/fs2002_reader.h"
 
-#include <algorithm>
 #include <span>
 #include <string>
 
@@ -87,10 +86,7 @@ bool ReadAirportBlock(SceneryFile& file, std::uint64_t pos, AirportTable& table)
 }  // namespace
 
 bool IsFs2002SceneryFile(SceneryFile& file, Fs2002Header& header) {
-    auto r = file.ReadExact(0, kFs2002HeaderSize);
-    std::span<const std::byte> bytes;
-    if (!r || !r->bytes(kFs2002HeaderSize, bytes)) return false;
-    std::copy(bytes.begin(), bytes.end(), header.begin());
+    if (!file.CopyExact(0, header)) return false;
     std::uint16_t version = 0;
     return ByteReader(header).u16le(version) && version == 1 &&
            HeaderU32(header, 0x76) == kHeaderMarker && HeaderU32(header, 0x90) == 1 &&

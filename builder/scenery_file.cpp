@@ -42,6 +42,13 @@ std::optional<platform::ByteReader> SceneryFile::ReadExact(std::uint64_t offset,
     return platform::ByteReader(bytes);
 }
 
+bool SceneryFile::CopyExact(std::uint64_t offset, std::span<std::byte> out) {
+    const auto bytes = Read(offset, out.size());
+    if (bytes.size() != out.size()) return false;
+    std::copy(bytes.begin(), bytes.end(), out.begin());
+    return true;
+}
+
 bool SceneryFile::TakeStep() {
     if (steps_left_ == 0) return false;
     --steps_left_;

@@ -30,6 +30,9 @@ class SceneryFile {
     std::span<const std::byte> Read(std::uint64_t offset, std::uint64_t n);
     // A reader over exactly n bytes at offset, or nothing when the file ends before them.
     std::optional<platform::ByteReader> ReadExact(std::uint64_t offset, std::size_t n);
+    // Copies the out.size() bytes at offset into out; false, and out untouched, when the file
+    // ends before them.
+    bool CopyExact(std::uint64_t offset, std::span<std::byte> out);
 
     // Counts one step of a walk (a table entry, a block or a record). A well-formed file, whose
     // tables and records never overlap, needs far fewer steps than it has bytes; a crafted file
