@@ -47,10 +47,10 @@ std::string ReadName(SceneryFile& file, std::uint64_t record, std::uint64_t size
             const auto bytes =
                 file.Read(record + at + kRecordHeaderSize,
                           std::min<std::uint64_t>(length - kRecordHeaderSize, kMaxNameLength));
-            std::string name(reinterpret_cast<const char*>(bytes.data()), bytes.size());
             // The name is zero-padded; it ends at its first zero.
-            name.resize(std::min(name.size(), name.find('\0')));
-            return name;
+            const auto end = std::find(bytes.begin(), bytes.end(), std::byte{0});
+            return std::string(reinterpret_cast<const char*>(bytes.data()),
+                               static_cast<std::size_t>(end - bytes.begin()));
         }
         at += length;
     }
