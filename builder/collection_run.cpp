@@ -15,7 +15,6 @@
 #include "platform/binary_file.h"
 #include "platform/directory.h"
 #include "platform/fsx_scenery_cfg.h"
-#include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/text_helpers.h"
 
@@ -90,12 +89,12 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
     SceneryReader reader(version);
     std::vector<std::byte> buffer;
     ResultCode result = ResultCode::Success;
-    // The folder is resolved and opened once; the names of the listing are exact and open
+    // The folder is resolved and opened once; the names of its listing are exact and open
     // relative to it.
-    const std::string resolved = platform::with_trailing_separator(platform::resolve_path(folder));
-    const std::optional<platform::FileFolder> files = platform::FileFolder::open(resolved);
+    const std::optional<platform::FileFolder> files = platform::FileFolder::open(folder);
     for (const platform::DirEntry& entry :
-         platform::list_matching(resolved, "*.bgl", platform::EntrySizes::Skip)) {
+         files ? files->list_matching("*.bgl", platform::EntrySizes::Skip)
+               : std::vector<platform::DirEntry>()) {
         if (observer.cancel.load()) {
             result = ResultCode::Cancelled;
             break;
@@ -103,7 +102,7 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
         // A path too long for the simulator's own buffers is passed over like a file that
         // cannot be opened.
         if (folder.size() + entry.name.size() < kMaxPath) {
-            if (auto opened = files ? files->open_file(entry.name) : std::nullopt) {
+            if (auto opened = files->open_file(entry.name)) {
                 SceneryFile file(std::move(*opened), buffer);
                 if (const auto added = reader.Read(file, table)) {
                     ++counters.matching_files;

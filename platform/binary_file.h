@@ -34,25 +34,4 @@ class BinaryFile {
     std::uint64_t size_ = 0;
 };
 
-// A folder held open while files of its listing are read: each is opened by its name relative
-// to the folder, so a scan of thousands of files looks the folder's path up once, not once per
-// file. The object owns the handle.
-class FileFolder {
-  public:
-    // The folder (resolved without regard to case); nothing when it cannot be opened.
-    static std::optional<FileFolder> open(std::string_view path);
-    FileFolder(FileFolder&& other) noexcept;
-    FileFolder& operator=(FileFolder&& other) noexcept;
-    FileFolder(const FileFolder&) = delete;
-    FileFolder& operator=(const FileFolder&) = delete;
-    ~FileFolder();
-
-    // A regular file of the folder by its exact name, as BinaryFile::open opens one.
-    std::optional<BinaryFile> open_file(std::string_view name) const;
-
-  private:
-    explicit FileFolder(int fd) : fd_(fd) {}
-    int fd_ = -1;
-};
-
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/binary_file.h"
+#include "platform/directory.h"
 
 #include "tests/support/temp_dir.h"
 
@@ -64,27 +65,6 @@ TEST(RegularFilesOnly, SpecialFilesAndOversizedFilesAreNotRead) {
     EXPECT_FALSE(
         platform::LineReader::open(dir.path() + "big.cfg", platform::LineBreaks::CrOnly, 99));
     EXPECT_EQ(platform::read_file(dir.path() + "BIG.cfg", 100), std::string(100, 'x'));
-}
-
-TEST(FileFolder, OpensTheFilesOfItsFolderByTheirNamesAlone) {
-    TempDir dir;
-    dir.write("Scenery/AP1.bgl", "0123456789");
-    dir.write("Scenery/sub/AP2.bgl", "x");
-    // The folder's path is resolved without regard to case; its files' names are exact.
-    const auto folder = platform::FileFolder::open(dir.path() + "SCENERY");
-    ASSERT_TRUE(folder);
-    auto file = folder->open_file("AP1.bgl");
-    ASSERT_TRUE(file);
-    EXPECT_EQ(file->size(), 10U);
-    std::byte bytes[16];
-    EXPECT_EQ(file->read_at(4, bytes), 6U);
-    EXPECT_EQ(static_cast<char>(bytes[0]), '4');
-    for (const char* name : {"", "ap1.bgl", "sub/AP2.bgl", "../Scenery/AP1.bgl", "sub"}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(folder->open_file(name));
-    }
-    EXPECT_FALSE(platform::FileFolder::open(dir.path() + "Scenery/AP1.bgl"));
-    EXPECT_FALSE(platform::FileFolder::open(dir.path() + "missing"));
 }
 
 TEST(LineReader, AgreesWithSplitAcrossBufferBoundaries) {
