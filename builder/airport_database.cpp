@@ -1,39 +1,50 @@
 #include "builder/airport_database.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "builder/airport_list.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace quarnel {
 
 namespace {
 
-// The fields of a record line: split at commas outside double quotes, quotes removed and a
-// doubled quote inside a quoted field made one.
-std::vector<std::string> split_record(std::string_view line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"') {
-            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
-                fields.back() += '"';
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
-        } else if (c == ',' && !quoted) {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
+// The number with six decimals, correctly rounded (ties to even), without trailing zeros or a
+// trailing point; "0" for any value that rounds to zero.
+void AppendDegrees(std::string& out, double degrees) {
+    // Where the scaled value is far enough from a rounding tie, the nearest whole number of
+    // millionths is that of the exact value: the product's rounding error stays below 2^-13
+    // for these magnitudes. Nearer a tie (or beyond them) the exact conversion decides.
+    const double millionths = degrees * 1e6;
+    const double fraction = millionths - std::floor(millionths);
+    if (std::fabs(degrees) < 1e6 && std::fabs(fraction - 0.5) > 1e-3) {
+        const long long n = std::llround(millionths);
+        if (n == 0) {
+            out += '0';
+            return;
         }
+        unsigned long long whole = static_cast<unsigned long long>(n < 0 ? -n : n);
+        if (n < 0) out += '-';
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, whole / 1000000).ptr);
+        unsigned long long decimals = whole % 1000000;
+        if (decimals == 0) return;
+        int count = 6;
+        while (decimals % 10 == 0) {
+            decimals /= 10;
+            --count;
+        }
+        out += '.';
+        for (int i = count - 1; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + decimals % 10);
+            decimals /= 10;
+        }
+        out.append(digits, static_cast<std::size_t>(count));
+        return;
     }
-    return fields;
-}
-
-void append_degrees(std::string& out, double degrees) {
     char text[48];
     const auto end =
         std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed, 6).ptr;
@@ -52,7 +63,7 @@ ShippedAirports LoadShippedAirports(std::string_view path) {
     if (!lines) return known;
     known.reserve(lines->size());
     for (const std::string& line : *lines) {
-        std::vector<std::string> f = split_record(line);
+        std::vector<std::string> f = platform::split_quoted(line);
         if (f.size() != 7 || f[0].empty()) continue;
         known.try_emplace(std::move(f[0]),
                           ShippedAirport{std::move(f[1]), std::move(f[2]), std::move(f[3])});
@@ -80,9 +91,9 @@ void AppendDatabaseLine(std::string& out, const AirportEntry& entry, const Shipp
     out += ',';
     if (shipped != nullptr) out += shipped->region;
     out += ',';
-    append_degrees(out, entry.latitude);
+    AppendDegrees(out, entry.latitude);
     out += ',';
-    append_degrees(out, entry.longitude);
+    AppendDegrees(out, entry.longitude);
     out += ',';
     char feet[16];
     out.append(feet, std::to_chars(feet, feet + sizeof feet, ElevationFeet(entry)).ptr);

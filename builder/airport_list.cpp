@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kFeetPerMetre = 3.280839895;
 
-void append_number(std::string& out, long long value) {
+void AppendNumber(std::string& out, long long value) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end);
@@ -24,14 +24,14 @@ void append_number(std::string& out, long long value) {
 // "%c%d* %.2f'" of one coordinate: hemisphere from the sign of degrees + minutes, degrees
 // without sign, minutes without sign cut to hundredths. The cut value k * 0.01 lies within a
 // rounding error of k / 100, so "%.2f" prints exactly the digits of k.
-void append_coordinate(std::string& out, std::int32_t degrees, float minutes, char positive,
-                       char negative) {
+void AppendCoordinate(std::string& out, std::int32_t degrees, float minutes, char positive,
+                      char negative) {
     out += static_cast<double>(degrees) + static_cast<double>(minutes) < 0.0 ? negative : positive;
-    append_number(out, degrees < 0 ? -static_cast<long long>(degrees) : degrees);
+    AppendNumber(out, degrees < 0 ? -static_cast<long long>(degrees) : degrees);
     out += "* ";
     const std::int32_t hundredths =
         TruncateToInt32(std::fabs(static_cast<double>(minutes)) * 100.0);
-    append_number(out, hundredths / 100);
+    AppendNumber(out, hundredths / 100);
     out += '.';
     out += static_cast<char>('0' + hundredths / 10 % 10);
     out += static_cast<char>('0' + hundredths % 10);
@@ -55,11 +55,11 @@ void AppendAirportLine(std::string& out, const AirportEntry& entry) {
     out += shown;
     out.append(4 - shown.size(), ' ');
     out += ',';
-    append_coordinate(out, entry.latitude_degrees, entry.latitude_minutes, 'N', 'S');
+    AppendCoordinate(out, entry.latitude_degrees, entry.latitude_minutes, 'N', 'S');
     out += ',';
-    append_coordinate(out, entry.longitude_degrees, entry.longitude_minutes, 'E', 'W');
+    AppendCoordinate(out, entry.longitude_degrees, entry.longitude_minutes, 'E', 'W');
     out += ',';
-    append_number(out, ElevationFeet(entry));
+    AppendNumber(out, ElevationFeet(entry));
     out += "\r\n";
 }
 
@@ -71,7 +71,7 @@ std::string FormatAirportLine(const AirportEntry& entry) {
 
 namespace {
 
-std::optional<platform::AtomicFile> create(const std::string& path) {
+std::optional<platform::AtomicFile> CreateListFile(const std::string& path) {
     if (path.size() >= kMaxPath) return std::nullopt;
     return platform::AtomicFile::create(path);
 }
@@ -84,7 +84,7 @@ ResultCode WriteAirportList(const AirportTable& table, std::string_view output_f
     const std::string path = std::string(output_folder) + std::string(list_file_name);
     observer.SetStatus("Creating " + std::string(list_file_name) + " ...\n");
     observer.SetProgress(0);
-    std::optional<platform::AtomicFile> file = create(path);
+    std::optional<platform::AtomicFile> file = CreateListFile(path);
     if (!file) {
         ReportFailure(observer, path, ResultCode::CannotCreateList);
         return ResultCode::CannotCreateList;
@@ -107,7 +107,7 @@ ResultCode WriteAirportList(const AirportTable& table, std::string_view output_f
         for (const AirportEntry& entry : table.head_first()) {
             AppendDatabaseLine(records, entry, known);
         }
-        std::optional<platform::AtomicFile> database = create(database_path);
+        std::optional<platform::AtomicFile> database = CreateListFile(database_path);
         if (database) database->write(records);
         if (!database || !database->commit()) {
             ReportFailure(observer, database_path, ResultCode::CannotCreateList);

@@ -15,7 +15,7 @@ namespace {
 // after the last: numbers compare as the identifiers do without regard to case, a shorter one
 // that begins a longer one first. Identifiers of more than 8 characters, or holding a zero
 // byte, have none (the scenery layouts give at most 5 characters, cut at the first zero).
-std::optional<std::uint64_t> key_of(std::string_view identifier) {
+std::optional<std::uint64_t> KeyOf(std::string_view identifier) {
     if (identifier.size() > 8) return std::nullopt;
     std::uint64_t key = 0;
     for (std::size_t i = 0; i < identifier.size(); ++i) {
@@ -41,23 +41,23 @@ void SetPosition(AirportEntry& entry, double latitude, double longitude,
     entry.longitude = longitude;
 }
 
-std::size_t AirportTable::Index::slot_of(std::uint64_t key) const {
+std::size_t AirportTable::Index::SlotOf(std::uint64_t key) const {
     key ^= key >> 33;
     key *= 0xFF51AFD7ED558CCDULL;
     key ^= key >> 33;
     return static_cast<std::size_t>(key) & (slots_.size() - 1);
 }
 
-std::uint32_t* AirportTable::Index::find(std::uint64_t key) {
+std::uint32_t* AirportTable::Index::Find(std::uint64_t key) {
     if (slots_.empty()) return nullptr;
-    for (std::size_t i = slot_of(key);; i = (i + 1) & (slots_.size() - 1)) {
+    for (std::size_t i = SlotOf(key);; i = (i + 1) & (slots_.size() - 1)) {
         if (!slots_[i].used) return nullptr;
         if (slots_[i].key == key) return &slots_[i].position;
     }
 }
 
-void AirportTable::Index::set(std::uint64_t key, std::uint32_t position) {
-    if (std::uint32_t* found = find(key)) {
+void AirportTable::Index::Set(std::uint64_t key, std::uint32_t position) {
+    if (std::uint32_t* found = Find(key)) {
         *found = position;
         return;
     }
@@ -67,40 +67,47 @@ void AirportTable::Index::set(std::uint64_t key, std::uint32_t position) {
         old.swap(slots_);
         used_ = 0;
         for (const Slot& slot : old) {
-            if (slot.used) set(slot.key, slot.position);
+            if (slot.used) Set(slot.key, slot.position);
         }
     }
-    std::size_t i = slot_of(key);
+    std::size_t i = SlotOf(key);
     while (slots_[i].used) i = (i + 1) & (slots_.size() - 1);
     slots_[i] = {key, position, true};
     ++used_;
 }
 
-void AirportTable::Index::clear() {
+void AirportTable::Index::Clear() {
     std::vector<Slot>().swap(slots_);
     used_ = 0;
 }
 
-void AirportTable::index(std::size_t position) {
-    if (const auto key = key_of(entries_[position].identifier)) {
-        index_.set(*key, static_cast<std::uint32_t>(position));
+void AirportTable::IndexEntry(std::size_t position) {
+    if (const auto key = KeyOf(entries_[position].identifier)) {
+        index_.Set(*key, static_cast<std::uint32_t>(position));
     }
 }
 
-AirportEntry& AirportTable::add(std::string_view identifier) {
-    entries_.emplace_back().identifier = std::string(identifier);
-    // The newest entry of an identifier is the one nearest the head.
-    index(entries_.size() - 1);
-    return entries_.back();
+AirportEntry& AirportTable::Add(std::string_view identifier) {
+    return AddKeyed(identifier, KeyOf(identifier));
 }
 
-AirportEntry& AirportTable::find_or_add(std::string_view identifier, bool& added) {
+AirportEntry& AirportTable::AddKeyed(std::string_view identifier,
+                                     std::optional<std::uint64_t> key) {
+    AirportEntry& entry = entries_.emplace_back();
+    entry.identifier.assign(identifier);
+    // The newest entry of an identifier is the one nearest the head.
+    if (key) index_.Set(*key, static_cast<std::uint32_t>(entries_.size() - 1));
+    return entry;
+}
+
+AirportEntry& AirportTable::FindOrAdd(std::string_view identifier, bool& added) {
     if (index_stale_) {
-        for (std::size_t i = 0; i < entries_.size(); ++i) index(i);
+        for (std::size_t i = 0; i < entries_.size(); ++i) IndexEntry(i);
         index_stale_ = false;
     }
-    if (const auto key = key_of(identifier)) {
-        if (const std::uint32_t* position = index_.find(*key)) {
+    const auto key = KeyOf(identifier);
+    if (key) {
+        if (const std::uint32_t* position = index_.Find(*key)) {
             added = false;
             return entries_[*position];
         }
@@ -113,10 +120,10 @@ AirportEntry& AirportTable::find_or_add(std::string_view identifier, bool& added
         }
     }
     added = true;
-    return add(identifier);
+    return AddKeyed(identifier, key);
 }
 
-void AirportTable::sort() {
+void AirportTable::Sort() {
     // Sorts (key, position from the head) pairs, then moves the entries once. The position
     // breaks ties, so equal identifiers keep their order from the head.
     const std::size_t n = entries_.size();
@@ -124,7 +131,7 @@ void AirportTable::sort() {
     bool all_keyed = true;
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t position = n - 1 - i;
-        const auto key = key_of(entries_[position].identifier);
+        const auto key = KeyOf(entries_[position].identifier);
         all_keyed = all_keyed && key.has_value();
         order[i] = {key.value_or(0), static_cast<std::uint32_t>(position)};
     }
@@ -147,13 +154,15 @@ void AirportTable::sort() {
         sorted.push_back(std::move(entries_[it->second]));
     }
     entries_.swap(sorted);
-    index_.clear();
-    for (std::size_t i = 0; i < n; ++i) index(i);
+    // A sorted table is mostly written out and freed: the index is rebuilt only if a look-up
+    // follows.
+    index_.Clear();
+    index_stale_ = true;
 }
 
-void AirportTable::clear() {
+void AirportTable::Clear() {
     std::vector<AirportEntry>().swap(entries_);
-    index_.clear();
+    index_.Clear();
     index_stale_ = false;
 }
 
@@ -162,11 +171,11 @@ int CompareIdentifiers(std::string_view a, std::string_view b) {
 }
 
 void SortAirports(AirportTable& table) {
-    table.sort();
+    table.Sort();
 }
 
 void FreeAirports(AirportTable& table) {
-    table.clear();
+    table.Clear();
 }
 
 }  // namespace quarnel

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,11 +35,11 @@ void SetPosition(AirportEntry& entry, double latitude, double longitude, std::in
 class AirportTable {
   public:
     // Puts a new zero-filled entry with this identifier at the head.
-    AirportEntry& add(std::string_view identifier);
+    AirportEntry& Add(std::string_view identifier);
 
     // The entry nearest the head whose identifier equals this one without regard to letter
     // case, or a new entry at the head; `added` tells which.
-    AirportEntry& find_or_add(std::string_view identifier, bool& added);
+    AirportEntry& FindOrAdd(std::string_view identifier, bool& added);
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -53,19 +54,19 @@ class AirportTable {
 
     // Reorders the table so that, from the head, identifiers ascend without regard to letter
     // case; entries with equal identifiers keep their order from the head.
-    void sort();
+    void Sort();
     // Releases every entry.
-    void clear();
+    void Clear();
 
   private:
     // Positions in entries_ by identifier key, in an open-addressing table.
     class Index {
       public:
         // The position stored for a key, or nullptr.
-        std::uint32_t* find(std::uint64_t key);
+        std::uint32_t* Find(std::uint64_t key);
         // Stores (or replaces) the position of a key.
-        void set(std::uint64_t key, std::uint32_t position);
-        void clear();
+        void Set(std::uint64_t key, std::uint32_t position);
+        void Clear();
 
       private:
         struct Slot {
@@ -73,12 +74,14 @@ class AirportTable {
             std::uint32_t position = 0;
             bool used = false;
         };
-        std::size_t slot_of(std::uint64_t key) const;
+        std::size_t SlotOf(std::uint64_t key) const;
         std::vector<Slot> slots_;
         std::size_t used_ = 0;
     };
 
-    void index(std::size_t position);
+    void IndexEntry(std::size_t position);
+    // Add() with the identifier's index key already worked out.
+    AirportEntry& AddKeyed(std::string_view identifier, std::optional<std::uint64_t> key);
 
     std::vector<AirportEntry> entries_;  // oldest first: the head is the back
     Index index_;

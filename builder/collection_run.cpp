@@ -15,7 +15,6 @@
 #include "platform/binary_file.h"
 #include "platform/directory.h"
 #include "platform/fsx_scenery_cfg.h"
-#include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/text_helpers.h"
 
@@ -38,17 +37,17 @@ class SceneryReader {
     explicit SceneryReader(SimVersion version) : version_(version) {}
 
     // The number of entries the file added, or nothing when it is not of the version's layout.
-    std::optional<std::uint32_t> read(SceneryFile& file, AirportTable& table) {
+    std::optional<std::uint32_t> Read(SceneryFile& file, AirportTable& table) {
         switch (version_) {
             case SimVersion::Fs2002:
                 if (!IsFs2002SceneryFile(file, fs2002_)) return std::nullopt;
                 return ReadFs2002Airports(file, fs2002_, table);
             case SimVersion::Fs2004:
-                if (!IsFs2004SceneryFile(file, fs2004_)) return std::nullopt;
-                return ReadFs2004Airports(file, fs2004_, table);
+                if (!IsFs2004SceneryFile(file, bgl_)) return std::nullopt;
+                return ReadFs2004Airports(file, bgl_, table);
             case SimVersion::Fsx:
-                if (!IsFsxSceneryFile(file, fsx_)) return std::nullopt;
-                return ReadFsxAirports(file, fsx_, table);
+                if (!IsFsxSceneryFile(file, bgl_)) return std::nullopt;
+                return ReadFsxAirports(file, bgl_, table);
         }
         return std::nullopt;
     }
@@ -56,16 +55,15 @@ class SceneryReader {
   private:
     SimVersion version_;
     Fs2002Header fs2002_{};
-    Fs2004Header fs2004_{};
-    FsxHeader fsx_{};
+    BglHeader bgl_{};
 };
 
-std::string folded(std::string name) {
+std::string Folded(std::string name) {
     for (char& c : name) c = platform::ascii_lower(c);
     return name;
 }
 
-std::string area_section(unsigned area) {
+std::string AreaSection(unsigned area) {
     char name[16];
     std::snprintf(name, sizeof name, "Area.%03u", area);
     return name;
@@ -91,10 +89,12 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
     SceneryReader reader(version);
     std::vector<std::byte> buffer;
     ResultCode result = ResultCode::Success;
-    // The folder is resolved once; the names of the listing are exact.
-    const std::string resolved = platform::with_trailing_separator(platform::resolve_path(folder));
+    // The folder is resolved and opened once; the names of its listing are exact and open
+    // relative to it.
+    const std::optional<platform::FileFolder> files = platform::FileFolder::open(folder);
     for (const platform::DirEntry& entry :
-         platform::list_matching(resolved, "*.bgl", platform::EntrySizes::Skip)) {
+         files ? files->list_matching("*.bgl", platform::EntrySizes::Skip)
+               : std::vector<platform::DirEntry>()) {
         if (observer.cancel.load()) {
             result = ResultCode::Cancelled;
             break;
@@ -102,9 +102,9 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
         // A path too long for the simulator's own buffers is passed over like a file that
         // cannot be opened.
         if (folder.size() + entry.name.size() < kMaxPath) {
-            if (auto opened = platform::BinaryFile::open(resolved + entry.name)) {
+            if (auto opened = files->open_file(entry.name)) {
                 SceneryFile file(std::move(*opened), buffer);
-                if (const auto added = reader.read(file, table)) {
+                if (const auto added = reader.Read(file, table)) {
                     ++counters.matching_files;
                     counters.airports += *added;
                 }
@@ -152,10 +152,10 @@ ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
                                                   : platform::ProfileFile{};
     // Only the sections the file has are looked up: a look-up walks the whole file.
     std::set<std::string> present;
-    for (const std::string& name : scenery_cfg.sections()) present.insert(folded(name));
+    for (const std::string& name : scenery_cfg.sections()) present.insert(Folded(name));
     for (unsigned area = 1; area <= kLastArea; ++area) {
-        const std::string section = area_section(area);
-        if (!present.contains(folded(section))) continue;
+        const std::string section = AreaSection(area);
+        if (!present.contains(Folded(section))) continue;
         const std::string local = scenery_cfg.get(section, "Local", "", kLocalValueSize);
         if (local.empty()) continue;
         // The value is appended to the simulator folder as it stands.

@@ -12,22 +12,22 @@ constexpr std::string_view kUnknown =
 constexpr std::string_view kNoClosingQuote =
     "Closing quote ( \" ) missing from command line argument :\n' ";
 
-std::string unknown_argument(std::string_view token) {
+std::string UnknownArgument(std::string_view token) {
     return std::string(kUnknown) + std::string(token) + " '";
 }
 
-std::string missing_quote(std::string_view rest) {
+std::string MissingQuote(std::string_view rest) {
     return std::string(kNoClosingQuote) + std::string(rest) + " '";
 }
 
-bool switch_is(std::string_view token, std::string_view name) {
+bool SwitchIs(std::string_view token, std::string_view name) {
     return token.size() >= 3 && platform::equals_ignore_case(token.substr(0, 3), name);
 }
 
 // The value behind a token's first three characters: a quoted value up to its closing quote,
 // or a plain value. In one command-line text a plain value ends at the first space; an
 // argument of the vector form is one token whatever it holds.
-std::string value_of(std::string_view token, bool stop_at_space) {
+std::string ValueOf(std::string_view token, bool stop_at_space) {
     if (token.size() <= 3) return {};
     std::string_view rest = token.substr(3);
     if (rest.front() == '"') {
@@ -39,36 +39,36 @@ std::string value_of(std::string_view token, bool stop_at_space) {
 }
 
 // Applies one token; false (with the message) when no switch accepts it.
-bool apply(std::string_view token, bool stop_at_space, CommandLineResult& result) {
+bool Apply(std::string_view token, bool stop_at_space, CommandLineResult& result) {
     CommandLineOptions& o = result.options;
-    if (token.size() == 3 && switch_is(token, "/c2")) {
+    if (token.size() == 3 && SwitchIs(token, "/c2")) {
         o.collect_fs2002 = true;
-    } else if (token.size() == 3 && switch_is(token, "/c4")) {
+    } else if (token.size() == 3 && SwitchIs(token, "/c4")) {
         o.collect_fs2004 = true;
-    } else if (token.size() == 3 && switch_is(token, "/cx")) {
+    } else if (token.size() == 3 && SwitchIs(token, "/cx")) {
         o.collect_fsx = true;
-    } else if (token.size() == 3 && switch_is(token, "/fp")) {
+    } else if (token.size() == 3 && SwitchIs(token, "/fp")) {
         o.full_prompts = true;
-    } else if (token.size() == 3 && switch_is(token, "/ep")) {
+    } else if (token.size() == 3 && SwitchIs(token, "/ep")) {
         o.error_prompt = true;
-    } else if (switch_is(token, "/df") && !value_of(token, stop_at_space).empty()) {
-        std::string folder = value_of(token, stop_at_space);
+    } else if (SwitchIs(token, "/df") && !ValueOf(token, stop_at_space).empty()) {
+        std::string folder = ValueOf(token, stop_at_space);
         if (!platform::is_separator(folder.back())) folder.push_back(platform::kSeparator);
         // A longer folder does not fit the program's folder buffer: refused, never cut.
         if (folder.size() > kMaxFolderLength) {
-            result.error = unknown_argument(token);
+            result.error = UnknownArgument(token);
             return false;
         }
         o.output_folder = std::move(folder);
     } else {
-        result.error = unknown_argument(token);
+        result.error = UnknownArgument(token);
         return false;
     }
     return true;
 }
 
 // One automatic run at most: /c4 before /cx before /c2.
-void finish(CommandLineResult& result) {
+void Finish(CommandLineResult& result) {
     CommandLineOptions& o = result.options;
     if (o.collect_fs2004) {
         o.collect_fs2002 = false;
@@ -78,7 +78,7 @@ void finish(CommandLineResult& result) {
     }
 }
 
-bool has_unclosed_quote(std::string_view token) {
+bool HasUnclosedQuote(std::string_view token) {
     size_t quotes = 0;
     for (char c : token) quotes += c == '"' ? 1 : 0;
     return quotes % 2 != 0;
@@ -99,13 +99,13 @@ CommandLineResult ParseCommandLine(std::string_view text) {
             ++end;
         }
         if (quoted) {
-            result.error = missing_quote(text.substr(pos));
+            result.error = MissingQuote(text.substr(pos));
             break;
         }
-        if (!apply(text.substr(pos, end - pos), true, result)) break;
+        if (!Apply(text.substr(pos, end - pos), true, result)) break;
         pos = end;
     }
-    finish(result);
+    Finish(result);
     return result;
 }
 
@@ -114,16 +114,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& token = arguments[i];
         if (token.empty()) continue;
-        if (has_unclosed_quote(token)) {
+        if (HasUnclosedQuote(token)) {
             // The token from its start to the end of the command line.
             std::string rest = token;
             for (size_t j = i + 1; j < arguments.size(); ++j) rest += " " + arguments[j];
-            result.error = missing_quote(rest);
+            result.error = MissingQuote(rest);
             break;
         }
-        if (!apply(token, false, result)) break;
+        if (!Apply(token, false, result)) break;
     }
-    finish(result);
+    Finish(result);
     return result;
 }
 

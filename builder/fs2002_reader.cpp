@@ -1,6 +1,5 @@
 #include "builder/fs2002_reader.h"
 
-#include <algorithm>
 #include <span>
 #include <string>
 
@@ -27,7 +26,7 @@ constexpr double kLatitudeFactor = 2.0951091487837895e-15;
 constexpr double kLongitudeFactor = 1.951563910473908e-17;
 constexpr double kElevationUnitsPerMetre = 4294967296.0;
 
-std::uint32_t header_u32(const Fs2002Header& header, std::size_t offset) {
+std::uint32_t HeaderU32(const Fs2002Header& header, std::size_t offset) {
     ByteReader r(header);
     std::uint32_t value = 0;
     return r.seek(offset) && r.u32le(value) ? value : 0;
@@ -35,15 +34,15 @@ std::uint32_t header_u32(const Fs2002Header& header, std::size_t offset) {
 
 // Walks the sub-records of the airport block whose sub-records start at `pos`; adds the entry
 // once both the position and the identifier have been seen.
-bool read_airport_block(SceneryFile& file, std::uint64_t pos, AirportTable& table) {
+bool ReadAirportBlock(SceneryFile& file, std::uint64_t pos, AirportTable& table) {
     std::string identifier;
     std::int64_t latitude = 0;
     std::int64_t longitude = 0;
     std::int64_t elevation = 0;
     bool have_identifier = false;
     bool have_position = false;
-    while (file.take_step()) {
-        auto head = file.read_exact(pos, kSubRecordHeaderSize);
+    while (file.TakeStep()) {
+        auto head = file.ReadExact(pos, kSubRecordHeaderSize);
         std::uint32_t type = 0;
         std::uint32_t length = 0;
         // A block that the file cuts off before its end record yields nothing more.
@@ -51,7 +50,7 @@ bool read_airport_block(SceneryFile& file, std::uint64_t pos, AirportTable& tabl
         const std::uint64_t content = pos + kSubRecordHeaderSize;
         if (type == kEndOfBlock) return false;
         if (type == kIdentifierRecord) {
-            auto r = file.read_exact(content, kIdentifierSize);
+            auto r = file.ReadExact(content, kIdentifierSize);
             std::span<const std::byte> text;
             if (!r || !r->bytes(4, text)) return false;
             identifier.clear();
@@ -61,14 +60,14 @@ bool read_airport_block(SceneryFile& file, std::uint64_t pos, AirportTable& tabl
             }
             have_identifier = true;
         } else if (type == kPositionRecord) {
-            auto r = file.read_exact(content, kPositionSize);
+            auto r = file.ReadExact(content, kPositionSize);
             if (!r || !r->i64le(latitude) || !r->i64le(longitude) || !r->i64le(elevation)) {
                 return false;
             }
             have_position = true;
         }
         if (have_identifier && have_position) {
-            AirportEntry& entry = table.add(identifier);
+            AirportEntry& entry = table.Add(identifier);
             const auto lat = SplitDegrees(static_cast<double>(latitude) * kLatitudeFactor);
             const auto lon = SplitDegrees(static_cast<double>(longitude) * kLongitudeFactor);
             entry.latitude_degrees = lat.degrees;
@@ -87,28 +86,25 @@ bool read_airport_block(SceneryFile& file, std::uint64_t pos, AirportTable& tabl
 }  // namespace
 
 bool IsFs2002SceneryFile(SceneryFile& file, Fs2002Header& header) {
-    auto r = file.read_exact(0, kFs2002HeaderSize);
-    std::span<const std::byte> bytes;
-    if (!r || !r->bytes(kFs2002HeaderSize, bytes)) return false;
-    std::copy(bytes.begin(), bytes.end(), header.begin());
+    if (!file.CopyExact(0, header)) return false;
     std::uint16_t version = 0;
     return ByteReader(header).u16le(version) && version == 1 &&
-           header_u32(header, 0x76) == kHeaderMarker && header_u32(header, 0x90) == 1 &&
-           header_u32(header, 0x9C) != 0 && header_u32(header, 0xA4) != 0;
+           HeaderU32(header, 0x76) == kHeaderMarker && HeaderU32(header, 0x90) == 1 &&
+           HeaderU32(header, 0x9C) != 0 && HeaderU32(header, 0xA4) != 0;
 }
 
 std::uint32_t ReadFs2002Airports(SceneryFile& file, const Fs2002Header& header,
                                  AirportTable& table) {
     std::uint32_t added = 0;
-    std::uint32_t block = header_u32(header, 0xA4);
-    while (file.take_step()) {
-        auto head = file.read_exact(block, kBlockHeaderSize);
+    std::uint32_t block = HeaderU32(header, 0xA4);
+    while (file.TakeStep()) {
+        auto head = file.ReadExact(block, kBlockHeaderSize);
         std::uint32_t marker = 0;
         std::uint32_t length = 0;
         std::uint32_t type = 0;
         if (!head || !head->u32le(marker) || !head->u32le(length) || !head->u32le(type)) break;
         if (marker != 1) break;
-        if (type == kAirportBlock && read_airport_block(file, block + kBlockHeaderSize, table)) {
+        if (type == kAirportBlock && ReadAirportBlock(file, block + kBlockHeaderSize, table)) {
             ++added;
         }
         // Offsets are 32-bit: a length that wraps the next offset back to this block or an

@@ -27,14 +27,17 @@ class SceneryFile {
 
     // The bytes [offset, offset + n), cut at the end of the file (empty at or beyond it). The
     // view stays valid until the next read.
-    std::span<const std::byte> read(std::uint64_t offset, std::uint64_t n);
+    std::span<const std::byte> Read(std::uint64_t offset, std::uint64_t n);
     // A reader over exactly n bytes at offset, or nothing when the file ends before them.
-    std::optional<platform::ByteReader> read_exact(std::uint64_t offset, std::size_t n);
+    std::optional<platform::ByteReader> ReadExact(std::uint64_t offset, std::size_t n);
+    // Copies the out.size() bytes at offset into out; false, and out untouched, when the file
+    // ends before them.
+    bool CopyExact(std::uint64_t offset, std::span<std::byte> out);
 
     // Counts one step of a walk (a table entry, a block or a record). A well-formed file, whose
     // tables and records never overlap, needs far fewer steps than it has bytes; a crafted file
     // whose tables point into each other runs out of steps instead of multiplying the work.
-    bool take_step();
+    bool TakeStep();
 
   private:
     std::optional<platform::BinaryFile> file_;

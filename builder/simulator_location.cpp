@@ -18,7 +18,7 @@ constexpr std::string_view kFsxKey = "FSXFolder";
 // Values are read whole so that one too long for a folder is refused, not cut.
 constexpr std::size_t kReadRoom = 64 * 1024;
 
-std::string_view key_of(SimVersion version) {
+std::string_view KeyOf(SimVersion version) {
     switch (version) {
         case SimVersion::Fs2002:
             return kFs2002Key;
@@ -35,7 +35,7 @@ struct RegistryEntry {
     std::string key;
     std::string_view value;
 };
-RegistryEntry registry_entry_of(SimVersion version, bool wow64) {
+RegistryEntry RegistryEntryOf(SimVersion version, bool wow64) {
     const std::string_view number = version == SimVersion::Fs2002   ? "8.0"
                                     : version == SimVersion::Fs2004 ? "9.0"
                                                                     : "10.0";
@@ -46,20 +46,20 @@ RegistryEntry registry_entry_of(SimVersion version, bool wow64) {
 }
 
 // A folder with its closing separator, when it fits the folder's 260 bytes.
-std::optional<std::string> as_folder(std::string folder) {
+std::optional<std::string> AsFolder(std::string folder) {
     folder = platform::with_trailing_separator(std::move(folder));
     if (folder.size() >= kMaxPath) return std::nullopt;
     return folder;
 }
 
-std::optional<std::string> from_registry(SimVersion version, const WineRegistry& registry) {
+std::optional<std::string> FromRegistry(SimVersion version, const WineRegistry& registry) {
     // A 64-bit prefix keeps the keys of 32-bit programs below Wow6432Node.
     for (bool wow64 : {false, true}) {
-        const RegistryEntry entry = registry_entry_of(version, wow64);
-        const auto value = registry.machine_string(entry.key, entry.value);
+        const RegistryEntry entry = RegistryEntryOf(version, wow64);
+        const auto value = registry.MachineString(entry.key, entry.value);
         if (!value || value->empty() || value->size() >= kMaxPath) continue;
-        const auto local = registry.local_path(*value);
-        if (local && platform::path_exists(*local)) return as_folder(*local);
+        const auto local = registry.LocalPath(*value);
+        if (local && platform::path_exists(*local)) return AsFolder(*local);
         return std::nullopt;
     }
     return std::nullopt;
@@ -71,7 +71,7 @@ void LoadSettings(std::string_view program_folder, SimulatorFolders& folders) {
     const auto ini =
         platform::ProfileFile::load(std::string(program_folder) + std::string(kSettingsFileName));
     for (SimVersion version : kAllVersions) {
-        std::string value = ini.get(kSection, key_of(version), "", kReadRoom);
+        std::string value = ini.get(kSection, KeyOf(version), "", kReadRoom);
         if (value.empty() || value.size() >= kMaxPath) continue;
         folders.folder(version) = std::move(value);
         folders.keep(version) = true;
@@ -81,14 +81,14 @@ void LoadSettings(std::string_view program_folder, SimulatorFolders& folders) {
 std::string FindSimulatorFolder(SimVersion version, const WineRegistry* registry,
                                 std::string_view current_folder) {
     if (registry != nullptr) {
-        if (auto folder = from_registry(version, *registry)) return *folder;
+        if (auto folder = FromRegistry(version, *registry)) return *folder;
     }
     // A program in a sub-folder of the simulator's main folder finds it as "<folder>/..".
     std::string current(current_folder);
     while (current.size() > 1 && platform::is_separator(current.back())) current.pop_back();
     const std::string parent = current + platform::kSeparator + "..";
     if (platform::path_exists(parent + platform::kSeparator + "MODULES")) {
-        if (auto folder = as_folder(parent)) return *folder;
+        if (auto folder = AsFolder(parent)) return *folder;
     }
     return {};
 }
@@ -96,7 +96,7 @@ std::string FindSimulatorFolder(SimVersion version, const WineRegistry* registry
 bool BrowseForSimulator(SimulatorFolders& folders, platform::UserInteraction& interaction) {
     const std::string chosen = interaction.choose_folder(kBrowseTitle);
     if (chosen.empty()) return false;
-    const auto folder = as_folder(chosen);
+    const auto folder = AsFolder(chosen);
     if (!folder) return false;
     for (auto [version, program] :
          {std::pair{SimVersion::Fs2004, "FS9.exe"}, std::pair{SimVersion::Fs2002, "FS2002.exe"},
@@ -122,7 +122,7 @@ bool SaveSettings(std::string_view program_folder, const SimulatorFolders& folde
     }
     auto ini = platform::ProfileFile::load(path);
     for (SimVersion version : kAllVersions) {
-        ini.set(kSection, key_of(version),
+        ini.set(kSection, KeyOf(version),
                 folders.keep(version) ? std::optional<std::string_view>(folders.folder(version))
                                       : std::nullopt);
     }

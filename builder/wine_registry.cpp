@@ -1,16 +1,15 @@
 #include "builder/wine_registry.h"
 
-#include <cstdlib>
-
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
+#include "platform/wine_prefix.h"
 
 namespace quarnel {
 
 namespace {
 
-int hex_digit(char c) {
+int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -19,7 +18,7 @@ int hex_digit(char c) {
 
 // Undoes the escapes of the registry file, from `text` up to an unescaped `end` character;
 // `text` is left after that character. Characters beyond the single-byte range become '?'.
-std::optional<std::string> unescape(std::string_view& text, char end) {
+std::optional<std::string> Unescape(std::string_view& text, char end) {
     std::string out;
     std::size_t i = 0;
     while (i < text.size() && text[i] != end) {
@@ -56,8 +55,8 @@ std::optional<std::string> unescape(std::string_view& text, char end) {
                 out.push_back('\v');
                 break;
             case 'x':
-                for (int n = 0; n < 4 && i < text.size() && hex_digit(text[i]) >= 0; ++n) {
-                    code = code * 16 + static_cast<unsigned>(hex_digit(text[i++]));
+                for (int n = 0; n < 4 && i < text.size() && HexDigit(text[i]) >= 0; ++n) {
+                    code = code * 16 + static_cast<unsigned>(HexDigit(text[i++]));
                 }
                 out.push_back(code <= 0xFF ? static_cast<char>(code) : '?');
                 break;
@@ -80,22 +79,22 @@ std::optional<std::string> unescape(std::string_view& text, char end) {
 }
 
 // The key of a section line "[key] timestamp", or nothing.
-std::optional<std::string> key_of(std::string_view line) {
+std::optional<std::string> KeyOf(std::string_view line) {
     if (line.empty() || line.front() != '[') return std::nullopt;
     line.remove_prefix(1);
-    return unescape(line, ']');
+    return Unescape(line, ']');
 }
 
 // The name and string value of a line "name"="value" (or "name"=str(2):"value"); the default
 // value's line starts with @.
-bool string_value_of(std::string_view line, std::string& name, std::string& value) {
+bool StringValueOf(std::string_view line, std::string& name, std::string& value) {
     if (line.empty()) return false;
     if (line.front() == '@') {
         name.clear();
         line.remove_prefix(1);
     } else if (line.front() == '"') {
         line.remove_prefix(1);
-        auto n = unescape(line, '"');
+        auto n = Unescape(line, '"');
         if (!n) return false;
         name = std::move(*n);
     } else {
@@ -108,7 +107,7 @@ bool string_value_of(std::string_view line, std::string& name, std::string& valu
     }
     if (line.empty() || line.front() != '"') return false;
     line.remove_prefix(1);
-    auto v = unescape(line, '"');
+    auto v = Unescape(line, '"');
     if (!v) return false;
     value = std::move(*v);
     return true;
@@ -116,7 +115,7 @@ bool string_value_of(std::string_view line, std::string& name, std::string& valu
 
 }  // namespace
 
-std::optional<WineRegistry> WineRegistry::open(std::string_view prefix) {
+std::optional<WineRegistry> WineRegistry::Open(std::string_view prefix) {
     if (prefix.empty()) return std::nullopt;
     const std::string folder = platform::with_trailing_separator(std::string(prefix));
     auto text = platform::read_file(folder + "system.reg");
@@ -124,24 +123,22 @@ std::optional<WineRegistry> WineRegistry::open(std::string_view prefix) {
     return WineRegistry(folder, std::move(*text));
 }
 
-std::optional<WineRegistry> WineRegistry::from_environment() {
-    const char* prefix = std::getenv("WINEPREFIX");
-    if (prefix != nullptr && *prefix != '\0') return open(prefix);
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0') return std::nullopt;
-    return open(platform::join_path(home, ".wine"));
+std::optional<WineRegistry> WineRegistry::FromEnvironment() {
+    const auto prefix = platform::wine_prefix();
+    if (!prefix) return std::nullopt;
+    return Open(*prefix);
 }
 
-std::optional<std::string> WineRegistry::machine_string(std::string_view key,
-                                                        std::string_view value) const {
+std::optional<std::string> WineRegistry::MachineString(std::string_view key,
+                                                       std::string_view value) const {
     bool in_key = false;
     std::string name;
     std::string data;
     for (const std::string& line : platform::split_lines(text_, platform::LineBreaks::CrOrLf)) {
         if (!line.empty() && line.front() == '[') {
-            const auto k = key_of(line);
+            const auto k = KeyOf(line);
             in_key = k && platform::equals_ignore_case(*k, key);
-        } else if (in_key && string_value_of(line, name, data) &&
+        } else if (in_key && StringValueOf(line, name, data) &&
                    platform::equals_ignore_case(name, value)) {
             return data;
         }
@@ -149,7 +146,7 @@ std::optional<std::string> WineRegistry::machine_string(std::string_view key,
     return std::nullopt;
 }
 
-std::optional<std::string> WineRegistry::local_path(std::string_view windows_path) const {
+std::optional<std::string> WineRegistry::LocalPath(std::string_view windows_path) const {
     if (windows_path.size() < 2 || windows_path[1] != ':') return std::nullopt;
     const char drive = platform::ascii_lower(windows_path[0]);
     if (drive < 'a' || drive > 'z') return std::nullopt;

@@ -12,18 +12,18 @@ namespace quarnel {
 class WineRegistry {
   public:
     // The registry of a prefix folder; nothing when it holds no readable system.reg.
-    static std::optional<WineRegistry> open(std::string_view prefix);
-    // The prefix named by WINEPREFIX, else ~/.wine (HOME); nothing without either or without a
-    // registry there.
-    static std::optional<WineRegistry> from_environment();
+    static std::optional<WineRegistry> Open(std::string_view prefix);
+    // The registry of platform::wine_prefix() (WINEPREFIX, else ~/.wine); nothing when there is
+    // no such prefix or no registry there.
+    static std::optional<WineRegistry> FromEnvironment();
 
     // A string value of a key below HKEY_LOCAL_MACHINE (key and value name matched without
     // regard to letter case); nothing when the key or the value is missing or not a string.
-    std::optional<std::string> machine_string(std::string_view key, std::string_view value) const;
+    std::optional<std::string> MachineString(std::string_view key, std::string_view value) const;
 
     // The local path of a Windows path with a drive letter ("C:\FS9" gives
     // <prefix>/dosdevices/c:/FS9, spelt as on disk where it exists); nothing for any other path.
-    std::optional<std::string> local_path(std::string_view windows_path) const;
+    std::optional<std::string> LocalPath(std::string_view windows_path) const;
 
   private:
     WineRegistry(std::string prefix, std::string text)

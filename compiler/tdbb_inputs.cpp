@@ -26,7 +26,7 @@ std::optional<int> parse_four_digit_time(std::string_view text) {
 Parsed<PlanInput> parse_identity(std::string_view line) {
     using Result = Parsed<PlanInput>;
     if (platform::has_control_character(line)) return Result::fail("control character in the line");
-    const auto f = split_fields(line);
+    const auto f = platform::split(line, ',');
     if (f.size() != 5) return Result::fail("expected 5 fields, found " + std::to_string(f.size()));
     PlanInput plan;
     plan.aircraft = std::string(platform::trim_blanks_and_tabs(f[0]));
@@ -49,7 +49,7 @@ Parsed<PlanInput> parse_identity(std::string_view line) {
 Parsed<LegInput> parse_leg(std::string_view line) {
     using Result = Parsed<LegInput>;
     if (platform::has_control_character(line)) return Result::fail("control character in the line");
-    const auto f = split_fields(line);
+    const auto f = platform::split(line, ',');
     if (f.size() != 4) return Result::fail("expected 4 fields, found " + std::to_string(f.size()));
     LegInput leg;
     auto departure = parse_four_digit_time(f[0]);
@@ -71,7 +71,7 @@ Parsed<LegInput> parse_leg(std::string_view line) {
 Parsed<Airport> parse_airport_record(std::string_view line) {
     using Result = Parsed<Airport>;
     if (platform::has_control_character(line)) return Result::fail("control character in the line");
-    const auto f = split_fields(line);
+    const auto f = platform::split(line, ',');
     if (f.size() < 4) return Result::fail("expected at least 4 fields");
     Airport a;
     a.code = std::string(platform::trim_blanks_and_tabs(f[0]));
@@ -94,7 +94,7 @@ Parsed<Airport> parse_airport_record(std::string_view line) {
 Parsed<Aircraft> parse_aircraft_type(std::string_view line) {
     using Result = Parsed<Aircraft>;
     if (platform::has_control_character(line)) return Result::fail("control character in the line");
-    const auto f = split_fields(line);
+    const auto f = platform::split(line, ',');
     if (f.size() < 2 + kAircraftTypeFixedFields) {
         return Result::fail("expected 14 fields, found " + std::to_string(f.size()));
     }

@@ -7,20 +7,6 @@
 
 namespace compiler {
 
-std::vector<std::string_view> split_fields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = line.find(',', start);
-        if (comma == std::string_view::npos) {
-            fields.push_back(line.substr(start));
-            return fields;
-        }
-        fields.push_back(line.substr(start, comma - start));
-        start = comma + 1;
-    }
-}
-
 std::optional<std::int64_t> parse_whole(std::string_view text, std::int64_t min, std::int64_t max) {
     text = platform::trim_blanks_and_tabs(text);
     if (text.empty() || text.size() > 18) return std::nullopt;

@@ -1,4 +1,4 @@
-// Small helpers for the comma-separated text lines the stand-ins read: splitting,
+// Small helpers for the comma-separated text lines the stand-ins read (split by platform::split):
 // whole-number and coordinate fields, and the parse result that carries the reason of a
 // rejected line.
 #pragma once
@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace compiler {
 
@@ -20,9 +19,6 @@ struct Parsed {
     static Parsed ok(T v) { return {std::move(v), {}}; }
     static Parsed fail(std::string why) { return {std::nullopt, std::move(why)}; }
 };
-
-// Splits at every comma; n commas give n + 1 fields.
-std::vector<std::string_view> split_fields(std::string_view line);
 
 // A whole number of plain digits (blanks around it allowed) from min to max.
 std::optional<std::int64_t> parse_whole(std::string_view text, std::int64_t min, std::int64_t max);

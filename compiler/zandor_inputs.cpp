@@ -37,7 +37,7 @@ std::optional<FlightRules> parse_rules(std::string_view text) {
 Parsed<Airport> parse_airport_list_line(std::string_view line) {
     if (platform::has_control_character(line))
         return Parsed<Airport>::fail("control character in the line");
-    const auto f = split_fields(line);
+    const auto f = platform::split(line, ',');
     if (f.size() != 4)
         return Parsed<Airport>::fail("expected 4 fields, found " + std::to_string(f.size()));
     Airport a;
@@ -81,7 +81,7 @@ Parsed<Aircraft> parse_aircraft_line(std::string_view line) {
 Parsed<FlightPlanLine> parse_flight_plan_line(std::string_view line, bool keep_arrivals) {
     using Result = Parsed<FlightPlanLine>;
     if (platform::has_control_character(line)) return Result::fail("control character in the line");
-    const auto f = split_fields(line);
+    const auto f = platform::split(line, ',');
     if (f.size() < kPlanFields + kLegFields || (f.size() - kPlanFields) % kLegFields != 0) {
         return Result::fail("wrong number of fields (" + std::to_string(f.size()) + ")");
     }

@@ -21,17 +21,17 @@ class BinaryFile {
     BinaryFile& operator=(const BinaryFile&) = delete;
     ~BinaryFile();
 
-    // The file's size, looked up on the first call (a reader that reads small files whole in
-    // one go never needs it).
-    std::uint64_t size();
+    // The file's size when it was opened.
+    std::uint64_t size() const { return size_; }
     // Reads up to out.size() bytes at offset; returns how many were read (fewer at the end of
     // the file or after an error, none beyond it).
     std::size_t read_at(std::uint64_t offset, std::span<std::byte> out);
 
   private:
-    explicit BinaryFile(int fd) : fd_(fd) {}
+    friend class FileFolder;
+    BinaryFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
     int fd_ = -1;
-    std::optional<std::uint64_t> size_;
+    std::uint64_t size_ = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,3 @@
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,34 +10,25 @@
 namespace platform {
 
 std::optional<BinaryFile> BinaryFile::open(std::string_view path) {
-    const int fd = open_regular_descriptor(path, kNoSizeLimit);
-    if (fd < 0) return std::nullopt;
-    return BinaryFile(fd);
+    const auto opened = open_regular_descriptor(path, kNoSizeLimit);
+    if (!opened) return std::nullopt;
+    return BinaryFile(opened->fd, opened->size);
 }
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(std::exchange(other.size_, std::nullopt)) {}
+    : fd_(std::exchange(other.fd_, -1)), size_(std::exchange(other.size_, 0)) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
-        size_ = std::exchange(other.size_, std::nullopt);
+        size_ = std::exchange(other.size_, 0);
     }
     return *this;
 }
 
 BinaryFile::~BinaryFile() {
     if (fd_ >= 0) ::close(fd_);
-}
-
-std::uint64_t BinaryFile::size() {
-    if (!size_) {
-        struct stat st {};
-        const bool regular = fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
-        size_ = regular ? static_cast<std::uint64_t>(st.st_size) : 0;
-    }
-    return *size_;
 }
 
 std::size_t BinaryFile::read_at(std::uint64_t offset, std::span<std::byte> out) {

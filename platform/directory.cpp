@@ -12,13 +12,28 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-std::vector<DirEntry> list_directory(std::string_view folder, EntrySizes sizes) {
-    std::vector<DirEntry> entries = native::read_folder(resolve_path(folder), sizes);
+namespace {
+
+std::vector<DirEntry> sorted(std::vector<DirEntry> entries) {
     std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
         const int c = compare_ignore_case(a.name, b.name);
         return c != 0 ? c < 0 : a.name < b.name;
     });
     return entries;
+}
+
+std::vector<DirEntry> matching(std::vector<DirEntry> entries, std::string_view pattern) {
+    std::vector<DirEntry> out;
+    for (auto& e : entries) {
+        if (wildcard_match(pattern, e.name)) out.push_back(std::move(e));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<DirEntry> list_directory(std::string_view folder, EntrySizes sizes) {
+    return sorted(native::read_folder(resolve_path(folder), sizes));
 }
 
 bool wildcard_match(std::string_view pattern, std::string_view name) {
@@ -45,11 +60,11 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
 
 std::vector<DirEntry> list_matching(std::string_view folder, std::string_view pattern,
                                     EntrySizes sizes) {
-    std::vector<DirEntry> out;
-    for (auto& e : list_directory(folder, sizes)) {
-        if (wildcard_match(pattern, e.name)) out.push_back(std::move(e));
-    }
-    return out;
+    return matching(list_directory(folder, sizes), pattern);
+}
+
+std::vector<DirEntry> FileFolder::list_matching(std::string_view pattern, EntrySizes sizes) const {
+    return matching(sorted(native::read_open_folder(fd_, sizes)), pattern);
 }
 
 std::optional<FileStamp> file_stamp(std::string_view path) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/binary_file.h"
+
 namespace platform {
 
 struct DirEntry {
@@ -30,6 +32,30 @@ std::vector<DirEntry> list_matching(std::string_view folder, std::string_view pa
                                     EntrySizes sizes = EntrySizes::Read);
 
 bool wildcard_match(std::string_view pattern, std::string_view name);
+
+// A folder held open while its files are read: its listing, and the files of the listing
+// opened by name relative to it, so that a scan of thousands of files looks the folder's path
+// up once, not once per file. The object owns the handle.
+class FileFolder {
+  public:
+    // The folder (resolved without regard to case); nothing when it cannot be opened.
+    static std::optional<FileFolder> open(std::string_view path);
+    FileFolder(FileFolder&& other) noexcept;
+    FileFolder& operator=(FileFolder&& other) noexcept;
+    FileFolder(const FileFolder&) = delete;
+    FileFolder& operator=(const FileFolder&) = delete;
+    ~FileFolder();
+
+    // The entries whose names match a wildcard pattern, as list_matching lists them.
+    std::vector<DirEntry> list_matching(std::string_view pattern,
+                                        EntrySizes sizes = EntrySizes::Read) const;
+    // A regular file of the folder by its exact name, as BinaryFile::open opens one.
+    std::optional<BinaryFile> open_file(std::string_view name) const;
+
+  private:
+    explicit FileFolder(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
 
 // What tells one version of a file from another: which file it is, its size and when it was
 // last changed. A file written anew, in place or renamed over the old one, gets another stamp.

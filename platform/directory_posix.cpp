@@ -1,10 +1,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <utility>
 
 #include "platform/directory_native.h"
+#include "platform/regular_file.h"
 
 namespace platform::native {
 
@@ -18,11 +21,9 @@ struct FolderHandle {
     }
 };
 
-}  // namespace
-
-std::vector<DirEntry> read_folder(const std::string& folder, EntrySizes sizes) {
+// The entries of an open folder, read from its start.
+std::vector<DirEntry> read_entries(const FolderHandle& handle, EntrySizes sizes) {
     std::vector<DirEntry> entries;
-    FolderHandle handle{::opendir(folder.empty() ? "." : folder.c_str())};
     if (handle.dir == nullptr) return entries;
     const int fd = ::dirfd(handle.dir);
     while (const dirent* d = ::readdir(handle.dir)) {
@@ -49,6 +50,26 @@ std::vector<DirEntry> read_folder(const std::string& folder, EntrySizes sizes) {
     return entries;
 }
 
+}  // namespace
+
+std::vector<DirEntry> read_folder(const std::string& folder, EntrySizes sizes) {
+    return read_entries(FolderHandle{::opendir(folder.empty() ? "." : folder.c_str())}, sizes);
+}
+
+std::vector<DirEntry> read_open_folder(int folder, EntrySizes sizes) {
+    // The listing reads through a copy of the descriptor, from the folder's start, and closes
+    // only the copy.
+    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return {};
+    FolderHandle handle{::fdopendir(copy)};
+    if (handle.dir == nullptr) {
+        ::close(copy);
+        return {};
+    }
+    ::rewinddir(handle.dir);
+    return read_entries(handle, sizes);
+}
+
 std::optional<FileStamp> stamp_of(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
@@ -66,3 +87,33 @@ std::optional<FileStamp> stamp_of(const std::string& path) {
 }
 
 }  // namespace platform::native
+
+namespace platform {
+
+std::optional<FileFolder> FileFolder::open(std::string_view path) {
+    const auto fd = open_folder_descriptor(path);
+    if (!fd) return std::nullopt;
+    return FileFolder(*fd);
+}
+
+FileFolder::FileFolder(FileFolder&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+FileFolder& FileFolder::operator=(FileFolder&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+FileFolder::~FileFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<BinaryFile> FileFolder::open_file(std::string_view name) const {
+    const auto opened = open_regular_descriptor_in(fd_, name, kNoSizeLimit);
+    if (!opened) return std::nullopt;
+    return BinaryFile(opened->fd, opened->size);
+}
+
+}  // namespace platform

@@ -1,26 +1,18 @@
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <string_view>
 
 #include "platform/display.h"
+#include "platform/environment.h"
 
 namespace platform {
 
-namespace {
-
-bool is_set(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
-}  // namespace
-
 bool has_display() {
-    if (is_set("WAYLAND_DISPLAY")) return true;
-    if (!is_set("DISPLAY")) return false;
+    if (environment_variable("WAYLAND_DISPLAY")) return true;
+    const auto display = environment_variable("DISPLAY");
+    if (!display) return false;
     // A DISPLAY that names no reachable server would make the toolkit abort at its start.
-    xcb_connection_t* connection = xcb_connect(std::getenv("DISPLAY"), nullptr);
+    xcb_connection_t* connection = xcb_connect(display->c_str(), nullptr);
     const bool reachable = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return reachable;
@@ -28,16 +20,15 @@ bool has_display() {
 
 bool windows_possible() {
     if (has_display()) return true;
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    if (chosen == nullptr) return false;
+    const auto chosen = environment_variable("QT_QPA_PLATFORM");
+    if (!chosen) return false;
     // The platform's name may be followed by options after a colon.
-    std::string_view name(chosen);
-    name = name.substr(0, name.find(':'));
+    const std::string_view name = std::string_view(*chosen).substr(0, chosen->find(':'));
     return name == "offscreen" || name == "minimal";
 }
 
 bool has_x_display() {
-    return is_set("DISPLAY");
+    return environment_variable("DISPLAY").has_value();
 }
 
 }  // namespace platform

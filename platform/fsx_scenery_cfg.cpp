@@ -1,10 +1,10 @@
 #include "platform/fsx_scenery_cfg.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "platform/environment.h"
 #include "platform/paths.h"
-#include "platform/text_helpers.h"
+#include "platform/wine_prefix.h"
 
 namespace platform {
 
@@ -12,27 +12,9 @@ namespace {
 
 constexpr std::string_view kInProgramData = "Microsoft/FSX/scenery.cfg";
 
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string() : std::string(value);
-}
-
-// The prefix folder of a path inside a Wine prefix: the part before its last drive_c or
-// dosdevices component.
-std::optional<std::string> prefix_holding(std::string_view path) {
-    const std::string native = native_separators(path);
-    std::size_t start = 0;
-    std::optional<std::string> found;
-    while (start <= native.size()) {
-        std::size_t end = native.find(kSeparator, start);
-        if (end == std::string::npos) end = native.size();
-        const std::string_view part = std::string_view(native).substr(start, end - start);
-        if (equals_ignore_case(part, "drive_c") || equals_ignore_case(part, "dosdevices")) {
-            found = native.substr(0, start);
-        }
-        start = end + 1;
-    }
-    return found;
+// The file in the ProgramData folder of a Wine prefix.
+std::string in_prefix(std::string_view prefix) {
+    return join_path(join_path(prefix, "drive_c/ProgramData"), kInProgramData);
 }
 
 }  // namespace
@@ -44,15 +26,12 @@ std::vector<std::string> fsx_scenery_cfg_candidates(std::string_view simulator_f
     };
     add(join_path(native_separators(simulator_folder), "Scenery.cfg"));
     if (const auto prefix = prefix_holding(simulator_folder)) {
-        add(join_path(*prefix, "drive_c/ProgramData/" + std::string(kInProgramData)));
+        add(in_prefix(*prefix));
     }
-    if (const std::string program_data = environment("ProgramData"); !program_data.empty()) {
-        add(join_path(native_separators(program_data), kInProgramData));
+    if (const auto program_data = environment_variable("ProgramData")) {
+        add(join_path(native_separators(*program_data), kInProgramData));
     }
-    std::string wine = environment("WINEPREFIX");
-    if (wine.empty() && !environment("HOME").empty())
-        wine = join_path(environment("HOME"), ".wine");
-    if (!wine.empty()) add(join_path(wine, "drive_c/ProgramData/" + std::string(kInProgramData)));
+    if (const auto prefix = wine_prefix()) add(in_prefix(*prefix));
     return out;
 }
 

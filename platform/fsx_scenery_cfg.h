@@ -12,9 +12,9 @@
 namespace platform {
 
 // The places looked at, in order: the simulator folder's Scenery.cfg; the ProgramData folder of
-// the Wine prefix that holds the simulator folder (the folder above its drive_c component);
-// the ProgramData folder the environment names (Windows); that of $WINEPREFIX, else ~/.wine.
-// Places that occur twice are listed once.
+// the Wine prefix that holds the simulator folder (prefix_holding); the ProgramData folder the
+// environment names (Windows); that of wine_prefix() ($WINEPREFIX, else ~/.wine). Places that
+// occur twice are listed once.
 std::vector<std::string> fsx_scenery_cfg_candidates(std::string_view simulator_folder);
 
 // The first candidate that is an existing file (names matched without regard to case), as a

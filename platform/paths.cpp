@@ -103,7 +103,7 @@ std::string file_name_of(std::string_view path) {
     return std::string(path);
 }
 
-std::string uncarried_character(std::string_view path) {
+std::optional<std::string> uncarried_character(std::string_view path) {
     for (const char c : path) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"') return "a double quote";
@@ -112,7 +112,7 @@ std::string uncarried_character(std::string_view path) {
         if (c == '\r') return "a carriage return";
         if (byte < 0x20 || byte == 0x7f) return "a control character";
     }
-    return {};
+    return std::nullopt;
 }
 
 bool path_exists(std::string_view path) {

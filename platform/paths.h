@@ -2,6 +2,7 @@
 // file names (as the simulators' home platform matches them) and the program's own folder.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,13 +45,13 @@ bool is_regular_file(std::string_view path);
 // What in a folder's path a command line or a settings file cannot carry intact: a double
 // quote (it ends a quoted argument), a control character such as a line feed (it ends a
 // settings line) and, where '\' is not the separator, a backslash (paths from settings read it
-// as one). The character's name ("a double quote"), or empty text when the path is carried.
-std::string uncarried_character(std::string_view path);
+// as one). The character's name ("a double quote"); nothing when the path is carried.
+std::optional<std::string> uncarried_character(std::string_view path);
 
 // The folder holding the running executable, with a trailing separator.
 std::string executable_folder();
 std::string current_folder();
-// Where a folder chooser opens when nothing better is known: the drive C: of the Wine prefix
+// Where a folder chooser opens when nothing better is known: the drive C: of wine_prefix()
 // (WINEPREFIX, else ~/.wine) where one exists, else the user's home folder; empty when neither
 // is known.
 std::string folder_to_start_choosing();

@@ -1,10 +1,11 @@
 #include <limits.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "platform/environment.h"
 #include "platform/paths.h"
+#include "platform/wine_prefix.h"
 
 namespace platform {
 
@@ -16,16 +17,10 @@ std::string executable_folder() {
 }
 
 std::string folder_to_start_choosing() {
-    const char* home = std::getenv("HOME");
-    const std::string home_folder = home != nullptr ? home : "";
-    const char* prefix = std::getenv("WINEPREFIX");
-    const std::string wine = prefix != nullptr && *prefix != '\0' ? prefix
-                             : home_folder.empty()                ? std::string()
-                                                                  : join_path(home_folder, ".wine");
-    if (!wine.empty() && is_directory(join_path(wine, "drive_c"))) {
-        return join_path(wine, "drive_c");
+    if (const auto prefix = wine_prefix(); prefix && is_directory(join_path(*prefix, "drive_c"))) {
+        return join_path(*prefix, "drive_c");
     }
-    return home_folder;
+    return environment_variable("HOME").value_or("");
 }
 
 }  // namespace platform

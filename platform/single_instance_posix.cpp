@@ -4,36 +4,32 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
+#include "platform/environment.h"
 #include "platform/paths.h"
+#include "platform/result.h"
 #include "platform/single_instance.h"
 
 namespace platform {
 
 namespace {
 
-std::string env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::string(value) : std::string();
-}
-
 std::string other_owner(uid_t uid) {
     return "owned by another user (uid " + std::to_string(uid) + ")";
 }
 
-// Empty when `folder` is a folder (not a link) of this user that nobody else can write;
+// Done when `folder` is a folder (not a link) of this user that nobody else can write;
 // otherwise what is wrong with it.
-std::string own_folder_problem(std::string folder) {
+Done own_folder(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0) return std::strerror(errno);
-    if (!S_ISDIR(st.st_mode)) return "not a folder";
-    if (st.st_uid != ::getuid()) return other_owner(st.st_uid);
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return "writable by other users";
-    return {};
+    if (::lstat(folder.c_str(), &st) != 0) return Failure{std::strerror(errno)};
+    if (!S_ISDIR(st.st_mode)) return Failure{"not a folder"};
+    if (st.st_uid != ::getuid()) return Failure{other_owner(st.st_uid)};
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return Failure{"writable by other users"};
+    return done();
 }
 
 std::string per_user_path(std::string_view name, std::string_view suffix) {
@@ -44,15 +40,14 @@ std::string per_user_path(std::string_view name, std::string_view suffix) {
 }  // namespace
 
 std::string SingleInstance::lock_folder() {
-    if (std::string dir = env("RUNVALE_LOCK_DIR"); !dir.empty()) {
-        return with_trailing_separator(std::move(dir));
+    if (auto dir = environment_variable("RUNVALE_LOCK_DIR")) {
+        return with_trailing_separator(std::move(*dir));
     }
     // A runtime folder kept from another user (after su) is not this user's: it is passed over.
-    if (std::string dir = env("XDG_RUNTIME_DIR"); !dir.empty() && own_folder_problem(dir).empty()) {
-        return with_trailing_separator(std::move(dir));
+    if (auto dir = environment_variable("XDG_RUNTIME_DIR"); dir && own_folder(*dir)) {
+        return with_trailing_separator(std::move(*dir));
     }
-    std::string temp = env("TMPDIR");
-    if (temp.empty()) temp = "/tmp";
+    const std::string temp = environment_variable("TMPDIR").value_or("/tmp");
     const std::string folder =
         with_trailing_separator(temp) + "runvale-" + std::to_string(::getuid());
     ::mkdir(folder.c_str(), 0700);  // an existing one is checked when the lock is taken
@@ -66,8 +61,8 @@ std::string SingleInstance::channel_name(std::string_view name) {
 InstanceClaim SingleInstance::acquire(std::string_view name) {
     InstanceClaim claim;
     claim.path = per_user_path(name, ".lock");
-    if (std::string problem = own_folder_problem(folder_of(claim.path)); !problem.empty()) {
-        claim.reason = "its folder is " + problem;
+    if (const Done folder = own_folder(folder_of(claim.path)); !folder) {
+        claim.reason = "its folder is " + folder.message();
         return claim;
     }
     // No link is followed, and a special file in the lock's place never blocks the open.

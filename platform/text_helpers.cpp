@@ -16,6 +16,38 @@ std::string_view trim_where(std::string_view text, IsTrimmed is_trimmed) {
 
 }  // namespace
 
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(separator, from)) != std::string_view::npos;
+         from = at + 1) {
+        fields.push_back(text.substr(from, at - from));
+    }
+    fields.push_back(text.substr(from));
+    return fields;
+}
+
+std::vector<std::string> split_quoted(std::string_view line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
 std::string_view trim_blanks(std::string_view text) {
     return trim_where(text, [](char c) { return c == ' '; });
 }
@@ -44,6 +76,7 @@ std::string latin1_upper(std::string_view text) {
 int compare_ignore_case(std::string_view a, std::string_view b) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;
         const auto ca = static_cast<unsigned char>(ascii_lower(a[i]));
         const auto cb = static_cast<unsigned char>(ascii_lower(b[i]));
         if (ca != cb) return ca < cb ? -1 : 1;

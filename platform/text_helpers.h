@@ -1,14 +1,23 @@
-// Trimming, upper-casing and case-insensitive comparison of single-byte texts, and the number a
-// text begins with. The variants differ on purpose and are named for it: blanks only or blanks
-// and tabs; ASCII letters only (as the simulators' keys and file names are compared) or the
-// Latin-1 letters too (as the generator's list searches compare them).
+// Splitting, trimming, upper-casing and case-insensitive comparison of single-byte texts, and the
+// number a text begins with. The variants differ on purpose and are named for it: fields as
+// written or comma-separated values with quotes; blanks only or blanks and tabs; ASCII letters
+// only (as the simulators' keys and file names are compared) or the Latin-1 letters too (as the
+// generator's list searches compare them).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
+
+// The fields between the separators, as written: n separators give n + 1 fields (empty ones
+// too), so an empty text is one empty field. The views point into `text`.
+std::vector<std::string_view> split(std::string_view text, char separator);
+// The fields of a comma-separated line whose fields may be quoted: commas inside double quotes
+// do not split, the quotes go, and a doubled quote inside quotes stands for one.
+std::vector<std::string> split_quoted(std::string_view line);
 
 // The text without the blanks (' ') at both ends; a tab is kept.
 std::string_view trim_blanks(std::string_view text);

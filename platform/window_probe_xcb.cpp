@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/environment.h"
 #include "platform/window_probe.h"
 
 namespace platform {
@@ -68,9 +69,9 @@ void walk(xcb_connection_t* c, xcb_window_t parent, xcb_atom_t net_wm_name,
 
 std::vector<DesktopWindow> desktop_windows() {
     std::vector<DesktopWindow> windows;
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') return windows;
-    std::unique_ptr<xcb_connection_t, ConnectionCloser> c(xcb_connect(display, nullptr));
+    const auto display = environment_variable("DISPLAY");
+    if (!display) return windows;
+    std::unique_ptr<xcb_connection_t, ConnectionCloser> c(xcb_connect(display->c_str(), nullptr));
     if (!c || xcb_connection_has_error(c.get())) return windows;
     const xcb_setup_t* setup = xcb_get_setup(c.get());
     const xcb_atom_t net_wm_name = intern(c.get(), "_NET_WM_NAME");

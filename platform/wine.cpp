@@ -4,27 +4,19 @@
 #include <locale.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/code_page.h"
+#include "platform/environment.h"
+#include "platform/text_helpers.h"
+#include "platform/wine_prefix.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string environment_value(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::string(value) : std::string();
-}
-
-bool is_set(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
 
 // The canonical form of a path: links and ".." resolved as far as the path exists.
 std::string canonical_text(const fs::path& path) {
@@ -43,15 +35,10 @@ bool is_executable_file(const std::string& path) {
 
 std::string find_on_path(const std::string& name) {
     if (name.find('/') != std::string::npos) return is_executable_file(name) ? name : std::string();
-    const std::string path = environment_value("PATH");
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find(':', start);
-        if (end == std::string::npos) end = path.size();
-        const std::string folder = end > start ? path.substr(start, end - start) : ".";
-        const std::string candidate = folder + "/" + name;
+    const std::string path = environment_variable("PATH").value_or("");
+    for (const std::string_view folder : split(path, ':')) {
+        const std::string candidate = (folder.empty() ? "." : std::string(folder)) + "/" + name;
         if (is_executable_file(candidate)) return candidate;
-        start = end + 1;
     }
     return {};
 }
@@ -111,15 +98,12 @@ WindowsPath to_windows_path(const DriveMap& drives, std::string_view path_text) 
     std::string rest = best->folder == "/" ? path.substr(1) : path.substr(best->folder.size());
     if (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
     std::string text = std::string(1, static_cast<char>(best->letter - 'a' + 'A')) + ":\\";
-    size_t start = 0;
-    while (start < rest.size()) {
-        size_t end = rest.find('/', start);
-        if (end == std::string::npos) end = rest.size();
-        const std::string_view name(rest.data() + start, end - start);
-        if (!windows_name_allows(name)) return {{}, WindowsPathError::Character};
-        text += name;
-        if (end < rest.size() || trailing) text += '\\';
-        start = end + 1;
+    if (rest.empty()) return {text, WindowsPathError::None};
+    const std::vector<std::string_view> names = split(rest, '/');
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!windows_name_allows(names[i])) return {{}, WindowsPathError::Character};
+        text += names[i];
+        if (i + 1 < names.size() || trailing) text += '\\';
     }
     return {text, WindowsPathError::None};
 }
@@ -144,27 +128,14 @@ std::optional<std::string> to_native_path(const DriveMap& drives, std::string_vi
 
 WineSetup find_wine(std::string_view simulator_folder) {
     WineSetup wine;
-    wine.wine_variable = environment_value("WINE");
-    wine.loader = find_on_path(is_set("WINE") ? wine.wine_variable : std::string("wine"));
-    if (is_set("WINEPREFIX")) {
-        const std::string prefix = environment_value("WINEPREFIX");
-        if (prefix.front() != '/') {
-            wine.prefix_problem = "WINEPREFIX must be an absolute path: " + prefix;
-            return wine;
-        }
-        wine.prefix = prefix;
-    } else {
-        std::error_code error;
-        for (fs::path folder(canonical_text(fs::path(simulator_folder)));
-             folder.has_relative_path(); folder = folder.parent_path()) {
-            if (folder.filename() == "drive_c" &&
-                fs::is_regular_file(folder.parent_path() / "system.reg", error)) {
-                wine.prefix = folder.parent_path().string();
-                break;
-            }
-        }
-        if (wine.prefix.empty()) wine.prefix = environment_value("HOME") + "/.wine";
+    wine.wine_variable = environment_variable("WINE").value_or("");
+    wine.loader = find_on_path(wine.wine_variable.empty() ? "wine" : wine.wine_variable);
+    Result<std::string> prefix = wine_prefix_for(simulator_folder);
+    if (!prefix) {
+        wine.prefix_problem = prefix.message();
+        return wine;
     }
+    wine.prefix = std::move(prefix).value();
     wine.drives = read_drive_map(wine.prefix);
     return wine;
 }
@@ -178,11 +149,13 @@ std::vector<std::string> wine_environment(const WineSetup& wine, std::string_vie
         hex.push_back(kDigits[byte >> 4]);
         hex.push_back(kDigits[byte & 0xF]);
     }
-    std::vector<std::string> entries = {"WINEPREFIX=" + wine.prefix, "RUNVALE_COMMAND_LINE=" + hex};
-    if (!is_set("WINEDEBUG")) entries.emplace_back("WINEDEBUG=-all");
+    std::vector<std::string> entries = {"WINEPREFIX=" + wine.prefix,
+                                        std::string(RUNVALE_START_LINE_VARIABLE) + "=" + hex};
+    if (!environment_variable("WINEDEBUG")) entries.emplace_back("WINEDEBUG=-all");
     if (!utf8_locale()) entries.emplace_back("LC_ALL=C.UTF-8");
     std::error_code error;
-    if (!fs::exists(fs::path(wine.prefix) / "system.reg", error) && !is_set("WINEDLLOVERRIDES"))
+    if (!fs::exists(fs::path(wine.prefix) / "system.reg", error) &&
+        !environment_variable("WINEDLLOVERRIDES"))
         entries.emplace_back("WINEDLLOVERRIDES=mscoree,mshtml=");
     return entries;
 }

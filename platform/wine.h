@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/process.h"
+#include "platform/wine_start/wine_start_protocol.h"
 
 namespace platform {
 
@@ -49,16 +50,16 @@ std::optional<std::string> to_native_path(const DriveMap& drives, std::string_vi
 bool is_windows_path(std::string_view text);
 
 struct WineSetup {
-    std::string loader;          // the program that runs Windows programs; empty when not found
-    std::string wine_variable;   // the value of WINE when it is set
-    std::string prefix;          // absolute; empty when WINEPREFIX is not usable
-    std::string prefix_problem;  // why the prefix is not usable
+    std::string loader;         // the program that runs Windows programs; empty when not found
+    std::string wine_variable;  // the value of WINE when it is set
+    std::string prefix;         // absolute; empty when no prefix is usable
+    std::optional<std::string> prefix_problem;  // why the prefix is not usable, when it is not
     DriveMap drives;
 };
 
 // The loader is $WINE when set (a path, or a name looked up on PATH), else "wine" on PATH. The
-// prefix is $WINEPREFIX when set (it must be absolute), else the prefix that holds the
-// simulator folder (a folder above a "drive_c" that has system.reg beside it), else ~/.wine.
+// prefix is wine_prefix_for(simulator_folder) (platform/wine_prefix.h): $WINEPREFIX when set
+// (it must be absolute), else the prefix whose drive_c holds the simulator folder, else ~/.wine.
 WineSetup find_wine(std::string_view simulator_folder);
 
 // The environment entries (NAME=VALUE) a start through Wine adds to this program's own: the
@@ -78,9 +79,10 @@ std::optional<Process> start_through_wine(const WineSetup& wine, const std::stri
 // The helpers, built for 64-bit and 32-bit Windows, that start a command line byte for byte.
 inline constexpr std::string_view kWineStartHelper = "runvale_start.exe";
 inline constexpr std::string_view kWineStartHelper32 = "runvale_start32.exe";
-// What the helpers answer to "--probe".
-inline constexpr int kWineProbeAnswer = 77;
+// What the helpers answer to "--probe" (kWineProbeOption).
+inline constexpr std::string_view kWineProbeOption = RUNVALE_START_PROBE_OPTION;
+inline constexpr int kWineProbeAnswer = RUNVALE_START_PROBE_ANSWER;
 // What the helpers end with when the program of the line cannot be started.
-inline constexpr int kWineNotStarted = 53;
+inline constexpr int kWineNotStarted = RUNVALE_START_NOT_STARTED;
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 #include "tools/scenery_writer.h"
 
 namespace tools {
@@ -216,13 +217,7 @@ AircraftModel model(std::string folder, std::string sim, std::vector<Livery> liv
 
 std::optional<ListedAirport> parse_airport_line(std::string_view line) {
     // Code, latitude, longitude, elevation; the code field is four characters wide.
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (std::size_t comma; (comma = line.find(',', start)) != std::string_view::npos;) {
-        fields.push_back(line.substr(start, comma - start));
-        start = comma + 1;
-    }
-    fields.push_back(line.substr(start));
+    const std::vector<std::string_view> fields = platform::split(line, ',');
     if (fields.size() != 4 || fields[0].size() != 4) return std::nullopt;
     ListedAirport airport;
     airport.code = std::string(fields[0].substr(0, fields[0].find_last_not_of(' ') + 1));

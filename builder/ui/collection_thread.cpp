@@ -25,44 +25,44 @@ class QueuedObserver : public CollectionObserver {
         : main_window_(&main_window), dialog_(&dialog), panel_(&panel) {}
 
     void BeginRun() override {
-        post([main_window = main_window_, dialog = dialog_] {
+        Post([main_window = main_window_, dialog = dialog_] {
             if (!dialog) return;
             if (main_window) dialog->PlaceOver(*main_window);
             dialog->show();
         });
     }
     void EndRun() override {
-        post([dialog = dialog_] {
+        Post([dialog = dialog_] {
             if (dialog) dialog->Finish();
         });
     }
     void SetStatus(std::string_view text) override {
-        post([dialog = dialog_, text = platform::from_local(text)] {
+        Post([dialog = dialog_, text = platform::from_local(text)] {
             if (dialog) dialog->SetStatus(text);
         });
     }
     void SetProgress(unsigned position) override {
         position_.store(position);
         if (progress_queued_.exchange(true)) return;
-        post([this] {
+        Post([this] {
             progress_queued_.store(false);
             if (dialog_) dialog_->SetProgress(static_cast<int>(position_.load()));
         });
     }
     void AppendLog(LogColour colour, std::string_view text) override {
-        post([panel = panel_, colour, text = std::string(text)] {
+        Post([panel = panel_, colour, text = std::string(text)] {
             if (panel) panel->AppendLog(static_cast<std::uint32_t>(colour), text);
         });
     }
     void ClearLog() override {
-        post([panel = panel_] {
+        Post([panel = panel_] {
             if (panel) panel->ClearLog();
         });
     }
 
   private:
     template <typename Call>
-    static void post(Call call) {
+    static void Post(Call call) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call),
                                   Qt::QueuedConnection);
     }

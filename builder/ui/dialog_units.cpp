@@ -7,7 +7,7 @@ namespace quarnel {
 namespace {
 
 // value * numerator / denominator, rounded half away from zero.
-int scale(int value, int numerator, int denominator) {
+int Scale(int value, int numerator, int denominator) {
     const long long product = static_cast<long long>(value) * numerator;
     const long long half = denominator / 2;
     return static_cast<int>(product >= 0 ? (product + half) / denominator
@@ -26,10 +26,10 @@ DialogUnits::DialogUnits(const QFont& font) {
 }
 
 int DialogUnits::x(int units) const {
-    return scale(units, base_width_, 4);
+    return Scale(units, base_width_, 4);
 }
 int DialogUnits::y(int units) const {
-    return scale(units, base_height_, 8);
+    return Scale(units, base_height_, 8);
 }
 
 QFont DialogFont() {

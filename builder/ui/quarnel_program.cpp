@@ -76,7 +76,7 @@ int Run(int argc, char** argv) {
         return static_cast<int>(ResultCode::NoDisplay);
     }
 
-    const std::optional<WineRegistry> registry = WineRegistry::from_environment();
+    const std::optional<WineRegistry> registry = WineRegistry::FromEnvironment();
     QuarnelWindow main_window(program_folder, command_line.options, interaction,
                               registry ? &*registry : nullptr);
     interaction.set_owner(&main_window);

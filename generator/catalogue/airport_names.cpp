@@ -2,33 +2,9 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
-
-std::vector<std::string> split_csv_line(std::string_view line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c != '"') {
-                fields.back().push_back(c);
-            } else if (i + 1 < line.size() && line[i + 1] == '"') {
-                fields.back().push_back('"');
-                ++i;
-            } else {
-                quoted = false;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            fields.emplace_back();
-        } else {
-            fields.back().push_back(c);
-        }
-    }
-    return fields;
-}
 
 AirportNames AirportNames::load(std::string_view program_folder) {
     AirportNames names;
@@ -36,13 +12,13 @@ AirportNames AirportNames::load(std::string_view program_folder) {
     std::string line;
     if (auto countries = platform::LineReader::open(platform::join_path(folder, kCountriesFile))) {
         while (countries->next(line)) {
-            const auto fields = split_csv_line(line);
+            const auto fields = platform::split_quoted(line);
             if (fields.size() >= 2) names.add_country(fields[0], fields[1]);
         }
     }
     if (auto airports = platform::LineReader::open(platform::join_path(folder, kAirportDataFile))) {
         while (airports->next(line)) {
-            auto fields = split_csv_line(line);
+            auto fields = platform::split_quoted(line);
             if (fields.size() >= 3) {
                 names.add(std::move(fields[0]), std::move(fields[1]), std::move(fields[2]));
             }

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 namespace generator {
 
@@ -36,9 +35,5 @@ class AirportNames {
     std::unordered_map<std::string, Airport> airports_;
     std::unordered_map<std::string, std::string> countries_;
 };
-
-// The fields of one line of comma-separated values: a field in double quotes may hold commas,
-// and a doubled quote inside it stands for one.
-std::vector<std::string> split_csv_line(std::string_view line);
 
 }  // namespace generator

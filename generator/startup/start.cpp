@@ -40,9 +40,9 @@ Flow reject(ProgramContext& context, std::string_view message) {
 
 Flow refuse_uncarried_folder(ProgramContext& context, std::string_view role,
                              std::string_view folder) {
-    const std::string what = platform::uncarried_character(folder);
-    if (what.empty()) return Flow::Continue;
-    return reject(context, "The " + std::string(role) + " holds " + what +
+    const auto what = platform::uncarried_character(folder);
+    if (!what) return Flow::Continue;
+    return reject(context, "The " + std::string(role) + " holds " + *what +
                                ", which the programs it starts and their settings files cannot "
                                "carry:\n" +
                                std::string(folder) + "\nChoose a folder whose name holds none. ");

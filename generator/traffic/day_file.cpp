@@ -18,17 +18,6 @@ constexpr std::string_view kHeader = "Runvale traffic day 1";
 constexpr size_t kMaxDayFileBytes = 16 * 1024 * 1024;
 constexpr long long kLatestTime = 2 * kMinutesPerDay - 1;
 
-std::vector<std::string_view> split_tabs(std::string_view line) {
-    std::vector<std::string_view> fields;
-    size_t from = 0;
-    while (true) {
-        const size_t tab = line.find('\t', from);
-        fields.push_back(line.substr(from, tab - from));
-        if (tab == std::string_view::npos) return fields;
-        from = tab + 1;
-    }
-}
-
 std::optional<long long> whole_number(std::string_view text) {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -94,7 +83,7 @@ platform::Result<TrafficDay> parse_day_file(std::string_view text) {
         return platform::Failure{"line " + std::to_string(number) + " is damaged"};
     };
     for (size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string_view> f = split_tabs(lines[i]);
+        const std::vector<std::string_view> f = platform::split(lines[i], '\t');
         const std::string_view key = f[0];
         if (key == "airport" && f.size() == 2) {
             day.main_airport = f[1];

@@ -28,9 +28,9 @@ platform::Done wine_problem(const GenerationPrograms& programs, std::string_view
             message += "\nWINE=" + wine.wine_variable + " names no program that can be started.";
         return platform::Failure{std::move(message)};
     }
-    if (!wine.prefix_problem.empty())
+    if (wine.prefix_problem)
         return platform::Failure{
-            program + "\nis a Windows program; Wine cannot be used: " + wine.prefix_problem};
+            program + "\nis a Windows program; Wine cannot be used: " + *wine.prefix_problem};
     for (const OutsideProgram* p : {&programs.compiler, &programs.installer}) {
         if (!p->windows()) continue;
         const std::string helper = wine_start_helper(compiler_folder, p->header.machine);
@@ -124,7 +124,7 @@ platform::Result<GenerationPrograms> prepare_programs(const Edition& edition,
         const auto helper =
             probe_form.path(wine_start_helper(compiler_folder, platform::WindowsMachine::I386));
         if (!helper) return refused_path(*p, helper.message());
-        const RunResult probe = run(*helper + " --probe");
+        const RunResult probe = run(*helper + " " + std::string(platform::kWineProbeOption));
         if (probe.status != platform::kWineProbeAnswer) {
             return platform::Failure{p->path +
                                      "\nis a 32-bit Windows program, and this Wine cannot run "

@@ -1,16 +1,17 @@
 /* Runs one Windows command line byte for byte. The generator starts this program through Wine
-   with the line in the environment variable RUNVALE_COMMAND_LINE, written as the hexadecimal
-   digits of its UTF-8 bytes so that no locale or quoting on the way can change it. The program
-   of the line is found by the Windows rule and started hidden with the line untouched; this
-   program waits for it and ends with its exit code. "--probe" ends at once with code 77, which
-   tells whether Wine can run this build (the 32-bit one answers 0 through a Wine without
-   32-bit support). */
+   with the line in the environment variable of wine_start_protocol.h, written as the
+   hexadecimal digits of its UTF-8 bytes. The program of the line is found by the Windows rule
+   and started hidden with the line untouched; this program waits for it and ends with its exit
+   code. The probe tells whether Wine can run this build (the 32-bit one answers 0 through a
+   Wine without 32-bit support). */
 #include <stdio.h>
 #include <string.h>
 #include <wchar.h>
 #include <windows.h>
 
-enum { kNotStarted = 53, kProbeAnswer = 77, kMaxLine = 32767 };
+#include "platform/wine_start/wine_start_protocol.h"
+
+enum { kMaxLine = 32767 };
 
 static wchar_t line[kMaxLine + 1];
 static wchar_t program[kMaxLine + 8];
@@ -26,7 +27,7 @@ static int hex_digit(wchar_t c) {
 static int read_line(void) {
     static wchar_t hex[2 * kMaxLine + 2];
     static char bytes[kMaxLine + 1];
-    const DWORD n = GetEnvironmentVariableW(L"RUNVALE_COMMAND_LINE", hex, 2 * kMaxLine + 2);
+    const DWORD n = GetEnvironmentVariableW(L"" RUNVALE_START_LINE_VARIABLE, hex, 2 * kMaxLine + 2);
     if (n == 0 || n >= 2 * kMaxLine + 2 || n % 2 != 0) return 0;
     for (DWORD i = 0; i < n / 2; ++i) {
         const int high = hex_digit(hex[2 * i]);
@@ -77,16 +78,18 @@ static int find_program(void) {
 }
 
 int main(int argc, char** argv) {
-    if (argc > 1 && strcmp(argv[1], "--probe") == 0) return kProbeAnswer;
-    if (!read_line()) {
-        fputs("runvale_start: no command line in RUNVALE_COMMAND_LINE\n", stderr);
-        return kNotStarted;
+    if (argc > 1 && strcmp(argv[1], RUNVALE_START_PROBE_OPTION) == 0) {
+        return RUNVALE_START_PROBE_ANSWER;
     }
-    SetEnvironmentVariableW(L"RUNVALE_COMMAND_LINE", NULL);
+    if (!read_line()) {
+        fputs("runvale_start: no command line in " RUNVALE_START_LINE_VARIABLE "\n", stderr);
+        return RUNVALE_START_NOT_STARTED;
+    }
+    SetEnvironmentVariableW(L"" RUNVALE_START_LINE_VARIABLE, NULL);
     if (!find_program()) {
         fprintf(stderr, "runvale_start: the program of this command line was not found: %ls\n",
                 line);
-        return kNotStarted;
+        return RUNVALE_START_NOT_STARTED;
     }
     STARTUPINFOW start;
     PROCESS_INFORMATION process;
@@ -98,7 +101,7 @@ int main(int argc, char** argv) {
                         &process)) {
         fprintf(stderr, "runvale_start: %ls could not be started (error %lu)\n", program,
                 GetLastError());
-        return kNotStarted;
+        return RUNVALE_START_NOT_STARTED;
     }
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;

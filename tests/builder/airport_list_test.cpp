@@ -14,8 +14,8 @@
 namespace quarnel {
 namespace {
 
-using testing::LogLine;
-using testing::RecordingObserver;
+using quarnel_test::LogLine;
+using quarnel_test::RecordingObserver;
 
 AirportEntry Entry(std::string id, std::int32_t lat, float lat_min, std::int32_t lon, float lon_min,
                    std::int32_t elevation) {
@@ -98,7 +98,7 @@ TEST(AirportList, LinesMatchThePrintfFormatAcrossTheValueRanges) {
 
 TEST(AirportList, SortFoldsLetterCase) {
     AirportTable table;
-    for (const char* id : {"ABC", "abd", "ABB", "AB", "abb"}) table.add(id);
+    for (const char* id : {"ABC", "abd", "ABB", "AB", "abb"}) table.Add(id);
     SortAirports(table);
     std::vector<std::string> ids;
     for (const auto& e : table.head_first()) ids.push_back(e.identifier);
@@ -106,7 +106,7 @@ TEST(AirportList, SortFoldsLetterCase) {
     EXPECT_EQ(ids, (std::vector<std::string>{"AB", "abb", "ABB", "ABC", "abd"}));
     // The index follows the new order: a merge still finds the entry nearest the head.
     bool added = true;
-    table.find_or_add("ABB", added).elevation = 9;
+    table.FindOrAdd("ABB", added).elevation = 9;
     EXPECT_FALSE(added);
     EXPECT_EQ(std::next(table.head_first().begin())->elevation, 9);
     FreeAirports(table);
@@ -116,8 +116,8 @@ TEST(AirportList, SortFoldsLetterCase) {
 TEST(AirportList, WritesCrLfLinesFromTheHeadAndLogsTheCount) {
     test_support::TempDir dir;
     AirportTable table;
-    table.add("EGLL");
-    table.add("EDDF");
+    table.Add("EGLL");
+    table.Add("EDDF");
     RecordingObserver observer;
     ASSERT_EQ(WriteAirportList(table, dir.path(), "Airports_FS2004.txt", observer),
               ResultCode::Success);
@@ -131,7 +131,7 @@ TEST(AirportList, WritesCrLfLinesFromTheHeadAndLogsTheCount) {
 TEST(AirportList, AFolderThatDoesNotExistGivesCodeFiveAndTheErrorLine) {
     test_support::TempDir dir;
     AirportTable table;
-    table.add("EDDF");
+    table.Add("EDDF");
     RecordingObserver observer;
     const std::string folder = dir.path() + "missing/";
     EXPECT_EQ(WriteAirportList(table, folder, "Airports_FS2004.txt", observer),

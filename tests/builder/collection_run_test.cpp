@@ -16,11 +16,11 @@ namespace quarnel {
 namespace {
 
 using namespace scenery_fixture;
+using quarnel_test::LogLine;
+using quarnel_test::RecordingObserver;
 using test_support::ScopedEnvironment;
 using test_support::slurp;
 using test_support::TempDir;
-using testing::LogLine;
-using testing::RecordingObserver;
 
 std::string Fs2004With(std::string_view id, double lat, double elevation = 0.0) {
     return Fs2004File({{kFs2004AirportSection,

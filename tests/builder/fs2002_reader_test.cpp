@@ -12,8 +12,8 @@ namespace quarnel {
 namespace {
 
 using namespace scenery_fixture;
-using testing::BrokenField;
-using testing::InMemory;
+using quarnel_test::BrokenField;
+using quarnel_test::InMemory;
 
 // Runs the header test and, when it passes, the walk; returns the walk's count or -1.
 long long ReadFile(const std::string& bytes, AirportTable& table) {
@@ -117,7 +117,7 @@ constexpr std::size_t kFirstBlock = kFs2002HeaderSize;
 constexpr std::size_t kSecondBlock = kFirstBlock + 16 + 40;
 
 TEST(Fs2002Reader, EveryCutOfAValidFileEndsCleanly) {
-    testing::ExpectEveryCutEndsCleanly(kTwoAirports, kFs2002HeaderSize, 2, ReadFile);
+    quarnel_test::ExpectEveryCutEndsCleanly(kTwoAirports, kFs2002HeaderSize, 2, ReadFile);
 }
 
 TEST(Fs2002Reader, LengthsThatWrapOrOverrunEndTheWalk) {
@@ -131,7 +131,7 @@ TEST(Fs2002Reader, LengthsThatWrapOrOverrunEndTheWalk) {
         {"sub-record length past the end", kSecondBlock + 16 + 4, 0xFFFFFFF0, 1},
         {"sub-record length zero", kSecondBlock + 16 + 4, 0, 1},
     };
-    testing::ExpectBrokenFields(kTwoAirports, cases, ReadFile);
+    quarnel_test::ExpectBrokenFields(kTwoAirports, cases, ReadFile);
 }
 
 TEST(Fs2002Reader, ABlockThatTheFileEndsBeforeItsEndRecordYieldsNothing) {

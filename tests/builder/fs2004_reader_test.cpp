@@ -15,8 +15,8 @@ namespace quarnel {
 namespace {
 
 using namespace scenery_fixture;
-using testing::BrokenField;
-using testing::InMemory;
+using quarnel_test::BrokenField;
+using quarnel_test::InMemory;
 
 // The worked example: longitude 0x07B12496, latitude 0x07908036, 132200 mm, ident 0x0266CF20.
 const Fs2004Airport kExample{0x07B12496, 0x07908036, 132200, 0x0266CF20};
@@ -28,7 +28,7 @@ std::string OneAirportFile(const Fs2004Airport& airport) {
 // Runs the header test and, when it passes, the walk; returns the walk's count or -1.
 long long ReadFile(const std::string& bytes, AirportTable& table) {
     SceneryFile file = InMemory(bytes);
-    Fs2004Header header{};
+    BglHeader header{};
     if (!IsFs2004SceneryFile(file, header)) return -1;
     return ReadFs2004Airports(file, header, table);
 }
@@ -51,31 +51,6 @@ TEST(Fs2004Reader, WorkedExampleGivesKxyzAndItsListLine) {
     EXPECT_EQ(Minutes(e.longitude_minutes), "-18.615973");
     EXPECT_EQ(e.elevation, 132);
     EXPECT_EQ(FormatAirportLine(e), "KXYZ,N47* 26.99',W122* 18.61',433\r\n");
-}
-
-TEST(Fs2004Reader, DecodeIdentCutRules) {
-    struct Case {
-        const char* name;
-        std::uint32_t value;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"zero is empty", 0, ""},
-        {"four letters", 0x0266CF20U >> 5, "KXYZ"},
-        {"three letters", (23U * 38 + 24) * 38 + 25, "LMN"},
-        {"five characters", EncodeIdent("EDDF1"), "EDDF1"},
-        {"digits", EncodeIdent("K0A9"), "K0A9"},
-        {"space stays inside", EncodeIdent("K XY"), "K XY"},
-        // A 0 digit below the highest non-zero one drops itself and every digit above it.
-        {"inner zero cuts the rest", (22U * 38 + 0) * 38 + 37, "Z"},
-        {"lowest digit zero gives empty", 22U * 38 * 38 * 38 * 38, ""},
-        // Only five digits are read; a 27-bit value beyond 38^5 loses the rest.
-        {"beyond five digits", 38U * 38 * 38 * 38 * 38 + EncodeIdent("ABCDE"), "ABCDE"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(DecodeIdent(c.value), c.expected);
-    }
 }
 
 TEST(Fs2004Reader, SplitDegreesKeepsTheSignInTheMinutesAndCarriesSixty) {
@@ -121,7 +96,7 @@ TEST(Fs2004Reader, ElevationRoundsHalfUpAndDropsTheFractionTowardZero) {
 TEST(Fs2004Reader, SameIdentifierAcrossFilesIsOneEntryWithTheLastData) {
     AirportTable table;
     // An entry whose identifier differs only in letter case counts as the same airport.
-    table.add("kxyz").elevation = 7;
+    table.Add("kxyz").elevation = 7;
     Fs2004Airport first = kExample;
     first.elevation_mm = 1000;
     Fs2004Airport second = kExample;
@@ -165,7 +140,7 @@ TEST(Fs2004Reader, HeaderTestNeedsFiftySixBytesAndTheMagic) {
     ASSERT_EQ(valid.size(), 56U);
     const auto is_fs2004 = [](const std::string& bytes) {
         SceneryFile file = InMemory(bytes);
-        Fs2004Header header{};
+        BglHeader header{};
         return IsFs2004SceneryFile(file, header);
     };
     EXPECT_TRUE(is_fs2004(valid));
@@ -196,7 +171,7 @@ struct TwoAirports {
 };
 
 TEST(Fs2004Reader, EveryCutOfAValidFileEndsCleanly) {
-    testing::ExpectEveryCutEndsCleanly(TwoAirports().bytes, kFs2004HeaderSize, 2, ReadFile);
+    quarnel_test::ExpectEveryCutEndsCleanly(TwoAirports().bytes, kBglHeaderSize, 2, ReadFile);
 }
 
 TEST(Fs2004Reader, BrokenCountsOffsetsAndLengthsEndTheWalk) {
@@ -217,7 +192,7 @@ TEST(Fs2004Reader, BrokenCountsOffsetsAndLengthsEndTheWalk) {
         // The airport record's own length is bad: it is read, then its area ends.
         {"airport record length zero", f.first_area + 2, 0, 2},
     };
-    testing::ExpectBrokenFields(f.bytes, cases, ReadFile);
+    quarnel_test::ExpectBrokenFields(f.bytes, cases, ReadFile);
 }
 
 TEST(Fs2004Reader, TablesPointingIntoEachOtherCannotMultiplyTheWork) {

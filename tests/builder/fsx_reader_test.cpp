@@ -13,13 +13,13 @@ namespace quarnel {
 namespace {
 
 using namespace scenery_fixture;
-using testing::BrokenField;
-using testing::InMemory;
+using quarnel_test::BrokenField;
+using quarnel_test::InMemory;
 
 // Runs the header test and, when it passes, the walk; returns the walk's count or -1.
 long long ReadFile(const std::string& bytes, AirportTable& table) {
     SceneryFile file = InMemory(bytes);
-    FsxHeader header{};
+    BglHeader header{};
     if (!IsFsxSceneryFile(file, header)) return -1;
     return ReadFsxAirports(file, header, table);
 }
@@ -130,7 +130,7 @@ TEST(FsxReader, AirportsOfEverySectionAndSubsectionEntrySize) {
 
 TEST(FsxReader, SameIdentifierIsOneEntryWithTheDataReadLast) {
     AirportTable table;
-    table.add("eddf").name = "old";
+    table.Add("eddf").name = "old";
     EXPECT_EQ(ReadFile(OneAirportFile(FsxAirportAt("EDDF", "First", 50, 8, 100)), table), 0);
     EXPECT_EQ(ReadFile(OneAirportFile(FsxAirportAt("EDDF", "", 51, 9, 200)), table), 0);
     ASSERT_EQ(table.size(), 1U);
@@ -142,14 +142,14 @@ TEST(FsxReader, SameIdentifierIsOneEntryWithTheDataReadLast) {
 
 TEST(FsxReader, HeaderTestNeedsTheMagicAndAStatedSizeOf0x38) {
     const std::string valid = FsxFile({});
-    ASSERT_EQ(valid.size(), kFsxHeaderSize);
+    ASSERT_EQ(valid.size(), kBglHeaderSize);
     const auto is_fsx = [](const std::string& bytes) {
         SceneryFile file = InMemory(bytes);
-        FsxHeader header{};
+        BglHeader header{};
         return IsFsxSceneryFile(file, header);
     };
     EXPECT_TRUE(is_fsx(valid));
-    EXPECT_FALSE(is_fsx(valid.substr(0, kFsxHeaderSize - 1)));
+    EXPECT_FALSE(is_fsx(valid.substr(0, kBglHeaderSize - 1)));
     std::string wrong_magic = valid;
     PatchU32(wrong_magic, 0, 0x19920202);
     EXPECT_FALSE(is_fsx(wrong_magic));
@@ -180,14 +180,14 @@ struct TwoAirports {
                                     Fs2004Record(4, std::string(20, 'r'))),
                    Fs2004Record(0x0019, "other") +
                        FsxAirportRecord(FsxAirportAt("EDDF", "Frankfurt", 50.0, 8.5, 100))}}});
-    std::size_t airport_section = kFsxHeaderSize + 20;
+    std::size_t airport_section = kBglHeaderSize + 20;
     std::size_t sub_table = GetU32(bytes, airport_section + 12);
     std::size_t first_area = GetU32(bytes, sub_table + 8);
     std::size_t second_area = GetU32(bytes, sub_table + 16 + 8);
 };
 
 TEST(FsxReader, EveryCutOfAValidFileEndsCleanly) {
-    testing::ExpectEveryCutEndsCleanly(TwoAirports().bytes, kFsxHeaderSize, 2, ReadFile);
+    quarnel_test::ExpectEveryCutEndsCleanly(TwoAirports().bytes, kBglHeaderSize, 2, ReadFile);
 }
 
 TEST(FsxReader, BrokenCountsOffsetsAndLengthsEndTheWalk) {
@@ -212,7 +212,7 @@ TEST(FsxReader, BrokenCountsOffsetsAndLengthsEndTheWalk) {
         {"name record length zero", f.first_area + 0x38 + 2, 0, 2},
         {"name record length past the airport", f.first_area + 0x38 + 2, 0x10000, 2},
     };
-    testing::ExpectBrokenFields(f.bytes, cases, ReadFile);
+    quarnel_test::ExpectBrokenFields(f.bytes, cases, ReadFile);
 }
 
 TEST(FsxReader, TablesPointingIntoEachOtherCannotMultiplyTheWork) {
@@ -221,7 +221,7 @@ TEST(FsxReader, TablesPointingIntoEachOtherCannotMultiplyTheWork) {
     constexpr std::uint32_t kCount = 4000;
     std::string area = FsxAirportRecord(FsxAirportAt("KXYZ", "Example", 47, -122, 132));
     for (int i = 0; i < 2000; ++i) area += Fs2004Record(9, "");
-    const std::uint32_t sub_table = kFsxHeaderSize + 20 * kCount;
+    const std::uint32_t sub_table = kBglHeaderSize + 20 * kCount;
     const std::uint32_t records = sub_table + 16 * kCount;
     std::string bytes = FsxFile({});
     PatchU32(bytes, 0x14, kCount);

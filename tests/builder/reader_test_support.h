@@ -13,24 +13,24 @@
 #include "builder/scenery_file.h"
 #include "tools/scenery_writer.h"
 
-namespace quarnel::testing {
+namespace quarnel_test {
 
-inline SceneryFile InMemory(const std::string& bytes) {
-    return SceneryFile(std::as_bytes(std::span(bytes.data(), bytes.size())));
+inline quarnel::SceneryFile InMemory(const std::string& bytes) {
+    return quarnel::SceneryFile(std::as_bytes(std::span(bytes.data(), bytes.size())));
 }
 
 // Runs a reader's header test and, when it passes, its walk: the walk's count, or -1.
-using ReadFn = std::function<long long(const std::string& bytes, AirportTable& table)>;
+using ReadFn = std::function<long long(const std::string& bytes, quarnel::AirportTable& table)>;
 
 // Every cut of a valid file holding `whole` airports: no header below `header_size` bytes,
 // else a walk that ends with at most `whole` entries, each counted.
 inline void ExpectEveryCutEndsCleanly(const std::string& bytes, std::size_t header_size,
                                       long long whole, const ReadFn& read) {
-    AirportTable all;
+    quarnel::AirportTable all;
     ASSERT_EQ(read(bytes, all), whole);
     for (std::size_t n = 0; n <= bytes.size(); ++n) {
         SCOPED_TRACE(n);
-        AirportTable table;
+        quarnel::AirportTable table;
         const long long added = read(bytes.substr(0, n), table);
         if (n < header_size) {
             EXPECT_EQ(added, -1);
@@ -55,10 +55,10 @@ inline void ExpectBrokenFields(const std::string& bytes, std::span<const BrokenF
         SCOPED_TRACE(c.name);
         std::string broken = bytes;
         scenery_fixture::PatchU32(broken, c.at, c.value);
-        AirportTable table;
+        quarnel::AirportTable table;
         EXPECT_EQ(read(broken, table), c.expected);
         EXPECT_EQ(table.size(), static_cast<std::size_t>(c.expected));
     }
 }
 
-}  // namespace quarnel::testing
+}  // namespace quarnel_test

@@ -8,15 +8,15 @@
 
 #include "builder/collection_observer.h"
 
-namespace quarnel::testing {
+namespace quarnel_test {
 
 struct LogLine {
-    LogColour colour;
+    quarnel::LogColour colour;
     std::string text;
     bool operator==(const LogLine&) const = default;
 };
 
-class RecordingObserver : public CollectionObserver {
+class RecordingObserver : public quarnel::CollectionObserver {
   public:
     void BeginRun() override {
         ++begun;
@@ -28,7 +28,7 @@ class RecordingObserver : public CollectionObserver {
         progress.push_back(position);
         if (on_progress) on_progress(*this);
     }
-    void AppendLog(LogColour colour, std::string_view text) override {
+    void AppendLog(quarnel::LogColour colour, std::string_view text) override {
         log.push_back({colour, std::string(text)});
     }
     void ClearLog() override {
@@ -46,4 +46,4 @@ class RecordingObserver : public CollectionObserver {
     std::function<void(RecordingObserver&)> on_progress;
 };
 
-}  // namespace quarnel::testing
+}  // namespace quarnel_test

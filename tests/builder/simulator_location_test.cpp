@@ -28,7 +28,7 @@ struct WinePrefix {
         dir.mkdir("dosdevices");
         std::filesystem::create_directory_symlink("../drive_c", dir.path() + "dosdevices/c:");
     }
-    WineRegistry registry() const { return *WineRegistry::open(dir.path()); }
+    WineRegistry registry() const { return *WineRegistry::Open(dir.path()); }
 };
 
 std::string Fs9Key(std::string_view exe_path, std::string_view key =
@@ -96,11 +96,11 @@ TEST(SimulatorLocation, RegistryValuesOfA64BitPrefixAndEscapedTexts) {
                "Software\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\8.0"));
     const WineRegistry registry = prefix.registry();
     EXPECT_EQ(
-        registry.machine_string(
+        registry.MachineString(
             "SOFTWARE\\Wow6432Node\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0", "exe path"),
         "C:\\Games\\Flight Sim \"9\"\xE9");
-    EXPECT_EQ(registry.machine_string("Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0",
-                                      "EXE Path"),
+    EXPECT_EQ(registry.MachineString("Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0",
+                                     "EXE Path"),
               std::nullopt);
     prefix.dir.mkdir("drive_c/Games/Flight Sim \"9\"\xE9");
     EXPECT_EQ(FindSimulatorFolder(SimVersion::Fs2004, &registry, "/"),
@@ -162,16 +162,16 @@ TEST(SimulatorLocation, TheRegistryIsTheUsersWinePrefix) {
     const std::string saved_home = old_home ? old_home : "";
 
     ::setenv("WINEPREFIX", prefix.dir.path().c_str(), 1);
-    auto from_prefix = WineRegistry::from_environment();
+    auto from_prefix = WineRegistry::FromEnvironment();
     ASSERT_TRUE(from_prefix);
-    EXPECT_EQ(from_prefix->machine_string(
+    EXPECT_EQ(from_prefix->MachineString(
                   "Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0", "EXE Path"),
               "C:\\FS9");
     ::unsetenv("WINEPREFIX");
     ::setenv("HOME", home.path().c_str(), 1);
-    EXPECT_FALSE(WineRegistry::from_environment());
+    EXPECT_FALSE(WineRegistry::FromEnvironment());
     std::filesystem::create_directory_symlink(prefix.dir.path(), home.path() + ".wine");
-    EXPECT_TRUE(WineRegistry::from_environment());
+    EXPECT_TRUE(WineRegistry::FromEnvironment());
 
     if (old_prefix) ::setenv("WINEPREFIX", saved_prefix.c_str(), 1);
     if (old_home) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -25,6 +29,31 @@ TEST(Directory, ListingIsSortedWithoutRegardToCase) {
     EXPECT_EQ(names(entries), (std::vector<std::string>{"A.txt", "B-folder", "b.txt", "c.TXT"}));
     EXPECT_TRUE(entries[1].is_directory);
     EXPECT_TRUE(platform::list_directory(dir.path() + "missing").empty());
+}
+
+TEST(FileFolder, ListsItsFolderAndOpensItsFilesByTheirNamesAlone) {
+    TempDir dir;
+    dir.write("Scenery/AP1.bgl", "0123456789");
+    dir.write("Scenery/sub/AP2.bgl", "x");
+    // The folder's path is resolved without regard to case; its files' names are exact.
+    const auto folder = platform::FileFolder::open(dir.path() + "SCENERY");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->list_matching("*"), platform::list_matching(dir.path() + "Scenery", "*"));
+    EXPECT_EQ(names(folder->list_matching("*.BGL")), (std::vector<std::string>{"AP1.bgl"}));
+    // A second listing starts at the folder's start again.
+    EXPECT_EQ(names(folder->list_matching("*")), (std::vector<std::string>{"AP1.bgl", "sub"}));
+    auto file = folder->open_file("AP1.bgl");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 10U);
+    std::byte bytes[16];
+    EXPECT_EQ(file->read_at(4, bytes), 6U);
+    EXPECT_EQ(static_cast<char>(bytes[0]), '4');
+    for (const char* name : {"", "ap1.bgl", "sub/AP2.bgl", "../Scenery/AP1.bgl", "sub"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(folder->open_file(name));
+    }
+    EXPECT_FALSE(platform::FileFolder::open(dir.path() + "Scenery/AP1.bgl"));
+    EXPECT_FALSE(platform::FileFolder::open(dir.path() + "missing"));
 }
 
 TEST(Directory, WildcardMatch) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/text_file.h"
 #include "tests/support/temp_dir.h"
@@ -71,9 +73,9 @@ TEST(Paths, JoinAndSplit) {
 TEST(Paths, UncarriedCharactersAreNamed) {
     const struct {
         const char* path;
-        const char* expected;
+        std::optional<std::string> expected;
     } cases[] = {
-        {"/home/me/My Sim (2004) \xe4/", ""},
+        {"/home/me/My Sim (2004) \xe4/", std::nullopt},
         {"/home/me/a\"b/", "a double quote"},
         {"/home/me/a\\b/", "a backslash"},
         {"/home/me/a\nb/", "a line feed"},

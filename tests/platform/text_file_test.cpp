@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/binary_file.h"
+#include "platform/directory.h"
 
 #include "tests/support/temp_dir.h"
 
@@ -49,6 +50,8 @@ TEST(RegularFilesOnly, SpecialFilesAndOversizedFilesAreNotRead) {
     ASSERT_EQ(::symlink("/dev/zero", dir.file("zero.cfg").c_str()), 0);
     dir.mkdir("folder.cfg");
     dir.write("big.cfg", std::string(100, 'x'));
+    const auto folder = platform::FileFolder::open(dir.path());
+    ASSERT_TRUE(folder);
     for (const char* name : {"fifo.cfg", "zero.cfg", "folder.cfg", "missing.cfg"}) {
         SCOPED_TRACE(name);
         const std::string path = dir.path() + name;
@@ -56,6 +59,7 @@ TEST(RegularFilesOnly, SpecialFilesAndOversizedFilesAreNotRead) {
         EXPECT_FALSE(platform::read_lines(path));
         EXPECT_FALSE(platform::LineReader::open(path));
         EXPECT_FALSE(platform::BinaryFile::open(path));
+        EXPECT_FALSE(folder->open_file(name));
     }
     EXPECT_FALSE(platform::read_file(dir.path() + "big.cfg", 99));
     EXPECT_FALSE(

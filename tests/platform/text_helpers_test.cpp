@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -44,6 +45,47 @@ TEST(LeadingNumber, KeepsTheNumberAsWritten) {
     for (const char* none : {"", " ", "-", "+.", ".", "e5", "x1"}) {
         SCOPED_TRACE(none);
         EXPECT_FALSE(read_leading_number(none));
+    }
+}
+
+TEST(TextHelpers, SplitsAtEverySeparator) {
+    struct Case {
+        std::string_view text;
+        std::vector<std::string_view> fields;
+    };
+    const Case cases[] = {
+        {"", {""}},
+        {"a", {"a"}},
+        {",", {"", ""}},
+        {"EDDF,10.5,,x", {"EDDF", "10.5", "", "x"}},
+        {",a,", {"", "a", ""}},
+        {"\"a,b\",c", {"\"a", "b\"", "c"}},  // quotes mean nothing here
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        EXPECT_EQ(split(c.text, ','), c.fields);
+    }
+    EXPECT_EQ(split("/usr/bin::/bin", ':'),
+              (std::vector<std::string_view>{"/usr/bin", "", "/bin"}));
+}
+
+TEST(TextHelpers, SplitsQuotedValuesAtCommasOutsideQuotes) {
+    struct Case {
+        std::string_view line;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"", {""}},
+        {"EDDF,Frankfurt,DE", {"EDDF", "Frankfurt", "DE"}},
+        {"EDDF,\"Frankfurt, Main\",DE", {"EDDF", "Frankfurt, Main", "DE"}},
+        {"K1,\"The \"\"Big\"\" One\",,", {"K1", "The \"Big\" One", "", ""}},
+        {"a\"b\"c,d", {"abc", "d"}},  // quotes anywhere in a field open and close
+        {"\"open, never closed", {"open, never closed"}},
+        {"\"\"\"\"", {"\""}},  // a quoted doubled quote
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.line));
+        EXPECT_EQ(split_quoted(c.line), c.fields);
     }
 }
 

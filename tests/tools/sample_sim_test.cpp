@@ -51,7 +51,7 @@ std::map<std::string, std::string> shipped_airports() {
 // The builder's FS2004 list of the simulator folder.
 std::vector<std::string> collect(const std::string& simulator) {
     TempDir out("sample-list");
-    quarnel::testing::RecordingObserver observer;
+    quarnel_test::RecordingObserver observer;
     EXPECT_EQ(quarnel::RunCollection(quarnel::SimVersion::Fs2004, simulator, out.path(), observer),
               quarnel::ResultCode::Success);
     return lines_of(out.path() + "Airports_FS2004.txt");

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     {
         SceneryFile file(bytes);
-        Fs2004Header header{};
+        BglHeader header{};
         AirportTable table;
         IsFs2004SceneryFile(file, header);
         const std::uint32_t added = ReadFs2004Airports(file, header, table);
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     {
         SceneryFile file(bytes);
-        FsxHeader header{};
+        BglHeader header{};
         AirportTable table;
         IsFsxSceneryFile(file, header);
         const std::uint32_t added = ReadFsxAirports(file, header, table);
