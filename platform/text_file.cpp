@@ -112,7 +112,6 @@ bool LineReader::fill() {
 }
 
 size_t LineReader::line_end() {
-    if (breaks_ == LineBreaks::CrOnly) return buffer_.find('\r', pos_);
     // Two searches for one byte each (find_first_of tests every byte against the set, many
     // times slower); the LF found is kept until the reader passes it, so that a file without
     // LF is not searched to its end for every line.
@@ -124,13 +123,17 @@ size_t LineReader::line_end() {
     return cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - buffer_.data()) : lf_;
 }
 
-bool LineReader::next(std::string_view& line) {
+// Both forms of next() share this loop; `take(from, count)` hands the line out, so that the copying
+// form assigns straight from the buffer.
+template <class Take>
+bool LineReader::next_line(Take&& take) {
     for (;;) {
-        const size_t end = line_end();
+        // CR alone ends a line in most files read: that search stays in the loop.
+        const size_t end = breaks_ == LineBreaks::CrOnly ? buffer_.find('\r', pos_) : line_end();
         // A CR at the very end of the buffer may be followed by an LF in the next chunk.
         if (end != std::string::npos &&
             (buffer_[end] == '\n' || end + 1 < buffer_.size() || eof_)) {
-            line = std::string_view(buffer_).substr(pos_, end - pos_);
+            take(pos_, end - pos_);
             pos_ = end + 1;
             if (buffer_[end] == '\r' && pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
             return true;
@@ -138,7 +141,7 @@ bool LineReader::next(std::string_view& line) {
         if (!fill()) {
             if (end != std::string::npos) continue;  // eof_ is set now: the CR ends the line
             if (pos_ < buffer_.size()) {
-                line = std::string_view(buffer_).substr(pos_);
+                take(pos_, buffer_.size() - pos_);
                 pos_ = buffer_.size();
                 return true;
             }
@@ -147,11 +150,13 @@ bool LineReader::next(std::string_view& line) {
     }
 }
 
+bool LineReader::next(std::string_view& line) {
+    return next_line(
+        [&](size_t from, size_t count) { line = std::string_view(buffer_).substr(from, count); });
+}
+
 bool LineReader::next(std::string& line) {
-    std::string_view view;
-    if (!next(view)) return false;
-    line.assign(view);
-    return true;
+    return next_line([&](size_t from, size_t count) { line.assign(buffer_, from, count); });
 }
 
 // AtomicFile

@@ -53,8 +53,10 @@ class LineReader {
   private:
     LineReader(std::FILE* file, LineBreaks breaks) : file_(file), breaks_(breaks) {}
     bool fill();
-    // The first line break at or after pos_ in the buffer, or npos.
+    // With CR or LF as line breaks: the first one at or after pos_ in the buffer, or npos.
     size_t line_end();
+    template <class Take>
+    bool next_line(Take&& take);
     static constexpr size_t kNotSearched = static_cast<size_t>(-2);
     std::FILE* file_ = nullptr;
     LineBreaks breaks_ = LineBreaks::CrOnly;

@@ -18,14 +18,9 @@
 #include "generator/windows/busy_state.h"
 #include "generator/windows/startseite_layout.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace generator {
 
-class CheckList;
+// The control classes and CheckList are declared by the layout table's header.
 class TrafficDayWindow;
 struct TrafficDay;
 
