@@ -42,7 +42,7 @@ int aircraft_number(std::string_view field) {
 // arrival (fields 6 and 7) in minutes, and both legs re-timed from them.
 struct ReadBack {
     std::string_view line;
-    std::array<size_t, 13> commas;
+    std::array<size_t, 13> commas{};
     long long departure = 0;
     long long arrival = 0;
     LegTimes times;
@@ -54,7 +54,9 @@ struct ReadBack {
 std::optional<ReadBack> read_back(std::string_view line, int time_on_ground) {
     const auto commas = first_commas(line);
     if (!commas) return std::nullopt;
-    ReadBack read{line, *commas};
+    ReadBack read;
+    read.line = line;
+    read.commas = *commas;
     const auto departure = clock_to_minutes(read.after_comma(4));
     const auto arrival = clock_to_minutes(read.after_comma(5));
     if (!departure || !arrival) return std::nullopt;
