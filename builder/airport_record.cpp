@@ -27,7 +27,7 @@ std::string DecodeIdent(std::uint32_t value) {
 }
 
 AirportEntry* MergeAirportRecord(platform::ByteReader record, AirportTable& table,
-                                 std::uint32_t& added) {
+                                 std::uint32_t& added, EmptyIdentifier empty) {
     std::uint32_t longitude = 0;
     std::uint32_t latitude = 0;
     std::int32_t elevation_mm = 0;
@@ -38,6 +38,7 @@ AirportEntry* MergeAirportRecord(platform::ByteReader record, AirportTable& tabl
     }
 
     const std::string identifier = DecodeIdent(ident >> 5);
+    if (identifier.empty() && empty == EmptyIdentifier::Skip) return nullptr;
     bool is_new = false;
     AirportEntry& entry = table.FindOrAdd(identifier, is_new);
     if (is_new) {

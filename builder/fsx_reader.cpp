@@ -57,9 +57,10 @@ std::string ReadName(SceneryFile& file, std::uint64_t record, std::uint64_t size
     return {};
 }
 
-// `fields` holds the record's first kAirportFieldsSize bytes.
+// `fields` holds the record's first kAirportFieldsSize bytes. A record without an identifier
+// would give a list line and a database record with a blank code: it is passed over.
 void MergeAirport(ByteReader fields, std::string name, AirportTable& table, std::uint32_t& added) {
-    if (AirportEntry* entry = MergeAirportRecord(fields, table, added)) {
+    if (AirportEntry* entry = MergeAirportRecord(fields, table, added, EmptyIdentifier::Skip)) {
         entry->name = std::move(name);
     }
 }

@@ -128,6 +128,38 @@ TEST(FsxReader, AirportsOfEverySectionAndSubsectionEntrySize) {
     EXPECT_EQ(Identifiers(table), (std::vector<std::string>{"LFPG", "EGLL", "EDDM", "EDDF"}));
 }
 
+// A record whose identifier decodes to no text gave a list line and a database record with a
+// blank code; it is passed over and the records after it are read.
+TEST(FsxReader, RecordWithoutIdentifierGivesNoEntry) {
+    struct Case {
+        const char* name;
+        std::uint16_t record_id;
+        std::uint32_t ident_field;
+    };
+    const Case cases[] = {
+        {"identifier 0", kFsxAirportRecord, 0},
+        {"identifier 0, longer record kind 0x0056", 0x0056, 0},
+        {"identifier 0, longer record kind 0x0057", 0x0057, 0},
+        {"only the five low bits set", kFsxAirportRecord, 0x1F},
+        {"lowest base-38 digit 0", kFsxAirportRecord, 38u * 38u << 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FsxAirport blank = FsxAirportAt("XXXX", "No Code", 10, 10, 10);
+        blank.record_id = c.record_id;
+        blank.ident_field = c.ident_field;
+        AirportTable table;
+        EXPECT_EQ(ReadFile(FsxFile({{kFsxAirportSection,
+                                     false,
+                                     {FsxAirportRecord(blank) +
+                                      FsxAirportRecord(
+                                          FsxAirportAt("EDDF", "Frankfurt", 50.03, 8.57, 111))}}}),
+                           table),
+                  1);
+        EXPECT_EQ(Identifiers(table), (std::vector<std::string>{"EDDF"}));
+    }
+}
+
 TEST(FsxReader, SameIdentifierIsOneEntryWithTheDataReadLast) {
     AirportTable table;
     table.Add("eddf").name = "old";

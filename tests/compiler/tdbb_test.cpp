@@ -181,6 +181,36 @@ TEST_F(TdbbRun, AirportDatabaseLargerThanOrdinaryInputsIsRead) {
     EXPECT_EQ(t.file->plans.size(), 1u);
 }
 
+// An airport database with LF-only line ends was read as no airports at all.
+TEST_F(TdbbRun, EveryInputAcceptsCrLfAndLfLineEnds) {
+    const auto with_ends = [](std::string text, const char* end) {
+        std::string out;
+        for (size_t at = 0; (at = text.find("\r\n")) != std::string::npos;) {
+            out += text.substr(0, at) + end;
+            text.erase(0, at + 2);
+        }
+        return out + text;
+    };
+    // Parking lines enough for the database to span several of the reader's chunks.
+    std::string parking;
+    while (parking.size() < (300u << 10)) parking += "    PARKING,12.0,RAMP\r\n";
+    const std::string database = "AAAA,Alpha Field, Town,XX,XX-1,0.0,0.0,0\r\n{\r\n" + parking +
+                                 "}\r\n\r\n" + record("BBBB,Bravo,XX,XX-1,N0* 0.00',E1* 0.00',12");
+    const std::string plans =
+        schedule("AC1,GOOD,50,ONE_DAY,IFR", "2330,AAAA,250,1\r\n1100,BBBB,260,2\r\n");
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(end)));
+        dir_.write("zandor/airports_Temp.dat", with_ends(database, end));
+        dir_.write("zandor/aircraft_Temp.dat", with_ends(kTypes, end));
+        dir_.write("zandor/Flightplans_Temp.dat", with_ends(plans, end));
+        EXPECT_EQ(run_tdbb(o_).code, ExitCode::Success) << slurp(o_.log);
+        const auto t = read_traffic_file(o_.output);
+        ASSERT_TRUE(t.file) << t.error;
+        EXPECT_EQ(t.file->airports.size(), 2u);
+        EXPECT_EQ(t.file->plans.size(), 1u);
+    }
+}
+
 TEST_F(TdbbRun, MissingInputOrNoScheduleLeavesTheEarlierOutput) {
     {
         SCOPED_TRACE("schedules file missing");
