@@ -194,6 +194,8 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
     }
     StartValues values = load_start_values(context, std::move(started.main_airport));
     if (command.kind == BatchCommand::Kind::Generate) {
+        context.run_control.time_limit_seconds =
+            command.time_limit ? std::stoi(*command.time_limit) : kDefaultTimeLimit;
         report_missing_lists(context, values);
         return generate_day(command, context, std::move(values), services, out);
     }

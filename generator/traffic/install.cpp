@@ -15,6 +15,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/text_file.h"
 #include "platform/text_helpers.h"
 
 namespace generator {
@@ -110,6 +111,44 @@ void count_installed(GenerationSummary& summary, const std::vector<RetimedPlan>&
                      [](const LeftOutPlan& a, const LeftOutPlan& b) { return a.line < b.line; });
 }
 
+// Why a run was ended, for the user; the installed traffic file is as it was.
+std::string stopped_message(const RunStop& stop, const std::string& program,
+                            const std::string& installed_file) {
+    const std::string unchanged =
+        "\nNo traffic file was installed; " + installed_file + " is as it was.";
+    if (stop.why == RunStop::Why::Cancelled) return "The generation was cancelled." + unchanged;
+    return program + "\ndid not end within the time limit of " + std::to_string(stop.seconds) +
+           (stop.seconds == 1 ? " second" : " seconds") + " and was ended." + unchanged;
+}
+
+InstallStatus stopped_status(const RunStop& stop) {
+    return stop.why == RunStop::Why::Cancelled ? InstallStatus::Cancelled : InstallStatus::TimedOut;
+}
+
+// The installed traffic file as it was before the installing run, to put back when that run is
+// ended part way: the program may have begun writing it in place.
+struct InstalledBefore {
+    std::optional<platform::FileStamp> stamp;
+    std::optional<std::string> bytes;  // when it was a regular file that could be read
+};
+
+InstalledBefore note_installed(const std::string& path) {
+    InstalledBefore before;
+    before.stamp = platform::file_stamp(path);
+    if (before.stamp && before.stamp->regular)
+        before.bytes = platform::read_file(path, platform::kNoSizeLimit);
+    return before;
+}
+
+void put_back(const std::string& path, const InstalledBefore& before) {
+    if (platform::file_stamp(path) == before.stamp) return;
+    if (!before.stamp) {
+        platform::remove_file(path);
+    } else if (before.bytes) {
+        platform::write_file(path, *before.bytes);
+    }
+}
+
 }  // namespace
 
 std::string world_scenery_folder(std::string_view simulator_folder) {
@@ -135,9 +174,24 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
         return stop(outcome, status, std::move(message));
     };
 
-    // Every check of the programs comes before the first change.
-    const auto prepared = prepare_programs(edition, request.program_folder,
-                                           request.simulator_folder, outcome.installed_file, run);
+    // Every check of the programs comes before the first change. A check that runs a program
+    // and is ended by the runner ends the generation as that run does.
+    std::optional<RunStop> check_stopped;
+    const ProgramRunner checking = [&](std::string_view line) {
+        RunResult result = run(line);
+        if (result.stopped) check_stopped = result.stopped;
+        return result;
+    };
+    const auto prepared =
+        prepare_programs(edition, request.program_folder, request.simulator_folder,
+                         outcome.installed_file, checking);
+    if (check_stopped) {
+        // The only check that runs a program asks the 32-bit start helper whether Wine runs it.
+        const std::string helper =
+            wine_start_helper(files.compiler_folder, platform::WindowsMachine::I386);
+        return stop_early(stopped_status(*check_stopped),
+                          stopped_message(*check_stopped, helper, outcome.installed_file));
+    }
     if (!prepared) return stop_early(InstallStatus::ProgramsUnusable, prepared.message());
     const GenerationPrograms& programs = *prepared;
 
@@ -154,6 +208,12 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
     // Both editions compile the first time beside the inputs, so that the installed file is
     // touched only by the run that installs the re-timed traffic.
     const RunResult first = run(programs.first_run);
+    if (first.stopped) {
+        return stop_early(
+            stopped_status(*first.stopped),
+            stopped_message(*first.stopped, program_path(programs.compiler, programs.first_run),
+                            outcome.installed_file));
+    }
     if (!first) {
         return stop_early(InstallStatus::CompilerNotStarted,
                           "The traffic compiler could not be started:\n" +
@@ -203,8 +263,16 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
             "No flight plan can be installed. " + why + "\nThe traffic file was not changed.");
     }
 
-    const std::optional<platform::FileStamp> before = platform::file_stamp(outcome.installed_file);
+    const InstalledBefore installed_before = note_installed(outcome.installed_file);
+    const std::optional<platform::FileStamp>& before = installed_before.stamp;
     const RunResult second = run(programs.second_run);
+    if (second.stopped) {
+        put_back(outcome.installed_file, installed_before);
+        return stop_early(
+            stopped_status(*second.stopped),
+            stopped_message(*second.stopped, program_path(programs.installer, programs.second_run),
+                            outcome.installed_file));
+    }
     const std::optional<platform::FileStamp> after = platform::file_stamp(outcome.installed_file);
 
     for (const std::string& path : intermediate_files(edition, files, main)) {

@@ -41,6 +41,9 @@ enum class InstallStatus {
     NothingToInstall,    // every flight plan was left out; summary.left_out says why
     InstallNotStarted,   // the program that installs the traffic file could not be started
     NotInstalled,        // that program ended without writing the installed traffic file anew
+    Cancelled,           // the user cancelled a run, which was ended; the installed traffic file
+                         // is as it was before the generation, its input files are gone
+    TimedOut,            // a run reached its time limit and was ended; the same is left
 };
 
 struct InstallOutcome {
@@ -56,6 +59,7 @@ struct InstallOutcome {
     std::vector<DayPlan> installed_plans;
 
     bool installed() const { return status == InstallStatus::Installed; }
+    bool cancelled() const { return status == InstallStatus::Cancelled; }
 };
 
 // Runs the sequence after generate_input_files has written the input files. `random` is the
@@ -64,7 +68,9 @@ struct InstallOutcome {
 // file of an earlier generation is left alone unless the installing run has replaced it. Plans
 // the compiler did not time, or whose day does not fit, are left out of the re-timed file. The
 // generation counts as installed only when the installing run has left a new regular file at
-// the installed file's path; only then is the switched-off form (".bgl.bak") deleted.
+// the installed file's path; only then is the switched-off form (".bgl.bak") deleted. A run that
+// the runner ended (cancelled, out of time) ends the generation; when it was the installing
+// run, the installed traffic file is put back as it was before that run.
 InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& random,
                                    const ProgramRunner& run);
 

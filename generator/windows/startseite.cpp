@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -40,6 +41,9 @@ using platform::to_local;
 
 constexpr int kFontPixels = 11;
 constexpr int kSmallestFontPixels = 8;
+// The Cancel button at the end of the status line while busy, and the gap before it, in twips.
+constexpr int kCancelWidth = 1215;
+constexpr int kCancelGap = 120;
 // What the window system adds around the window, until it is known.
 constexpr int kFrameAllowance = 12;
 constexpr int kTitleAllowance = 40;
@@ -142,6 +146,14 @@ void Startseite::build() {
     status_line_->setFrameShape(QFrame::StyledPanel);
     status_line_->setFrameShadow(QFrame::Sunken);
     status_line_->setTextFormat(Qt::PlainText);
+    cancel_ = new QPushButton(from_local(kCancelCaption), canvas_);
+    cancel_->setObjectName(from_local(kCancelButton));
+    cancel_->setAutoDefault(false);
+    cancel_->hide();
+    connect(cancel_, &QPushButton::clicked, this, [this] { request_cancel(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { request_cancel(); });
 
     for (QLineEdit* box : {min_1_, time_ground_, flieger_onground_, hauptflughafen_}) {
         box->setAlignment(Qt::AlignCenter);
@@ -187,6 +199,11 @@ void Startseite::lay_out(QSize size) {
     for (const StartseiteControl& row : controls()) {
         control(row)->setGeometry(placed(row.place, row.growth, extra));
     }
+    // While busy, Cancel takes the end of the status line.
+    const QRect status = status_line_->geometry();
+    const int width = twips(kCancelWidth);
+    cancel_->setGeometry(status.right() + 1 - width, status.top(), width, status.height());
+    if (busy_) status_line_->setGeometry(status.adjusted(0, 0, -width - twips(kCancelGap), 0));
 }
 
 void Startseite::fit_to(const QRect& available, QSize wanted) {
@@ -273,16 +290,31 @@ std::array<QPushButton*, kBusyButtons.size()> Startseite::busy_buttons() const {
 
 void Startseite::set_busy() {
     busy_ = true;
+    cancel_requested_ = false;
     setCursor(Qt::WaitCursor);
     flugplan_->setText(from_local(kBusyCaption));
     for (QPushButton* button : busy_buttons()) button->setEnabled(false);
+    cancel_->setEnabled(true);
+    cancel_->setCursor(Qt::ArrowCursor);
+    cancel_->show();
+    lay_out(canvas_->size());
 }
 
 void Startseite::set_idle() {
     flugplan_->setText("&" + from_local(kIdleCaption));
     for (QPushButton* button : busy_buttons()) button->setEnabled(true);
+    cancel_->hide();
     unsetCursor();
     busy_ = false;
+    lay_out(canvas_->size());
+}
+
+void Startseite::request_cancel() {
+    if (!busy_ || cancel_requested_) return;
+    cancel_requested_ = true;
+    // Asked once: the running program is ended at the runner's next wait step.
+    cancel_->setEnabled(false);
+    set_status("Cancelling ...");
 }
 
 void Startseite::set_status(const std::string& text) {

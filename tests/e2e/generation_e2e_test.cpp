@@ -1,11 +1,13 @@
 // Whole generations driven through the main window: the generate button, the real traffic
 // compiler and database builder started as processes from a program folder whose path holds a
 // blank, and the installed traffic file read back with `zandor --dump`.
+#include <signal.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
 #include <algorithm>
 #include <filesystem>
 #include <regex>
@@ -84,7 +86,10 @@ void copy_program(const char* built, const std::string& target) {
 // working files) and a simulator folder holding an earlier traffic file for EDDF and its
 // inactive form, both below a folder whose path holds a blank.
 struct Installation {
-    enum class Compiler { Copied, Slow, Missing };
+    // Hanging: the first run never ends; HangingInstall: the installing run begins to overwrite
+    // the installed traffic file and never ends. Either writes its endless child's process id
+    // to sleeper().
+    enum class Compiler { Copied, Slow, Missing, Hanging, HangingInstall };
 
     // `far_and_slow` adds a checked aircraft too slow to fly some partners within a day, and
     // checks the farthest partner.
@@ -99,6 +104,18 @@ struct Installation {
             copy_program(ZANDOR_PATH, compiler + "zandor.real");
             dir.write("Runvale Program/zandor/zandor",
                       "#!/bin/sh\nsleep 0.3\nexec \"$(dirname \"$0\")/zandor.real\" \"$@\"\n");
+            fs::permissions(compiler + "zandor", fs::perms::owner_exec, fs::perm_options::add);
+        }
+        if (with == Compiler::Hanging || with == Compiler::HangingInstall) {
+            copy_program(ZANDOR_PATH, compiler + "zandor.real");
+            const std::string hang = "sleep 1000 & echo $! > '" + sleeper() + "'; wait";
+            dir.write("Runvale Program/zandor/zandor",
+                      "#!/bin/sh\n" +
+                          (with == Compiler::Hanging
+                               ? hang
+                               : "case \"$*\" in *\" /na \"*) printf partial > '" + installed() +
+                                     "'; " + hang + ";; *) exec \"$0.real\" \"$@\" ;; esac") +
+                          "\n");
             fs::permissions(compiler + "zandor", fs::perms::owner_exec, fs::perm_options::add);
         }
         copy_program(TDBB_PATH, compiler + "TrafficDatabaseBuilder");
@@ -144,6 +161,7 @@ struct Installation {
     }
 
     std::string installed() const { return world + "Traffic_EDDF.bgl"; }
+    std::string sleeper() const { return dir.path() + "sleeper.pid"; }
 
     test_support::TempDir dir{"runvale e2e"};
     std::string program;
@@ -382,6 +400,66 @@ class GenerationE2eTest : public QObject {
             if (plan.reason == generator::LeftOutReason::Untimed)
                 QVERIFY2(!plan.why.empty(), plan.plan.c_str());
         }
+    }
+
+    // A compiler that never ends: Cancel (or Esc) in the busy window ends it with what it
+    // started; the earlier traffic and its switched-off form stay as they were, the input files
+    // are gone, the status line says "cancelled" and no box waits for a click.
+    void cancelEndsACompilerThatNeverEnds_data() {
+        QTest::addColumn<bool>("installing");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("first run, Cancel") << false << false;
+        QTest::newRow("installing run, Esc") << true << true;
+        QTest::newRow("installing run, Cancel") << true << false;
+    }
+    void cancelEndsACompilerThatNeverEnds() {
+        QFETCH(bool, installing);
+        QFETCH(bool, escape);
+        const generator::Edition& e = generator::fs2004_edition();
+        Installation installation(e, installing ? Installation::Compiler::HangingInstall
+                                                : Installation::Compiler::Hanging);
+        MainWindow main(e, installation);
+        QPushButton* cancel = main.button(generator::kCancelButton);
+        QVERIFY(cancel != nullptr && !cancel->isVisible());
+
+        // Once the compiler's endless child runs, the user cancels.
+        bool cancel_shown = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (!platform::path_exists(installation.sleeper())) return;
+            user.stop();
+            cancel_shown = cancel->isVisible() && cancel->isEnabled() && main.busy();
+            if (escape) {
+                QTest::keyClick(main.window.get(), Qt::Key_Escape);
+            } else {
+                cancel->click();
+            }
+        });
+        user.start(20);
+        main.button("flugplan")->click();
+        user.stop();
+
+        QVERIFY(cancel_shown);
+        for (const auto& m : main.ui.messages)
+            qWarning("message: %s / %s", m.title.c_str(), m.text.c_str());
+        QVERIFY(main.ui.messages.empty());
+        QVERIFY(main.idle());
+        QVERIFY(!cancel->isVisible());
+        QCOMPARE(slurp(installation.installed()), std::string("earlier traffic"));
+        QCOMPARE(slurp(installation.installed() + ".bak"), std::string("switched off"));
+        check_compiler_folder_clean(installation);
+        const std::string status = main.window->status();
+        QVERIFY2(status.find("cancelled") != std::string::npos, status.c_str());
+        QVERIFY(!platform::path_exists(installation.program + "Traffic_EDDF.day"));
+        const auto pid = platform::read_lines(installation.sleeper(), platform::LineBreaks::CrOrLf);
+        QVERIFY(pid && !pid->empty());
+        bool gone = false;
+        for (int i = 0; i < 100 && !gone; ++i) {
+            gone = ::kill(std::stoi(pid->front()), 0) != 0 ||
+                   slurp("/proc/" + pid->front() + "/stat").find(") Z") != std::string::npos;
+            if (!gone) QTest::qWait(20);
+        }
+        QVERIFY2(gone, "the compiler's child outlived the cancel");
     }
 
     void missingCompilerKeepsTheEarlierTraffic_data() {
