@@ -175,6 +175,8 @@ void keep_last_wine_run(const std::string& log_file) {
         if (const size_t found = text->rfind(header); found != std::string::npos) last = found + 1;
         if (last != std::string::npos) kept = text->substr(last);
     }
+    // A run ended part way may have left its last line open; the next header starts a line.
+    if (!kept.empty() && kept.back() != '\n') kept += '\n';
     write_file(log_file, kept);
 }
 

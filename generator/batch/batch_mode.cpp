@@ -10,6 +10,7 @@
 #include "generator/startup/list_renewal.h"
 #include "generator/startup/shellw.h"
 #include "generator/startup/working_files.h"
+#include "platform/interrupt.h"
 #include "platform/text_helpers.h"
 
 namespace generator {
@@ -196,6 +197,10 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
     if (command.kind == BatchCommand::Kind::Generate) {
         context.run_control.time_limit_seconds =
             command.time_limit ? std::stoi(*command.time_limit) : kDefaultTimeLimit;
+        // Ctrl+C cancels the generation as the window's Cancel does: the running compiler is
+        // ended with what it started, and the installed traffic file stays as it was.
+        platform::catch_interrupts();
+        context.run_control.cancel_requested = [] { return platform::interrupt_requested(); };
         report_missing_lists(context, values);
         return generate_day(command, context, std::move(values), services, out);
     }

@@ -321,8 +321,9 @@ TEST_F(Headless, CompilerThatNeverEndsIsEndedAtTheTimeLimit) {
     const std::string compiler = g.program + "zandor/zandor";
     fs::rename(compiler, compiler + ".real");
     const std::string sleeper = dir_.path() + "sleeper.pid";
-    // The stand-in's child that never ends, started in the run that hangs.
-    const std::string hang = "sleep 1000 & echo $! > " + word(sleeper) + "; wait";
+    // The stand-in's child that never ends, started in the run that hangs. Neither holds this
+    // test's output open, so that a run left behind cannot keep the test waiting.
+    const std::string hang = "exec 2>/dev/null; sleep 1000 & echo $! > " + word(sleeper) + "; wait";
     const struct {
         const char* name;
         std::string script;
@@ -351,6 +352,33 @@ TEST_F(Headless, CompilerThatNeverEndsIsEndedAtTheTimeLimit) {
         ASSERT_TRUE(pid && !pid->empty());
         EXPECT_TRUE(gone(std::stoi(pid->front()))) << "the compiler's child outlived the run";
     }
+}
+
+// A request to terminate (or Ctrl+C) during a compiler run cancels the generation: the compiler
+// is ended with its child, the installed traffic stays as it was, and the run ends with code 2.
+TEST_F(Headless, InterruptedGenerationEndsTheCompiler) {
+    const Generated g = generated(dir_.path() + "Runvale Program");
+    const auto installed = platform::read_file(g.traffic);
+    ASSERT_TRUE(installed);
+    const std::string compiler = g.program + "zandor/zandor";
+    fs::rename(compiler, compiler + ".real");
+    const std::string sleeper = dir_.path() + "sleeper.pid";
+    ASSERT_TRUE(platform::write_file(
+        compiler,
+        "#!/bin/sh\nexec 2>/dev/null; sleep 1000 & echo $! > " + word(sleeper) + "; wait\n"));
+    ASSERT_EQ(::chmod(compiler.c_str(), 0755), 0);
+    const std::string script = "env -u DISPLAY -u WAYLAND_DISPLAY " + env() + " " +
+                               word(g.program + "Runvale") + " --generate --airport " + g.airport +
+                               " & p=$!; while [ ! -s " + word(sleeper) +
+                               " ]; do sleep 0.05; done; kill -TERM $p; wait $p; echo \"code $?\"";
+    const auto [code, output] = test_support::shell("timeout 60 sh -c " + word(script) + " 2>&1");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_EQ(contains(output, "The generation was cancelled."), "") << output;
+    EXPECT_EQ(contains(output, "code 2"), "") << output;
+    EXPECT_EQ(platform::read_file(g.traffic), installed);
+    const auto pid = platform::read_lines(sleeper, platform::LineBreaks::CrOrLf);
+    ASSERT_TRUE(pid && !pid->empty());
+    EXPECT_TRUE(gone(std::stoi(pid->front()))) << "the compiler's child outlived the run";
 }
 
 // --picture writes a new file or replaces a regular one. A name that stands for anything else

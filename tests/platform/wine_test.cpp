@@ -116,6 +116,7 @@ TEST(WineRunLog, KeepsTheLastRunOnly) {
     } cases[] = {
         {"two runs", header + "a\nout a\n" + header + "b\nout b\n", header + "b\nout b\n"},
         {"one run", header + "a\nout a\n", header + "a\nout a\n"},
+        {"one run ended in mid-line", header + "a\nout", header + "a\nout\n"},
         {"no run header", "wine: out of an older log\n", ""},
         {"larger than two runs", oversized, ""},
         {"no log", std::nullopt, std::nullopt},
