@@ -46,18 +46,23 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
     return out;
 }
 
-// Owns the spawn's file actions.
-class FileActions {
+// Owns one of the spawn's objects (its file actions, its attributes) from init to destroy.
+template <typename T, int (*Init)(T*), int (*Destroy)(T*)>
+class SpawnObject {
   public:
-    FileActions() { ::posix_spawn_file_actions_init(&actions_); }
-    ~FileActions() { ::posix_spawn_file_actions_destroy(&actions_); }
-    FileActions(const FileActions&) = delete;
-    FileActions& operator=(const FileActions&) = delete;
-    posix_spawn_file_actions_t* get() { return &actions_; }
+    SpawnObject() { Init(&object_); }
+    ~SpawnObject() { Destroy(&object_); }
+    SpawnObject(const SpawnObject&) = delete;
+    SpawnObject& operator=(const SpawnObject&) = delete;
+    T* get() { return &object_; }
 
   private:
-    posix_spawn_file_actions_t actions_;
+    T object_;
 };
+using FileActions = SpawnObject<posix_spawn_file_actions_t, ::posix_spawn_file_actions_init,
+                                ::posix_spawn_file_actions_destroy>;
+using SpawnAttributes =
+    SpawnObject<posix_spawnattr_t, ::posix_spawnattr_init, ::posix_spawnattr_destroy>;
 
 }  // namespace
 
@@ -146,19 +151,6 @@ class OutputCapture {
 };
 
 namespace {
-
-// Owns the spawn's attributes.
-class SpawnAttributes {
-  public:
-    SpawnAttributes() { ::posix_spawnattr_init(&attributes_); }
-    ~SpawnAttributes() { ::posix_spawnattr_destroy(&attributes_); }
-    SpawnAttributes(const SpawnAttributes&) = delete;
-    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
-    posix_spawnattr_t* get() { return &attributes_; }
-
-  private:
-    posix_spawnattr_t attributes_;
-};
 
 // A pipe for the child's output: the reading end this program's, not waiting and not inherited;
 // the writing end the child's.

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,6 +78,15 @@ bool gone(int pid) {
 }
 
 class Headless : public ::testing::Test {
+  public:
+    // A program folder set up for a small simulator, its first three airports and its first
+    // aircraft chosen, and one day of traffic installed for the first airport.
+    struct Generated {
+        std::string program;
+        std::string airport;
+        std::string traffic;  // the installed traffic file
+    };
+
   protected:
     // The program folder as the installation lays it out.
     std::string install(const std::string& folder) const {
@@ -96,13 +106,6 @@ class Headless : public ::testing::Test {
     std::string env() const {
         return "RUNVALE_LOCK_DIR=" + word(locks_) + " WINEPREFIX=" + word(dir_.path() + "wine");
     }
-    // A program folder set up for a small simulator, its first three airports and its first
-    // aircraft chosen, and one day of traffic installed for the first airport.
-    struct Generated {
-        std::string program;
-        std::string airport;
-        std::string traffic;  // the installed traffic file
-    };
     Generated generated(const std::string& folder) const {
         Generated g;
         g.program = install(folder);
@@ -311,74 +314,86 @@ TEST_F(Headless, LockFolderOfAnotherUserIsNamedNotTakenForARunningCopy) {
     ::chown(locks_.c_str(), ::getuid(), ::getgid());
 }
 
+// The program folder of generated(), its compiler replaced by a script.
+struct HangingCompiler {
+    Headless::Generated g;
+    std::optional<std::string> installed;  // the traffic installed before
+    std::string compiler;
+    std::string sleeper;  // where the script's endless child leaves its process id
+    // Script text that starts that child and waits for it; neither holds this test's output
+    // open, so that a run left behind cannot keep the test waiting.
+    std::string hang;
+
+    void use(const std::string& script) const {
+        fs::remove(sleeper);
+        ASSERT_TRUE(platform::write_file(compiler, "#!/bin/sh\n" + script + "\n"));
+        ASSERT_EQ(::chmod(compiler.c_str(), 0755), 0);
+    }
+    // The traffic as it was, and the compiler's child ended.
+    void check_left_as_it_was() const {
+        EXPECT_EQ(platform::read_file(g.traffic), installed);
+        const auto pid = platform::read_lines(sleeper, platform::LineBreaks::CrOrLf);
+        ASSERT_TRUE(pid && !pid->empty());
+        EXPECT_TRUE(gone(std::stoi(pid->front()))) << "the compiler's child outlived the run";
+    }
+};
+
+HangingCompiler hanging_compiler(const Headless::Generated& g, const std::string& folder) {
+    HangingCompiler h{
+        g, platform::read_file(g.traffic), g.program + "zandor/zandor", folder + "sleeper.pid", {}};
+    h.hang = "exec 2>/dev/null; sleep 1000 & echo $! > " + word(h.sleeper) + "; wait";
+    EXPECT_TRUE(h.installed);
+    fs::rename(h.compiler, h.compiler + ".real");
+    return h;
+}
+
 // A compiler that never ends is ended at the time limit with everything it started: the
 // message names it and the limit, the run ends with code 2, and the traffic installed before
 // is as it was, also when the compiler had begun to overwrite it.
 TEST_F(Headless, CompilerThatNeverEndsIsEndedAtTheTimeLimit) {
-    const Generated g = generated(dir_.path() + "Runvale Program");
-    const auto installed = platform::read_file(g.traffic);
-    ASSERT_TRUE(installed);
-    const std::string compiler = g.program + "zandor/zandor";
-    fs::rename(compiler, compiler + ".real");
-    const std::string sleeper = dir_.path() + "sleeper.pid";
-    // The stand-in's child that never ends, started in the run that hangs. Neither holds this
-    // test's output open, so that a run left behind cannot keep the test waiting.
-    const std::string hang = "exec 2>/dev/null; sleep 1000 & echo $! > " + word(sleeper) + "; wait";
+    const HangingCompiler h =
+        hanging_compiler(generated(dir_.path() + "Runvale Program"), dir_.path());
     const struct {
         const char* name;
         std::string script;
     } cases[] = {
-        {"first run", hang},
+        {"first run", h.hang},
         {"installing run, the installed file begun",
-         "case \"$*\" in *\" /na \"*) printf partial > " + word(g.traffic) + "; " + hang +
+         "case \"$*\" in *\" /na \"*) printf partial > " + word(h.g.traffic) + "; " + h.hang +
              ";; *) exec \"$0.real\" \"$@\" ;; esac"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(sleeper);
-        ASSERT_TRUE(platform::write_file(compiler, "#!/bin/sh\n" + c.script + "\n"));
-        ASSERT_EQ(::chmod(compiler.c_str(), 0755), 0);
-        const Ran ran = run(g.program + "Runvale",
-                            {"--generate", "--airport", g.airport, "--time-limit", "2"}, env(), 30);
+        h.use(c.script);
+        const Ran ran =
+            run(h.g.program + "Runvale",
+                {"--generate", "--airport", h.g.airport, "--time-limit", "2"}, env(), 30);
         EXPECT_EQ(ran.code, 2) << ran.output;
-        EXPECT_EQ(contains(ran.output, compiler + "\ndid not end within the time limit of 2 "
-                                                  "seconds and was ended."),
+        EXPECT_EQ(contains(ran.output, h.compiler + "\ndid not end within the time limit of 2 "
+                                                    "seconds and was ended."),
                   "")
             << ran.output;
-        EXPECT_EQ(platform::read_file(g.traffic), installed);
         EXPECT_TRUE(
-            platform::list_matching(g.program + "zandor", "*_" + g.airport + ".txt").empty());
-        const auto pid = platform::read_lines(sleeper, platform::LineBreaks::CrOrLf);
-        ASSERT_TRUE(pid && !pid->empty());
-        EXPECT_TRUE(gone(std::stoi(pid->front()))) << "the compiler's child outlived the run";
+            platform::list_matching(h.g.program + "zandor", "*_" + h.g.airport + ".txt").empty());
+        h.check_left_as_it_was();
     }
 }
 
 // A request to terminate (or Ctrl+C) during a compiler run cancels the generation: the compiler
 // is ended with its child, the installed traffic stays as it was, and the run ends with code 2.
 TEST_F(Headless, InterruptedGenerationEndsTheCompiler) {
-    const Generated g = generated(dir_.path() + "Runvale Program");
-    const auto installed = platform::read_file(g.traffic);
-    ASSERT_TRUE(installed);
-    const std::string compiler = g.program + "zandor/zandor";
-    fs::rename(compiler, compiler + ".real");
-    const std::string sleeper = dir_.path() + "sleeper.pid";
-    ASSERT_TRUE(platform::write_file(
-        compiler,
-        "#!/bin/sh\nexec 2>/dev/null; sleep 1000 & echo $! > " + word(sleeper) + "; wait\n"));
-    ASSERT_EQ(::chmod(compiler.c_str(), 0755), 0);
+    const HangingCompiler h =
+        hanging_compiler(generated(dir_.path() + "Runvale Program"), dir_.path());
+    h.use(h.hang);
     const std::string script = "env -u DISPLAY -u WAYLAND_DISPLAY " + env() + " " +
-                               word(g.program + "Runvale") + " --generate --airport " + g.airport +
-                               " & p=$!; while [ ! -s " + word(sleeper) +
+                               word(h.g.program + "Runvale") + " --generate --airport " +
+                               h.g.airport + " & p=$!; while [ ! -s " + word(h.sleeper) +
                                " ]; do sleep 0.05; done; kill -TERM $p; wait $p; echo \"code $?\"";
     const auto [code, output] = test_support::shell("timeout 60 sh -c " + word(script) + " 2>&1");
     EXPECT_EQ(code, 0) << output;
     EXPECT_EQ(contains(output, "The generation was cancelled."), "") << output;
     EXPECT_EQ(contains(output, "code 2"), "") << output;
-    EXPECT_EQ(platform::read_file(g.traffic), installed);
-    const auto pid = platform::read_lines(sleeper, platform::LineBreaks::CrOrLf);
-    ASSERT_TRUE(pid && !pid->empty());
-    EXPECT_TRUE(gone(std::stoi(pid->front()))) << "the compiler's child outlived the run";
+    h.check_left_as_it_was();
 }
 
 // --picture writes a new file or replaces a regular one. A name that stands for anything else
