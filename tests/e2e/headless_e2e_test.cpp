@@ -527,12 +527,22 @@ class OneShotDisplay {
 // The display answered the probe but refuses the toolkit's own connection: the window start
 // ends with code 5 and says why, and never aborts.
 TEST_F(Headless, WindowStartEndsWhenTheDisplayRefusesTheToolkit) {
-    const std::string program = dir_.path() + "Runvale";
-    fs::copy_file(RUNVALE_PATH, program);
-    const OneShotDisplay display;
-    const Ran ran = run(program, {}, env() + " DISPLAY=" + display.name(), 20);
-    EXPECT_EQ(ran.code, 5) << ran.output;  // not 134
-    EXPECT_EQ(contains(ran.output, "Runvale: the window cannot be shown: "), "") << ran.output;
+    // The generator ends with its "no display" code, Quarnel with its own (3).
+    const struct {
+        const char* name;
+        const char* built;
+        int code;
+    } programs[] = {{"Runvale", RUNVALE_PATH, 5}, {"Quarnel", QUARNEL_PATH, 3}};
+    for (const auto& p : programs) {
+        SCOPED_TRACE(p.name);
+        const std::string program = dir_.path() + p.name;
+        fs::copy_file(p.built, program);
+        const OneShotDisplay display;
+        const Ran ran = run(program, {}, env() + " DISPLAY=" + display.name(), 20);
+        EXPECT_EQ(ran.code, p.code) << ran.output;  // not 134
+        EXPECT_EQ(contains(ran.output, std::string(p.name) + ": the window cannot be shown: "), "")
+            << ran.output;
+    }
 }
 
 }  // namespace
