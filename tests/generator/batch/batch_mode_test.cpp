@@ -169,7 +169,7 @@ struct ProgramFolder {
                                                     : flight_plans_file());
                 platform::write_file(world() + "Traffic_EDDF.bgl", "traffic");
             }
-            return true;
+            return generator::RunResult(true, run_status);
         };
         return generator::run_batch(*parsed.command, context, services, out);
     }
@@ -209,6 +209,7 @@ struct ProgramFolder {
     bool install_on_second_run = false;
     generator::DayPictureWriter write_picture;
     std::optional<std::pair<std::string, Args>> write_on_run;  // a file each run writes
+    std::optional<int> run_status;  // the status every started program ends with
     Args runs;
     std::optional<Args> first_plans;
     Args retimed;  // the installing run's input
@@ -457,6 +458,37 @@ TEST(BatchRefresh, BuilderWithoutANewListKeepsEverything) {
     EXPECT_EQ(slurp(folder.dir.path() + "airports_used.ini"), before_used);
     EXPECT_EQ(slurp(folder.dir.path() + "aircrafts_FS2004.txt"), before_catalogue);
     EXPECT_EQ(folder.out.str(), "");
+}
+
+// A builder that found no scenery area ended with code 0 before and the refresh said "Lists
+// renewed" with no airport; now the list stays, the reason is told and the exit code is 2.
+TEST(BatchRefresh, BuilderFailureKeepsTheAirportListAndExitsTwo) {
+    for (bool fsx : {false, true}) {
+        SCOPED_TRACE(fsx ? "FSX" : "FS2004");
+        ProgramFolder folder(edition(fsx));
+        folder.dir.write("sim/Scenery.cfg", "");
+        folder.run_status = 7;
+        const std::string list =
+            folder.dir.path() + std::string(folder.context.edition.airport_list);
+        const std::string before_list = slurp(list);
+        const std::string before_used = slurp(folder.dir.path() + "airports_used.ini");
+        const std::string reason = "the airport list builder found no scenery area to read in " +
+                                   folder.dir.path() + "sim/Scenery.cfg";
+
+        EXPECT_EQ(folder.run({"--refresh"}), ExitCode::Failure);
+
+        ASSERT_EQ(folder.runs.size(), 1u);
+        ASSERT_EQ(folder.ui.messages.size(), 1u);
+        EXPECT_EQ(folder.ui.messages[0].text,
+                  fsx ? generator::kept_airport_list_note(reason)
+                      : generator::no_new_airport_list_message(list, reason));
+        EXPECT_EQ(slurp(list), before_list);
+        // FSX renews the aircraft and keeps the airport marks (EDDF, the main airport, checked).
+        EXPECT_EQ(slurp(folder.dir.path() + "airports_used.ini"),
+                  fsx ? "1\r\n0\r\n1\r\n0\r\n" : before_used);
+        EXPECT_EQ(folder.out.str().find("Lists renewed: 4 airports") != std::string::npos, fsx)
+            << folder.out.str();
+    }
 }
 
 TEST(BatchStart, EndsWhenTheCommandDoesNotApply) {

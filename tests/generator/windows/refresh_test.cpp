@@ -348,6 +348,8 @@ void RefreshTest::missing_builder_keeps_the_lists_and_the_choices() {
     QCOMPARE(window.flughaefen().entries().to_vector(), previous);
     QCOMPARE(checked_rows(window.flughaefen()), (std::vector<int>{0, 2}));
     QCOMPARE(lines_of(p.file("airports_used.ini")), (Lines{"0", "0", "1"}));
+    // The status line keeps the reason in view.
+    QCOMPARE(window.status(), generator::kept_airport_list_note(""));
     QCOMPARE(window.flugzeuge().entries().to_vector(), (Lines{"Comma Jet", "Gone"}));
     QCOMPARE(checked_rows(window.flugzeuge()), (std::vector<int>{0, 1}));
 }
