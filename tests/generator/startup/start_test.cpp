@@ -157,7 +157,8 @@ TEST(LocateSimulator, AControlCharacterInAFolderOfFspathEndsAtOnce) {
         EXPECT_EQ(locate_simulator(folder.context, setup), Flow::EndNow);
         EXPECT_EQ(setups, 0);
         EXPECT_EQ(folder.context.simulator_folder, "");
-        ASSERT_EQ(folder.ui.messages.size(), 1u);
+        EXPECT_EQ(folder.ui.messages.size(), 1u);
+        if (folder.ui.messages.empty()) continue;
         EXPECT_EQ(folder.ui.messages[0].title, "Break");
         EXPECT_EQ(folder.ui.messages[0].text,
                   folder.dir.path() + "fspath.ini names a " + c.role +
