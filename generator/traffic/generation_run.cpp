@@ -61,6 +61,9 @@ GenerationRun run_generation(GenerationRequest request, const std::string& simul
 
     run.day = installed_day(request, run,
                             services.local_time ? services.local_time() : local_date_time());
+    // The day file names the traffic file it belongs to, so that a day left from an earlier
+    // generation is never shown for this one.
+    run.day->traffic_stamp = traffic_file_stamp(run.install.installed_file).value_or("");
     run.day_file = day_file_path(request.program_folder, run.day->traffic_file);
     run.day_file_written = write_day_file(run.day_file, *run.day);
     return run;

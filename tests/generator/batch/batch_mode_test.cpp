@@ -309,6 +309,10 @@ TEST(BatchGeneration, WritesTheDayFileAndThePictureOfTheInstalledDay) {
         EXPECT_EQ(day.main_airport, "EDDF");
         EXPECT_EQ(day.traffic_file, "Traffic_EDDF.bgl");
         EXPECT_EQ(day.made, "2026-12-13 14:02");
+        // The day names the installed file it belongs to.
+        EXPECT_TRUE(generator::day_belongs_to(day, folder.world() + "Traffic_EDDF.bgl"));
+        EXPECT_EQ(day.traffic_stamp,
+                  generator::traffic_file_stamp(folder.world() + "Traffic_EDDF.bgl"));
         EXPECT_EQ(day.time_between, 30);
         EXPECT_EQ(day.time_on_ground, 720);
         EXPECT_EQ(day.aircraft, (Args{"Airliner One", "Freighter"}));
