@@ -12,7 +12,6 @@
 #include "platform/fsx_scenery_cfg.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -21,9 +20,7 @@ namespace {
 // The reason line of a message, when there is one.
 std::string reason_line(std::string_view reason) {
     if (reason.empty()) return {};
-    std::string line(reason);
-    line[0] = platform::ascii_upper(line[0]);
-    return "\n" + line + ".";
+    return "\nIt " + std::string(reason) + ".";
 }
 
 }  // namespace
@@ -41,25 +38,26 @@ std::string builder_failure_reason(const RunResult& run, std::string_view scener
         case 0:
             return {};
         case 1:
-            return "the airport list builder found no simulator folder";
+            return "knows no simulator folder";
         case 4:
-            return "the airport list builder was cancelled";
+            return "was cancelled";
         case 5:
-            return "the airport list builder could not write the list";
+            return "could not write the list";
         case 7:
-            return "the airport list builder found no scenery area to read in " +
-                   std::string(scenery_cfg);
+            return "found no scenery area to read in " + std::string(scenery_cfg);
         case 8:
-            return "the airport list builder found no airport in the scenery";
+            return "found no airport in the scenery";
         default:
-            return "the airport list builder ended with status " + std::to_string(*run.status);
+            return "ended with status " + std::to_string(*run.status);
     }
 }
 
 std::string kept_airport_list_note(std::string_view reason) {
-    return "The airport list builder did not renew the airport list" +
-           (reason.empty() ? std::string() : " (" + std::string(reason) + ")") +
-           ": it stays as it was.";
+    if (reason.empty()) {
+        return "The airport list builder did not renew the airport list: it stays as it was.";
+    }
+    return "The airport list builder " + std::string(reason) +
+           ": the airport list stays as it was.";
 }
 
 namespace {

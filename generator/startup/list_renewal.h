@@ -50,8 +50,8 @@ std::string missing_airport_list_message(std::string_view airport_list,
 // The message when a refresh's airport list builder has written no new list.
 std::string no_new_airport_list_message(std::string_view airport_list,
                                         std::string_view reason = {});
-// Why the airport list builder wrote no list, from the exit code it ended with ("the airport
-// list builder found no scenery area to read in <scenery_cfg>"); empty when it did not say.
+// Why the airport list builder wrote no list, from the exit code it ended with, as what the
+// builder did ("found no scenery area to read in <scenery_cfg>"); empty when it did not say.
 std::string builder_failure_reason(const RunResult& run, std::string_view scenery_cfg);
 // The note for the status line or the batch output when the list stayed as it was.
 std::string kept_airport_list_note(std::string_view reason);

@@ -476,8 +476,8 @@ TEST(BatchRefresh, BuilderFailureKeepsTheAirportListAndExitsTwo) {
             folder.dir.path() + std::string(folder.context.edition.airport_list);
         const std::string before_list = slurp(list);
         const std::string before_used = slurp(folder.dir.path() + "airports_used.ini");
-        const std::string reason = "the airport list builder found no scenery area to read in " +
-                                   folder.dir.path() + "sim/Scenery.cfg";
+        const std::string reason =
+            "found no scenery area to read in " + folder.dir.path() + "sim/Scenery.cfg";
 
         EXPECT_EQ(folder.run({"--refresh"}), ExitCode::Failure);
 

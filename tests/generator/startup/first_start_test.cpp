@@ -415,7 +415,7 @@ TEST(ListRenewal, SceneryCfgWithoutAreasOrAirportsKeepsTheListsAndSaysWhy) {
         bool fsx;
         bool refresh;  // else the first-start set-up
         Cfg cfg;
-        const char* reason;  // after "the airport list builder ", with <cfg>; empty: renewed
+        const char* reason;  // what the builder did, with <cfg>; empty: renewed
     } cases[] = {
         {"FSX set-up, empty", true, false, Cfg::Empty, "found no scenery area to read in <cfg>"},
         {"FSX set-up, UTF-16", true, false, Cfg::Utf16, ""},
@@ -472,7 +472,6 @@ TEST(ListRenewal, SceneryCfgWithoutAreasOrAirportsKeepsTheListsAndSaysWhy) {
         if (const auto at = reason.find("<cfg>"); at != std::string::npos) {
             reason.replace(at, 5, cfg);
         }
-        if (!reason.empty()) reason = "the airport list builder " + reason;
 
         if (!c.refresh) {
             Lines answers = {simulator};
