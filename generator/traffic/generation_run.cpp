@@ -2,6 +2,7 @@
 
 #include "generator/traffic/clock_text.h"
 #include "generator/traffic/day_file.h"
+#include "generator/traffic/input_files.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
@@ -42,6 +43,12 @@ GenerationRun run_generation(GenerationRequest request, const std::string& simul
                              const GenerationServices& services) {
     request.seconds_since_midnight =
         services.time_of_day ? services.time_of_day() : seconds_since_midnight();
+
+    // Scratch files of writers a crash or a kill ended (this program's and the compilers') go
+    // first: hidden in the compiler folder and in the world scenery folder, nothing else would
+    // ever remove them. A running writer's stay.
+    platform::remove_stale_scratch_files_in(compiler_folder(request.program_folder));
+    platform::remove_stale_scratch_files_in(world_scenery_folder(simulator_folder));
 
     SeededRandom own_random;
     RandomSource& random = services.random != nullptr ? *services.random : own_random;

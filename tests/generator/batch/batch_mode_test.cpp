@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <unistd.h>
 
 #include "generator/startup/list_renewal.h"
 #include "generator/startup/working_files.h"
@@ -347,6 +348,32 @@ TEST(BatchGeneration, WritesTheDayFileAndThePictureOfTheInstalledDay) {
                 EXPECT_EQ(f[16], plan.partner);
             }
         }
+    }
+}
+
+// Hidden scratch files of writers that a crash or a kill ended stayed in the world scenery
+// folder for ever; those of a running writer must stay.
+TEST(BatchGeneration, RemovesTheScratchFilesOfEndedWritersBeforeCompiling) {
+    ProgramFolder folder(generator::fs2004_edition());
+    const std::string live = std::to_string(::getppid());
+    const struct Case {
+        const char* folder;
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"sim/Scenery/World/Scenery/", ".Traffic_LFPG.bgl.part2147483647_0", true},
+        {"sim/Scenery/World/Scenery/", ".Traffic_EDDF.bgl.part" + live + "_3", false},
+        {"sim/Scenery/World/Scenery/", ".Traffic_LFPG.bgl.partial", false},
+        {"zandor/", ".zandor.log.part2147483647_2", true},
+        {"zandor/", ".Traffic_EDDF.bgl.part" + live + "_1", false},
+    };
+    for (const Case& c : cases) folder.dir.write(std::string(c.folder) + c.name, "x");
+
+    folder.run({"--generate"});
+
+    for (const Case& c : cases) {
+        EXPECT_EQ(slurp(folder.dir.path() + c.folder + c.name), c.removed ? "<missing>" : "x")
+            << c.folder << c.name;
     }
 }
 
