@@ -108,6 +108,17 @@ struct Program {
         return *window;
     }
 
+    // The start-up's services for a first start with the real set-up and no running simulator.
+    generator::LaunchServices first_start_services() const {
+        generator::LaunchServices services;
+        services.program_folder = installed.program;
+        services.find_simulator = [] { return std::string(); };
+        services.first_start_setup = [](generator::ProgramContext& context) {
+            return generator::first_start_setup(context, generator::program_runner(context));
+        };
+        return services;
+    }
+
     static void click_refresh(generator::Startseite& shown) {
         auto* refreshen = shown.findChild<QPushButton*>("refreshen");
         QVERIFY(refreshen != nullptr);
@@ -362,14 +373,7 @@ void RefreshTest::first_start_through_the_start_up_fills_the_window() {
     p.write("times.ini", {"5", "60"});
     p.write("airports_FS2004.txt", {"OLD1,N1* 0.00',E1* 0.00',1"});
     p.ui.folder_answers = {simulator};
-    generator::LaunchServices services;
-    services.program_folder = p.installed.program;
-    services.find_simulator = [] { return std::string(); };
-    services.first_start_setup = [](generator::ProgramContext& context) {
-        return generator::first_start_setup(context, generator::program_runner(context));
-    };
-
-    generator::Launched launched = generator::launch(p.context, services);
+    generator::Launched launched = generator::launch(p.context, p.first_start_services());
 
     QCOMPARE(launched.outcome, generator::LaunchOutcome::Shown);
     QCOMPARE(p.ui.messages, std::vector<Message>{});
@@ -402,14 +406,7 @@ void RefreshTest::fsx_first_start_keeps_the_shipped_list_when_the_scenery_has_no
     p.write("airport.ini", {"EDDF"});
     p.write("times.ini", {"5", "60"});
     p.ui.folder_answers = {simulator, simulator + "/SimObjects/Airplanes"};
-    generator::LaunchServices services;
-    services.program_folder = p.installed.program;
-    services.find_simulator = [] { return std::string(); };
-    services.first_start_setup = [](generator::ProgramContext& context) {
-        return generator::first_start_setup(context, generator::program_runner(context));
-    };
-
-    generator::Launched launched = generator::launch(p.context, services);
+    generator::Launched launched = generator::launch(p.context, p.first_start_services());
 
     QCOMPARE(launched.outcome, generator::LaunchOutcome::Shown);
     QCOMPARE(p.ui.messages, std::vector<Message>{});

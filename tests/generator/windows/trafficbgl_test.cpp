@@ -50,6 +50,18 @@ struct SceneryFolder {
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
+// A day of one plan at EDDF, as a generation of Traffic_EDDF.bgl keeps it.
+generator::TrafficDay eddf_day() {
+    generator::TrafficDay day;
+    day.main_airport = "EDDF";
+    day.traffic_file = "Traffic_EDDF.bgl";
+    day.time_between = 30;
+    day.time_on_ground = 90;
+    day.aircraft = {"Airliner One"};
+    day.plans = {{1, "FDD1", "EGLL", {200, 300, 390, 490}}};
+    return day;
+}
+
 std::vector<std::string> shown(const CheckList& list) {
     return list.entries().to_vector();
 }
@@ -320,13 +332,7 @@ void TrafficbglTest::opened_from_main_window_and_closed_by_ok() {
 void TrafficbglTest::show_opens_the_day_of_a_generated_entry() {
     SceneryFolder folder({"Traffic_EDDF.bgl.bak", "Traffic_LFPG.bgl", "Traffic_Other.bgl"});
     TempDir program{"runvale-days"};
-    generator::TrafficDay day;
-    day.main_airport = "EDDF";
-    day.traffic_file = "Traffic_EDDF.bgl";
-    day.time_between = 30;
-    day.time_on_ground = 90;
-    day.aircraft = {"Airliner One"};
-    day.plans = {{1, "FDD1", "EGLL", {200, 300, 390, 490}}};
+    generator::TrafficDay day = eddf_day();
     day.traffic_stamp =
         generator::traffic_file_stamp(folder.world + "Traffic_EDDF.bgl.bak").value_or("");
     QVERIFY(generator::write_day_file(program.path() + "Traffic_EDDF.day", day));
@@ -387,13 +393,7 @@ void TrafficbglTest::show_never_shows_a_day_of_another_traffic_file() {
         SceneryFolder folder({"Traffic_EDDF.bgl"});
         platform::write_file(folder.world + "Traffic_EDDF.bgl", "new traffic");
         TempDir program{"runvale-days"};
-        generator::TrafficDay day;
-        day.main_airport = "EDDF";
-        day.traffic_file = "Traffic_EDDF.bgl";
-        day.time_between = 30;
-        day.time_on_ground = 90;
-        day.aircraft = {"Airliner One"};
-        day.plans = {{1, "FDD1", "EGLL", {200, 300, 390, 490}}};
+        generator::TrafficDay day = eddf_day();
         if (c.stamp_of != nullptr) {
             program.write("made-for.bgl", c.stamp_of);
             day.traffic_stamp = *generator::traffic_file_stamp(program.path() + "made-for.bgl");
