@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
-#include <unistd.h>
 
 #include "generator/startup/list_renewal.h"
 #include "generator/startup/working_files.h"
