@@ -124,6 +124,11 @@ ExitCode refresh_lists(ProgramContext& context, StartValues values, const Progra
         << context.edition.airport_list << " (" << checked(lists.airport_checked) << " checked), "
         << lists.aircraft.size() << " aircraft in " << context.edition.aircraft_catalogue << " ("
         << checked(lists.aircraft_checked) << " checked)\n";
+    // FSX: the aircraft were renewed, the airport list was not.
+    if (lists.airport_list_kept) {
+        context.ui.message(kBreakTitle, lists.airport_note);
+        return ExitCode::Failure;
+    }
     return ExitCode::Ok;
 }
 

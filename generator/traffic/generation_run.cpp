@@ -2,6 +2,7 @@
 
 #include "generator/traffic/clock_text.h"
 #include "generator/traffic/day_file.h"
+#include "generator/traffic/input_files.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
@@ -43,6 +44,12 @@ GenerationRun run_generation(GenerationRequest request, const std::string& simul
     request.seconds_since_midnight =
         services.time_of_day ? services.time_of_day() : seconds_since_midnight();
 
+    // Scratch files of writers a crash or a kill ended (this program's and the compilers') go
+    // first: hidden in the compiler folder and in the world scenery folder, nothing else would
+    // ever remove them. A running writer's stay.
+    platform::remove_stale_scratch_files_in(compiler_folder(request.program_folder));
+    platform::remove_stale_scratch_files_in(world_scenery_folder(simulator_folder));
+
     SeededRandom own_random;
     RandomSource& random = services.random != nullptr ? *services.random : own_random;
     GenerationRun run;
@@ -61,6 +68,9 @@ GenerationRun run_generation(GenerationRequest request, const std::string& simul
 
     run.day = installed_day(request, run,
                             services.local_time ? services.local_time() : local_date_time());
+    // The day file names the traffic file it belongs to, so that a day left from an earlier
+    // generation is never shown for this one.
+    run.day->traffic_stamp = traffic_file_stamp(run.install.installed_file).value_or("");
     run.day_file = day_file_path(request.program_folder, run.day->traffic_file);
     run.day_file_written = write_day_file(run.day_file, *run.day);
     return run;

@@ -28,6 +28,7 @@ struct TrafficDay {
     std::string main_airport;           // code, blanks trimmed
     std::string traffic_file;           // name of the installed traffic file, no folder
     std::string made;                   // local time of the generation, "2026-12-13 14:02"
+    std::string traffic_stamp;          // the installed file's traffic_file_stamp; empty: unknown
     int time_between = 0;               // minutes between actions
     int time_on_ground = 0;             // minutes
     std::vector<std::string> aircraft;  // titles; aircraft number k is aircraft[k - 1]

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -178,7 +179,7 @@ struct ProgramFolder {
                                                     : flight_plans_file());
                 platform::write_file(world() + "Traffic_EDDF.bgl", "traffic");
             }
-            return true;
+            return generator::RunResult(true, run_status);
         };
         return generator::run_batch(*parsed.command, context, services, out);
     }
@@ -218,6 +219,7 @@ struct ProgramFolder {
     bool install_on_second_run = false;
     generator::DayPictureWriter write_picture;
     std::optional<std::pair<std::string, Args>> write_on_run;  // a file each run writes
+    std::optional<int> run_status;  // the status every started program ends with
     Args runs;
     std::optional<Args> first_plans;
     Args retimed;  // the installing run's input
@@ -317,6 +319,10 @@ TEST(BatchGeneration, WritesTheDayFileAndThePictureOfTheInstalledDay) {
         EXPECT_EQ(day.main_airport, "EDDF");
         EXPECT_EQ(day.traffic_file, "Traffic_EDDF.bgl");
         EXPECT_EQ(day.made, "2026-12-13 14:02");
+        // The day names the installed file it belongs to.
+        EXPECT_TRUE(generator::day_belongs_to(day, folder.world() + "Traffic_EDDF.bgl"));
+        EXPECT_EQ(day.traffic_stamp,
+                  generator::traffic_file_stamp(folder.world() + "Traffic_EDDF.bgl"));
         EXPECT_EQ(day.time_between, 30);
         EXPECT_EQ(day.time_on_ground, 720);
         EXPECT_EQ(day.aircraft, (Args{"Airliner One", "Freighter"}));
@@ -351,6 +357,32 @@ TEST(BatchGeneration, WritesTheDayFileAndThePictureOfTheInstalledDay) {
                 EXPECT_EQ(f[16], plan.partner);
             }
         }
+    }
+}
+
+// Hidden scratch files of writers that a crash or a kill ended stayed in the world scenery
+// folder for ever; those of a running writer must stay.
+TEST(BatchGeneration, RemovesTheScratchFilesOfEndedWritersBeforeCompiling) {
+    ProgramFolder folder(generator::fs2004_edition());
+    const std::string live = std::to_string(::getppid());
+    const struct Case {
+        const char* folder;
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"sim/Scenery/World/Scenery/", ".Traffic_LFPG.bgl.part2147483647_0", true},
+        {"sim/Scenery/World/Scenery/", ".Traffic_EDDF.bgl.part" + live + "_3", false},
+        {"sim/Scenery/World/Scenery/", ".Traffic_LFPG.bgl.partial", false},
+        {"zandor/", ".zandor.log.part2147483647_2", true},
+        {"zandor/", ".Traffic_EDDF.bgl.part" + live + "_1", false},
+    };
+    for (const Case& c : cases) folder.dir.write(std::string(c.folder) + c.name, "x");
+
+    folder.run({"--generate"});
+
+    for (const Case& c : cases) {
+        EXPECT_EQ(slurp(folder.dir.path() + c.folder + c.name), c.removed ? "<missing>" : "x")
+            << c.folder << c.name;
     }
 }
 
@@ -466,6 +498,37 @@ TEST(BatchRefresh, BuilderWithoutANewListKeepsEverything) {
     EXPECT_EQ(slurp(folder.dir.path() + "airports_used.ini"), before_used);
     EXPECT_EQ(slurp(folder.dir.path() + "aircrafts_FS2004.txt"), before_catalogue);
     EXPECT_EQ(folder.out.str(), "");
+}
+
+// A builder that found no scenery area ended with code 0 before and the refresh said "Lists
+// renewed" with no airport; now the list stays, the reason is told and the exit code is 2.
+TEST(BatchRefresh, BuilderFailureKeepsTheAirportListAndExitsTwo) {
+    for (bool fsx : {false, true}) {
+        SCOPED_TRACE(fsx ? "FSX" : "FS2004");
+        ProgramFolder folder(edition(fsx));
+        folder.dir.write("sim/Scenery.cfg", "");
+        folder.run_status = 7;
+        const std::string list =
+            folder.dir.path() + std::string(folder.context.edition.airport_list);
+        const std::string before_list = slurp(list);
+        const std::string before_used = slurp(folder.dir.path() + "airports_used.ini");
+        const std::string reason =
+            "found no scenery area to read in " + folder.dir.path() + "sim/Scenery.cfg";
+
+        EXPECT_EQ(folder.run({"--refresh"}), ExitCode::Failure);
+
+        ASSERT_EQ(folder.runs.size(), 1u);
+        ASSERT_EQ(folder.ui.messages.size(), 1u);
+        EXPECT_EQ(folder.ui.messages[0].text,
+                  fsx ? generator::kept_airport_list_note(reason)
+                      : generator::no_new_airport_list_message(list, reason));
+        EXPECT_EQ(slurp(list), before_list);
+        // FSX renews the aircraft and keeps the airport marks (EDDF, the main airport, checked).
+        EXPECT_EQ(slurp(folder.dir.path() + "airports_used.ini"),
+                  fsx ? "1\r\n0\r\n1\r\n0\r\n" : before_used);
+        EXPECT_EQ(folder.out.str().find("Lists renewed: 4 airports") != std::string::npos, fsx)
+            << folder.out.str();
+    }
 }
 
 TEST(BatchStart, EndsWhenTheCommandDoesNotApply) {

@@ -20,6 +20,7 @@ TEST(DayFile, KeepsTheDayAndIsNamedAfterTheTrafficFile) {
 
     TrafficDay day = sample_day();
     day.aircraft[1] = "Tab\tin a title";  // a tab would split the line; it becomes a blank
+    day.traffic_stamp = "11 00112233aabbccdd";
     ASSERT_TRUE(generator::write_day_file(path, day));
     const auto read = generator::read_day_file(path);
     ASSERT_TRUE(read.ok()) << read.message();
