@@ -40,6 +40,12 @@ ParsedBatchCommand parse_generate(const std::vector<std::string>& arguments) {
     BatchCommand command;
     command.kind = BatchCommand::Kind::Generate;
     for (size_t i = 1; i < arguments.size(); i += 2) {
+        if (arguments[i] == "--verbose") {
+            if (command.verbose) return refuse("--verbose is given twice");
+            command.verbose = true;
+            --i;
+            continue;
+        }
         const GenerateOption* option = nullptr;
         for (const auto& candidate : kGenerateOptions) {
             if (arguments[i] == candidate.name) option = &candidate;
@@ -87,7 +93,7 @@ std::string batch_usage(const Edition& edition, std::string_view program_name) {
           << "  " << name << "    opens the window\n"
           << "  " << name << " --setup " << folders << "\n"
           << "  " << name << " --generate [--airport ICAO] [--between MIN] [--ground MIN]\n"
-          << "            [--picture FILE.png]\n"
+          << "            [--picture FILE.png] [--verbose]\n"
           << "  " << name << " --refresh\n"
           << "--setup     runs the first-start set-up with the given folder"
           << (edition.is_fsx() ? "s as the answers" : " as the answer") << "\n"
@@ -95,7 +101,9 @@ std::string batch_usage(const Edition& edition, std::string_view program_name) {
           << "--generate  installs one day of traffic with the choices of the working files;\n"
           << "            --airport, --between and --ground replace the main airport and the\n"
           << "            two times for this run (1 to 60, 60 to 720 minutes); --picture\n"
-          << "            also writes the picture of the generated day\n"
+          << "            also writes the picture of the generated day; the flight plans\n"
+          << "            left out are told one line per reason, with --verbose also one\n"
+          << "            line per plan\n"
           << "--refresh   renews the lists as the window's \"Refresh lists\" does: rescans the\n"
           << "            aircraft" << (edition.is_fsx() ? "" : " and the scenery")
           << "; every unchanged entry keeps its choice\n";

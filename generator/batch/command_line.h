@@ -21,6 +21,8 @@ struct BatchCommand {
     std::optional<std::string> time_on_ground;
     // --generate: where to write the picture of the generated day (a PNG file).
     std::optional<std::string> picture;
+    // --generate: one line per plan left out besides the line per reason.
+    bool verbose = false;
     bool operator==(const BatchCommand&) const = default;
 };
 

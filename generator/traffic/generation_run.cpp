@@ -21,6 +21,7 @@ TrafficDay installed_day(const GenerationRequest& request, const GenerationRun& 
     day.time_on_ground = time_on_ground_minutes(request.time_on_ground);
     day.aircraft = run.input.aircraft_titles;
     day.plans = run.install.installed_plans;
+    day.left_out = left_out_rows(run.install.summary);
     return day;
 }
 
@@ -55,6 +56,9 @@ GenerationRun run_generation(GenerationRequest request, const std::string& simul
     install.simulator_folder = simulator_folder;
     install.main_airport = request.main_airport;
     install.time_on_ground = request.time_on_ground;
+    install.facts = run.input.facts;
+    install.facts.time_on_ground = time_on_ground_minutes(request.time_on_ground);
+    install.facts.database_builder_installs = request.edition->is_fsx();
     run.install = compile_and_install(install, random, services.run);
     run.install.summary.plans_written = run.input.flight_plans;
     if (!run.installed()) return run;

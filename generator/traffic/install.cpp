@@ -93,7 +93,7 @@ void count_installed(GenerationSummary& summary, const std::vector<RetimedPlan>&
         const size_t index = (line - 1) / entry_lines;
         if (index >= kept.size() || !dropped.insert(index).second) continue;
         summary.left_out.push_back(
-            {kept[index].line, kept[index].text, LeftOutReason::CompilerLog, why});
+            left_out_plan(kept[index].line, kept[index].text, LeftOutReason::CompilerLog, why));
     }
     std::set<std::string> aircraft;
     std::set<std::string> partners;
@@ -108,6 +108,24 @@ void count_installed(GenerationSummary& summary, const std::vector<RetimedPlan>&
     summary.partner_airports = static_cast<int>(partners.size());
     std::stable_sort(summary.left_out.begin(), summary.left_out.end(),
                      [](const LeftOutPlan& a, const LeftOutPlan& b) { return a.line < b.line; });
+}
+
+// The first compile run failed rather than the plans: it timed none of them, and neither its
+// log nor the plans' own facts say why any was left out.
+bool first_run_failed(const GenerationSummary& summary) {
+    return !summary.left_out.empty() &&
+           std::all_of(summary.left_out.begin(), summary.left_out.end(), [](const LeftOutPlan& p) {
+               return p.reason == LeftOutReason::Untimed && p.cause == LeftOutCause::NotTimed;
+           });
+}
+
+// How a run that left no result ended, for the message: through Wine with Wine's log, else the
+// status of our own program.
+std::string run_status(const OutsideProgram& program, const RunResult& result,
+                       std::string_view compiler_folder) {
+    if (program.windows()) return wine_cause(program, result, compiler_folder);
+    if (!result.status) return "\nIt did not end normally.";
+    return "\nIt ended with status " + std::to_string(*result.status) + ".";
 }
 
 }  // namespace
@@ -153,6 +171,7 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
 
     // Both editions compile the first time beside the inputs, so that the installed file is
     // touched only by the run that installs the re-timed traffic.
+    const std::optional<platform::FileStamp> log_before = platform::file_stamp(compiler_log(files));
     const RunResult first = run(programs.first_run);
     if (!first) {
         return stop_early(InstallStatus::CompilerNotStarted,
@@ -167,9 +186,13 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
                               "\nThe generation has stopped." +
                               wine_cause(programs.compiler, first, files.compiler_folder));
     }
-    // The first run's reasons, before the second run of the FS2004 edition replaces its log.
+    // The first run's reasons, before the second run of the FS2004 edition replaces its log;
+    // only a log this run wrote tells of this run.
+    const bool log_written = platform::file_stamp(compiler_log(files)) != log_before;
     const std::map<size_t, std::string> first_run_skips =
-        skipped_lines_in_log(compiler_log(files), platform::file_name_of(files.flight_plans));
+        log_written
+            ? skipped_lines_in_log(compiler_log(files), platform::file_name_of(files.flight_plans))
+            : std::map<size_t, std::string>{};
     // A scratch file left by an interrupted generation is replaced.
     if (!platform::replace_file(files.flight_plans, files.scratch)) {
         return stop_early(InstallStatus::RetimingFailed,
@@ -194,10 +217,23 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
         const auto why = first_run_skips.find(plan.line);
         if (why != first_run_skips.end()) plan.why = why->second;
     }
+    explain_left_out(summary.left_out, request.facts);
     if (retiming.kept.empty()) {
-        const std::string why = summary.left_out.empty()
-                                    ? "The traffic compiler gave back no flight plan."
-                                    : left_out_text(summary) + ".";
+        if (first_run_failed(summary)) {
+            return stop_early(InstallStatus::CompilerFailed,
+                              "The traffic compiler run failed: it gave none of the " +
+                                  std::to_string(summary.plans_written) +
+                                  " flight plans a flight time.\n" +
+                                  program_path(programs.compiler, programs.first_run) +
+                                  run_status(programs.compiler, first, files.compiler_folder) +
+                                  (log_written ? "\nIts log: " + compiler_log(files) : "") +
+                                  "\nThe traffic file was not changed.");
+        }
+        std::string why = "The traffic compiler gave back no flight plan.";
+        if (!summary.left_out.empty()) {
+            why = left_out_text(summary) + ":";
+            for (const std::string& line : left_out_lines(summary)) why += "\n" + line;
+        }
         return stop_early(
             InstallStatus::NothingToInstall,
             "No flight plan can be installed. " + why + "\nThe traffic file was not changed.");
@@ -241,6 +277,9 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
     count_installed(summary, retiming.kept,
                     skipped_lines_in_log(installing_log, platform::file_name_of(retimed)),
                     edition.is_fsx() ? 6 : 1, outcome.installed_plans);
+    explain_left_out(summary.left_out, request.facts);
+    summary.partners_without_flight =
+        partners_without_flight(request.facts.partners, outcome.installed_plans);
     if (!outcome.missing_intermediates.empty()) {
         std::string message = "These files of the generation were missing at its end:";
         for (const std::string& path : outcome.missing_intermediates) message += "\n" + path;

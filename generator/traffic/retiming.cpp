@@ -185,7 +185,7 @@ RetimingResult retime_flight_plans(EditionKind edition, const std::vector<std::s
     for (size_t i = 0; i < read_back.size(); ++i) {
         if (const auto problem = retime_into(edition, i + 1, read_back[i], main_airport,
                                              time_on_ground, random, result.lines, result.kept)) {
-            result.left_out.push_back({i + 1, read_back[i], *problem, {}});
+            result.left_out.push_back(left_out_plan(i + 1, read_back[i], *problem));
         }
     }
     return result;
@@ -209,7 +209,7 @@ RetimingFileResult retime_flight_plan_file(EditionKind edition, std::string_view
         lines.clear();
         if (const auto problem = retime_into(edition, result.lines_read, line, main_airport,
                                              time_on_ground, random, lines, result.kept)) {
-            result.left_out.push_back({result.lines_read, line, *problem, {}});
+            result.left_out.push_back(left_out_plan(result.lines_read, line, *problem));
             continue;
         }
         for (const auto& l : lines) out->line(l);
