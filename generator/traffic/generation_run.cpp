@@ -73,6 +73,10 @@ GenerationRun run_generation(GenerationRequest request, const std::string& simul
 std::string status_line(const GenerationRun& run) {
     if (!run.input.written()) return "Nothing generated: " + one_line(run.input.message);
     const std::string file = platform::file_name_of(run.install.installed_file);
+    // Every plan's reason would not fit a status line; the message lists them.
+    if (run.install.status == InstallStatus::NothingToInstall && !run.summary().left_out.empty())
+        return file + " not installed: no flight plan can be installed, " +
+               left_out_text(run.summary());
     if (!run.installed()) return file + " not installed: " + one_line(run.install.message);
 
     std::string line = file + " installed";
