@@ -57,8 +57,6 @@ GenerationRun run_generation(GenerationRequest request, const std::string& simul
     install.main_airport = request.main_airport;
     install.time_on_ground = request.time_on_ground;
     install.facts = run.input.facts;
-    install.facts.time_on_ground = time_on_ground_minutes(request.time_on_ground);
-    install.facts.database_builder_installs = request.edition->is_fsx();
     run.install = compile_and_install(install, random, services.run);
     run.install.summary.plans_written = run.input.flight_plans;
     if (!run.installed()) return run;

@@ -217,7 +217,10 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
         const auto why = first_run_skips.find(plan.line);
         if (why != first_run_skips.end()) plan.why = why->second;
     }
-    explain_left_out(summary.left_out, request.facts);
+    PlanFacts facts = request.facts;
+    facts.time_on_ground = time_on_ground_minutes(request.time_on_ground);
+    facts.database_builder_installs = edition.is_fsx();
+    explain_left_out(summary.left_out, facts);
     if (retiming.kept.empty()) {
         if (first_run_failed(summary)) {
             return stop_early(InstallStatus::CompilerFailed,
@@ -277,7 +280,7 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
     count_installed(summary, retiming.kept,
                     skipped_lines_in_log(installing_log, platform::file_name_of(retimed)),
                     edition.is_fsx() ? 6 : 1, outcome.installed_plans);
-    explain_left_out(summary.left_out, request.facts);
+    explain_left_out(summary.left_out, facts);
     summary.partners_without_flight =
         partners_without_flight(request.facts.partners, outcome.installed_plans);
     if (!outcome.missing_intermediates.empty()) {

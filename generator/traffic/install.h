@@ -24,7 +24,9 @@ struct InstallRequest {
     std::string simulator_folder;      // ends in a separator
     std::string main_airport;          // text of hauptflughafen, unchanged
     std::string time_on_ground;        // text of time_ground
-    PlanFacts facts;                   // for the words of the plans left out; may be empty
+    // For the words of the plans left out; may be empty. Its time on ground and installing
+    // program are the request's.
+    PlanFacts facts;
 };
 
 // The world scenery folder of a simulator folder, ending in a separator.

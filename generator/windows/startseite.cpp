@@ -147,6 +147,8 @@ void Startseite::build() {
     status_line_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status_line_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                           Qt::LinksAccessibleByKeyboard);
+    // A Tab stop only while it has a link.
+    status_line_->setFocusPolicy(Qt::NoFocus);
     connect(status_line_, &QLabel::linkActivated, this, [this] { show_status_details(); });
     auto* why = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this);
     connect(why, &QShortcut::activated, this, [this] { show_status_details(); });

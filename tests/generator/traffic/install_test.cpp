@@ -341,16 +341,34 @@ TEST_P(CompileAndInstall, SummaryCountsWhatWasInstalled) {
     EXPECT_EQ(summary.aircraft, 2);          // AC#1 and AC#3
     EXPECT_EQ(summary.partner_airports, 2);  // EGLL and EDDM
     EXPECT_EQ(summary.compiler_log, log);
-    EXPECT_EQ(
-        summary.left_out,
-        (std::vector<generator::LeftOutPlan>{
-            {2, far, generator::LeftOutReason::Untimed, "flight KJFK -> EDDF lasts a day or more"},
-            {3, slow, generator::LeftOutReason::TooLong, ""},
-            {5, dropped, generator::LeftOutReason::CompilerLog, "unknown airport LOWW"}}));
-    EXPECT_EQ(generator::left_out_text(summary),
-              "3 of 5 flight plans left out: 1 untimed, 1 too long, 1 skipped by the compiler "
-              "(see " +
-                  log + ")");
+    const struct {
+        size_t line;
+        std::string plan;
+        generator::LeftOutReason reason;
+        std::string why;
+        std::string explanation;
+    } left_out[] = {
+        {2, far, generator::LeftOutReason::Untimed, "flight KJFK -> EDDF lasts a day or more",
+         "the compiler skipped the line: flight KJFK -> EDDF lasts a day or more"},
+        // The compiler's own time: 5:20 to 1:00.
+        {3, slow, generator::LeftOutReason::TooLong, "",
+         "the flight from LFPG would take about 21 hours: there and back with 60 minutes on "
+         "the ground is more than a day"},
+        {5, dropped, generator::LeftOutReason::CompilerLog, "unknown airport LOWW",
+         std::string(fsx ? "the traffic database builder skipped it: "
+                         : "the compiler's second run skipped it: ") +
+             "unknown airport LOWW"}};
+    ASSERT_EQ(summary.left_out.size(), std::size(left_out));
+    for (size_t i = 0; i < std::size(left_out); ++i) {
+        const generator::LeftOutPlan& plan = summary.left_out[i];
+        SCOPED_TRACE(plan.plan);
+        EXPECT_EQ(plan.line, left_out[i].line);
+        EXPECT_EQ(plan.plan, left_out[i].plan);
+        EXPECT_EQ(plan.reason, left_out[i].reason);
+        EXPECT_EQ(plan.why, left_out[i].why);
+        EXPECT_EQ(plan.explanation, left_out[i].explanation);
+    }
+    EXPECT_EQ(generator::left_out_text(summary), "3 of 5 flight plans left out");
     EXPECT_EQ(generator::installed_counts_text(summary),
               "2 flight plans, 2 aircraft, 2 partner airports");
     EXPECT_EQ(f.command_lines.size(), 2u);

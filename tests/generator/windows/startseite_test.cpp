@@ -199,13 +199,13 @@ void StartseiteTest::window_per_edition() {
         QCOMPARE(window.objectName(), QString("startseite"));
         QCOMPARE(window.windowTitle(),
                  QString(edition->is_fsx() ? "Runvale X 2.0" : "Runvale 1.7"));
-        // The layout is the default size (the controls and, below them, the status line: one
-        // line more); the window can be made larger.
-        QCOMPARE(generator::Startseite::layout_size(), QSize(672, 594));
-        QCOMPARE(window.size(), QSize(672, 594));
+        // The layout is the default size (the controls and, below them, the status line: two
+        // lines more); the window can be made larger.
+        QCOMPARE(generator::Startseite::layout_size(), QSize(672, 607));
+        QCOMPARE(window.size(), QSize(672, 607));
         const QRect status = f.child("status_line")->geometry();
-        QCOMPARE(status, QRect(16, 569, 641, 19));
-        QVERIFY(window.maximumSize().width() > 672 && window.maximumSize().height() > 594);
+        QCOMPARE(status, QRect(16, 569, 641, 32));
+        QVERIFY(window.maximumSize().width() > 672 && window.maximumSize().height() > 607);
         const Qt::WindowFlags flags = window.windowFlags();
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
