@@ -224,9 +224,8 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
     if (retiming.kept.empty()) {
         if (first_run_failed(summary)) {
             return stop_early(InstallStatus::CompilerFailed,
-                              "The traffic compiler run failed: it gave none of the " +
-                                  std::to_string(summary.plans_written) +
-                                  " flight plans a flight time.\n" +
+                              "The traffic compiler run failed: it gave none of the flight "
+                              "plans a flight time.\n" +
                                   program_path(programs.compiler, programs.first_run) +
                                   run_status(programs.compiler, first, files.compiler_folder) +
                                   (log_written ? "\nIts log: " + compiler_log(files) : "") +

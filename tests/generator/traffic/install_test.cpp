@@ -66,7 +66,8 @@ const std::string kPlan =
 const std::string kCompiledPlan =
     "AC#1,FDD1,50%,24h,IFR,5:00,6:40,250,F,1234,EDDF,17:00,0:00,260,F,777,EGLL";
 
-using Step = std::function<bool(std::string_view)>;
+// One outside program's run: whether it started, and the status it ended with.
+using Step = std::function<generator::RunResult(std::string_view)>;
 
 // A program folder with a blank in its path, the compiler's settings, a world scenery folder
 // holding an earlier traffic file and its inactive form, and the input files of a generation
@@ -130,7 +131,7 @@ struct InstallFolder {
         size_t next = 0;
         return generator::compile_and_install(request, random, [&](std::string_view line) {
             command_lines.emplace_back(line);
-            return next < steps.size() && steps[next++](line);
+            return next < steps.size() ? steps[next++](line) : generator::RunResult(false);
         });
     }
 
@@ -246,12 +247,52 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
              }};
          },
          InstallStatus::FlightPlansMissing, 1, "earlier", "left no flight plans"},
-        {"no plan timed",
+        // A compiler that timed nothing and said nothing failed; the plans are not blamed.
+        {"no plan timed, status 7",
          [](InstallFolder& folder) {
-             return std::vector<Step>{
-                 [&folder](std::string_view) { return folder.compile({kPlan}); }};
+             return std::vector<Step>{[&folder](std::string_view) {
+                 folder.compile({kPlan});
+                 return generator::RunResult(true, 7);
+             }};
          },
-         InstallStatus::NothingToInstall, 1, "earlier", "1 untimed"},
+         InstallStatus::CompilerFailed, 1, "earlier",
+         "It ended with status 7.\nThe traffic file was not changed."},
+        {"no plan timed, crashed",
+         [](InstallFolder& folder) {
+             return std::vector<Step>{[&folder](std::string_view) {
+                 folder.compile({kPlan});
+                 return generator::RunResult(true, std::nullopt);
+             }};
+         },
+         InstallStatus::CompilerFailed, 1, "earlier",
+         platform::native_separators("/zandor/zandor\nIt did not end normally.")},
+        // An earlier run's log tells nothing of this one.
+        {"no plan timed, an earlier log",
+         [](InstallFolder& folder) {
+             platform::write_file(folder.files.compiler_folder + "zandor.log",
+                                  platform::file_name_of(folder.files.flight_plans) +
+                                      " line 1: unknown airport EGLL; line skipped\r\n");
+             return std::vector<Step>{[&folder](std::string_view) {
+                 folder.compile({kPlan});
+                 return generator::RunResult(true, 0);
+             }};
+         },
+         InstallStatus::CompilerFailed, 1, "earlier",
+         "The traffic compiler run failed: it gave none of the flight plans a flight time.\n"},
+        // This run's log names why: the plans are what failed.
+        {"no plan timed, the log says why",
+         [](InstallFolder& folder) {
+             return std::vector<Step>{[&folder](std::string_view) {
+                 folder.compile({kPlan});
+                 platform::write_file(folder.files.compiler_folder + "zandor.log",
+                                      platform::file_name_of(folder.files.flight_plans) +
+                                          " line 1: unknown airport EGLL; line skipped\r\n");
+                 return generator::RunResult(true, 2);
+             }};
+         },
+         InstallStatus::NothingToInstall, 1, "earlier",
+         "No flight plan can be installed. 1 of 1 flight plan left out:\n1 the compiler "
+         "skipped the line: unknown airport EGLL: EGLL\nThe traffic file was not changed."},
         {"second program missing", compile_then(not_started), InstallStatus::InstallNotStarted, 2,
          "earlier", "could not be started"},
         {"earlier file not written again", compile_then(nothing_written),
@@ -352,7 +393,7 @@ TEST_P(CompileAndInstall, SummaryCountsWhatWasInstalled) {
          "the compiler skipped the line: flight KJFK -> EDDF lasts a day or more"},
         // The compiler's own time: 5:20 to 1:00.
         {3, slow, generator::LeftOutReason::TooLong, "",
-         "the flight from LFPG would take about 21 hours: there and back with 60 minutes on "
+         "the flight from LFPG would take about 20 hours: there and back with 60 minutes on "
          "the ground is more than a day"},
         {5, dropped, generator::LeftOutReason::CompilerLog, "unknown airport LOWW",
          std::string(fsx ? "the traffic database builder skipped it: "
