@@ -152,7 +152,7 @@ void explain(LeftOutPlan& plan, const PlanFacts& facts) {
     plan.explanation = explanation_of(plan, facts);
 }
 
-// The batch line's words for a cause; the others say it with the program's own words.
+// The batch line's words for a cause, with the program's own words for skipped lines.
 std::string cause_phrase(const LeftOutPlan& plan) {
     switch (plan.cause) {
         case LeftOutCause::TooFar:
@@ -162,10 +162,16 @@ std::string cause_phrase(const LeftOutPlan& plan) {
         case LeftOutCause::NoCruiseSpeed:
             return "flown by an aircraft without a cruise speed in its aircraft.cfg";
         case LeftOutCause::CompilerSkipped:
+            return "skipped by the compiler (" + plan.why + ")";
         case LeftOutCause::InstallSkipped:
+            return std::string(plan.explanation.starts_with("the traffic database builder")
+                                   ? "skipped by the traffic database builder ("
+                                   : "skipped by the compiler's second run (") +
+                   plan.why + ")";
         case LeftOutCause::NotTimed:
+            return "given no flight time by the compiler";
         case LeftOutCause::Unreadable:
-            return plan.explanation;
+            return "given back by the compiler in a form that cannot be read";
     }
     return {};
 }
@@ -257,7 +263,7 @@ std::vector<std::string> left_out_lines(const GenerationSummary& summary) {
         ++group->plans;
         const std::string& name =
             plan.cause == LeftOutCause::NoCruiseSpeed ? plan.aircraft : plan.partner;
-        if (name.empty()) continue;
+        if (name.empty() || plan.cause == LeftOutCause::Unreadable) continue;
         auto concern = std::find_if(group->concerns.begin(), group->concerns.end(),
                                     [&](const Concern& c) { return c.name == name; });
         if (concern == group->concerns.end())
@@ -273,7 +279,7 @@ std::vector<std::string> left_out_lines(const GenerationSummary& summary) {
     std::vector<std::string> lines;
     for (const Group& group : groups) {
         std::string line = std::to_string(group.plans) + " " + group.phrase;
-        const char* separator = ": ";
+        const char* separator = " - ";
         for (const Concern& concern : group.concerns) {
             line += separator + concern.name;
             separator = ", ";

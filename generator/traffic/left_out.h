@@ -55,9 +55,9 @@ std::vector<LeftOutRow> left_out_rows(const GenerationSummary& summary);
 // of its plans flies to, in the rows' order.
 std::vector<std::string> day_partners_without_flight(const TrafficDay& day);
 
-// One line per cause (per compiler message for skipped lines) with its number of plans and the
-// partners or aircraft it concerns, most first:
-// "42 too far for a day's flight: NZAR (about 26 hours), YSSY (about 24 to 27 hours)".
+// One line per cause (per message for skipped lines) with its number of plans and the partners
+// or aircraft it concerns, most first:
+// "42 too far for a day's flight - NZAR (about 26 hours), YSSY (about 24 to 27 hours)".
 std::vector<std::string> left_out_lines(const GenerationSummary& summary);
 
 }  // namespace generator

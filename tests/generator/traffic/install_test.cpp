@@ -291,8 +291,8 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
              }};
          },
          InstallStatus::NothingToInstall, 1, "earlier",
-         "No flight plan can be installed. 1 of 1 flight plan left out:\n1 the compiler "
-         "skipped the line: unknown airport EGLL: EGLL\nThe traffic file was not changed."},
+         "No flight plan can be installed. 1 of 1 flight plan left out:\n1 skipped by the "
+         "compiler (unknown airport EGLL) - EGLL\nThe traffic file was not changed."},
         {"second program missing", compile_then(not_started), InstallStatus::InstallNotStarted, 2,
          "earlier", "could not be started"},
         {"earlier file not written again", compile_then(nothing_written),
