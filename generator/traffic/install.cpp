@@ -241,18 +241,23 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
             "No flight plan can be installed. " + why + "\nThe traffic file was not changed.");
     }
 
+    const std::string installing_log =
+        edition.is_fsx() ? platform::join_path(request.program_folder, "logfile.txt")
+                         : compiler_log(files);
     const std::optional<platform::FileStamp> before = platform::file_stamp(outcome.installed_file);
+    const std::optional<platform::FileStamp> log_before_install =
+        platform::file_stamp(installing_log);
     const RunResult second = run(programs.second_run);
     const std::optional<platform::FileStamp> after = platform::file_stamp(outcome.installed_file);
+    // Only a log the installing run wrote names lines of its input; the FS2004 edition's first
+    // run left one of the same name.
+    const bool install_log_written = platform::file_stamp(installing_log) != log_before_install;
 
     for (const std::string& path : intermediate_files(edition, files, main)) {
         if (!platform::remove_file(path) && !platform::path_exists(path))
             outcome.missing_intermediates.push_back(path);
     }
 
-    const std::string installing_log =
-        edition.is_fsx() ? platform::join_path(request.program_folder, "logfile.txt")
-                         : compiler_log(files);
     if (!second) {
         return stop(outcome, InstallStatus::InstallNotStarted,
                     "The re-timed traffic was not installed; this program could not be started:\n" +
@@ -277,7 +282,9 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
     summary.compiler_log = installing_log;
     // The builder's schedules file holds six lines per plan; the flight-plan file one.
     count_installed(summary, retiming.kept,
-                    skipped_lines_in_log(installing_log, platform::file_name_of(retimed)),
+                    install_log_written
+                        ? skipped_lines_in_log(installing_log, platform::file_name_of(retimed))
+                        : std::map<size_t, std::string>{},
                     edition.is_fsx() ? 6 : 1, outcome.installed_plans);
     explain_left_out(summary.left_out, facts);
     summary.partners_without_flight =
