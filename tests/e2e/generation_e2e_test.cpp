@@ -345,7 +345,7 @@ class GenerationE2eTest : public QObject {
         QVERIFY(table != nullptr && table->isVisible());
         QCOMPARE(table->rowCount(), static_cast<int>(day.left_out.size()));
         const auto kept = generator::read_day_file(installation.program + "Traffic_EDDF.day");
-        QVERIFY2(kept.ok(), kept.message().c_str());
+        QVERIFY2(kept.ok(), kept.ok() ? "" : kept.message().c_str());
         QCOMPARE(kept->left_out, day.left_out);
     }
 
@@ -410,7 +410,8 @@ class GenerationE2eTest : public QObject {
                          plan.explanation.c_str());
             }
         }
-        QVERIFY(summary.partners_without_flight == std::vector<std::string>{"KJFK"});
+        QCOMPARE(summary.partners_without_flight.size(), size_t{1});
+        QCOMPARE(summary.partners_without_flight[0], std::string("KJFK"));
     }
 
     void missingCompilerKeepsTheEarlierTraffic_data() {
