@@ -136,11 +136,12 @@ void explain(LeftOutPlan& plan, const PlanFacts& facts) {
             } else if (worked_out && *worked_out >= kMinutesPerDay) {
                 plan.cause = LeftOutCause::TooFar;
                 plan.flight_minutes = *worked_out;
-            } else if (!plan.why.empty()) {
-                plan.cause = LeftOutCause::CompilerSkipped;
             } else if (worked_out && 2 * *worked_out + facts.time_on_ground > kMinutesPerDay) {
+                // It could not be flown in a day whatever the compiler said.
                 plan.cause = LeftOutCause::NoRoundTrip;
                 plan.flight_minutes = *worked_out;
+            } else if (!plan.why.empty()) {
+                plan.cause = LeftOutCause::CompilerSkipped;
             } else {
                 plan.cause = LeftOutCause::NotTimed;
             }

@@ -62,8 +62,10 @@ TEST(LeftOut, EveryPlanGetsAReasonInPlainWords) {
          false, LeftOutCause::NotTimed, "Jet", "the compiler gave it no flight time"},
         {"no position known", plan_line(1, "5:00", "0:00", "ZZZZ"), LeftOutReason::Untimed, "",
          false, LeftOutCause::NotTimed, "Airliner One", "the compiler gave it no flight time"},
+        // Distance and speed tell more than the compiler's words.
         {"no round trip by distance and speed", plan_line(1, "5:00", "0:00", "MIDD"),
-         LeftOutReason::Untimed, "", false, LeftOutCause::NoRoundTrip, "Airliner One",
+         LeftOutReason::Untimed, "flight MIDD -> EDDF lasts a day or more", false,
+         LeftOutCause::NoRoundTrip, "Airliner One",
          "the flight from MIDD would take about 12 hours: there and back with 60 minutes on the "
          "ground is more than a day"},
         {"no round trip by the compiler's time", plan_line(3, "5:00", "16:10", "MIDD"),
