@@ -75,14 +75,15 @@ TrafficDayWindow::TrafficDayWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
     left_out_note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     left_out_ = new QTableWidget(0, 4, left_out_part_);
     left_out_->setObjectName("left_out");
-    left_out_->setHorizontalHeaderLabels({"Partner", "Aircraft", "Reason", "Plans"});
+    left_out_->setHorizontalHeaderLabels({"Partner", "Aircraft", "Plans", "Reason"});
     left_out_->verticalHeader()->hide();
     left_out_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     left_out_->setSelectionBehavior(QAbstractItemView::SelectRows);
     left_out_->setWordWrap(false);
+    // Every column as wide as its text, so that every reason reads whole; where the window is
+    // narrower the table scrolls sideways.
     left_out_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     left_out_->horizontalHeader()->setStretchLastSection(false);
-    left_out_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     // A few rows at a time; the rest scroll.
     left_out_->verticalHeader()->setDefaultSectionSize(left_out_->fontMetrics().height() + 6);
     left_out_->setMaximumHeight(left_out_->fontMetrics().height() * 9);
@@ -143,10 +144,10 @@ void TrafficDayWindow::fill_left_out() {
         const LeftOutRow& left = day_.left_out[static_cast<size_t>(row)];
         plans += left.plans;
         const QString cells[] = {from_local(left.partner), from_local(left.aircraft),
-                                 from_local(left.reason), QString::number(left.plans)};
+                                 QString::number(left.plans), from_local(left.reason)};
         for (int column = 0; column < 4; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
-            if (column == 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (column == 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             left_out_->setItem(row, column, item);
         }
     }

@@ -915,8 +915,8 @@ void StartseiteTest::see_why_opens_the_left_out_table() {
     QTRY_VERIFY(shown->isVisible() && !shown->isMinimized());
     QTRY_VERIFY(table->hasFocus());
     QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(table->item(0, 2)->text(), QString("the flight from NZAR would take about 26 hours"));
-    QCOMPARE(table->item(0, 3)->text(), QString("21"));
+    QCOMPARE(table->item(0, 3)->text(), QString("the flight from NZAR would take about 26 hours"));
+    QCOMPARE(table->item(0, 2)->text(), QString("21"));
     QCOMPARE(shown->findChild<QLabel*>("left_out_note")->text(),
              QString("21 of 22 flight plans left out. No flight at all to NZAR, YSSY."));
 

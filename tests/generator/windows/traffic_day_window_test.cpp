@@ -106,8 +106,8 @@ class TrafficDayWindowTest : public QObject {
         window.show_day(day);
         QVERIFY(part->isVisible());
         QCOMPARE(table->rowCount(), 2);
-        const QStringList first = {"NZAR", "Airliner One",
-                                   "the flight from NZAR would take about 26 hours", "5"};
+        const QStringList first = {"NZAR", "Airliner One", "5",
+                                   "the flight from NZAR would take about 26 hours"};
         for (int column = 0; column < 4; ++column)
             QCOMPARE(table->item(0, column)->text(), first[column]);
         // EGLL got a flight as well; NZAR none.
