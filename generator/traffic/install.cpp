@@ -21,6 +21,8 @@ namespace generator {
 
 namespace {
 
+constexpr size_t kNamedInMessage = 10;
+
 // The traffic file the first compile run writes beside its inputs, named after the part the
 // input files' names share: "Temp" in the FSX edition, the main airport in the FS2004 edition.
 // The installed file changes only once, to the re-timed traffic.
@@ -234,7 +236,9 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
         std::string why = "The traffic compiler gave back no flight plan.";
         if (!summary.left_out.empty()) {
             why = left_out_text(summary) + ":";
-            for (const std::string& line : left_out_lines(summary)) why += "\n" + line;
+            // A message box names a few partners per reason; the batch report names them all.
+            for (const std::string& line : left_out_lines(summary, kNamedInMessage))
+                why += "\n" + line;
         }
         return stop_early(
             InstallStatus::NothingToInstall,

@@ -244,7 +244,7 @@ std::vector<std::string> day_partners_without_flight(const TrafficDay& day) {
     return partners_without_flight(partners, day.plans);
 }
 
-std::vector<std::string> left_out_lines(const GenerationSummary& summary) {
+std::vector<std::string> left_out_lines(const GenerationSummary& summary, size_t most_named) {
     struct Concern {
         std::string name;
         int shortest = -1;  // flight minutes, when known
@@ -281,7 +281,12 @@ std::vector<std::string> left_out_lines(const GenerationSummary& summary) {
     for (const Group& group : groups) {
         std::string line = std::to_string(group.plans) + " " + group.phrase;
         const char* separator = " - ";
+        size_t named = 0;
         for (const Concern& concern : group.concerns) {
+            if (most_named != 0 && named++ == most_named) {
+                line += " and " + std::to_string(group.concerns.size() - most_named) + " more";
+                break;
+            }
             line += separator + concern.name;
             separator = ", ";
             if (concern.shortest < 0) continue;

@@ -58,6 +58,7 @@ std::vector<std::string> day_partners_without_flight(const TrafficDay& day);
 // One line per cause (per message for skipped lines) with its number of plans and the partners
 // or aircraft it concerns, most first:
 // "42 too far for a day's flight - NZAR (about 26 hours), YSSY (about 24 to 27 hours)".
-std::vector<std::string> left_out_lines(const GenerationSummary& summary);
+// With `most_named`, a line names at most that many and counts the rest ("and 12 more").
+std::vector<std::string> left_out_lines(const GenerationSummary& summary, size_t most_named = 0);
 
 }  // namespace generator

@@ -162,6 +162,9 @@ TEST(LeftOut, RowsAndLinesGroupThePlans) {
                   "1 flown by an aircraft without a cruise speed in its aircraft.cfg - Glider",
                   "1 skipped by the compiler (unknown airport NEAR) - NEAR"}));
 
+    EXPECT_EQ(generator::left_out_lines(summary, 1)[0],
+              "4 too far for a day's flight - FARR (about 27 to 36 hours) and 1 more");
+
     // A day read back names the partners of its rows that none of its plans flies to.
     generator::TrafficDay day;
     day.plans = {{1, "FDD1", "NEAR", {0, 60, 120, 180}}};
