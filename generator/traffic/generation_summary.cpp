@@ -12,20 +12,6 @@ std::string counted(int count, std::string_view one, std::string_view many) {
 
 }  // namespace
 
-std::string_view reason_text(LeftOutReason reason) {
-    switch (reason) {
-        case LeftOutReason::Untimed:
-            return "untimed";
-        case LeftOutReason::TooLong:
-            return "too long";
-        case LeftOutReason::Unreadable:
-            return "unreadable";
-        case LeftOutReason::CompilerLog:
-            return "skipped by the compiler";
-    }
-    return "";
-}
-
 LeftOutPlan left_out_plan(std::size_t line, std::string plan, LeftOutReason reason,
                           std::string why) {
     LeftOutPlan out;

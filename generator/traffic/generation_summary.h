@@ -20,9 +20,6 @@ enum class LeftOutReason : std::uint8_t {
     CompilerLog,  // the program that installs the traffic skipped it; its log says why
 };
 
-// "untimed", "too long", "unreadable", "skipped by the compiler".
-std::string_view reason_text(LeftOutReason reason);
-
 // Why a plan was left out, as a user understands it (left_out.h words it).
 enum class LeftOutCause : std::uint8_t {
     NotTimed,         // the compiler gave it no flight time and no reason
