@@ -8,6 +8,7 @@
 #include <set>
 
 #include "generator/traffic/clock_text.h"
+#include "generator/traffic/retiming.h"
 #include "platform/text_helpers.h"
 
 namespace generator {
@@ -39,17 +40,6 @@ std::optional<double> coordinate(std::string_view field, char positive, char neg
         minutes >= 60)
         return std::nullopt;
     return sign * (degrees + minutes / 60.0);
-}
-
-// The digits of an aircraft field such as "AC#12"; 0 when it holds none or too many.
-int aircraft_number(std::string_view field) {
-    int number = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9') continue;
-        if (number > 99999) return 0;
-        number = number * 10 + (c - '0');
-    }
-    return number;
 }
 
 // The first leg's time as the compiler worked it out (fields 6 and 7 of the read-back line).

@@ -27,17 +27,6 @@ std::string_view between(std::string_view line, size_t open, size_t close) {
     return line.substr(open + 1, close - open - 1);
 }
 
-// The digits of an aircraft field such as "AC#12"; 0 when it holds none or too many.
-int aircraft_number(std::string_view field) {
-    int number = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9') continue;
-        if (number > 99999) return 0;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
-
 // A read-back line, parsed once: its first thirteen commas, its first leg's departure and
 // arrival (fields 6 and 7) in minutes, and both legs re-timed from them.
 struct ReadBack {
@@ -156,6 +145,16 @@ std::optional<LeftOutReason> retime_into(EditionKind edition, size_t number, std
 }
 
 }  // namespace
+
+int aircraft_number(std::string_view field) {
+    int number = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9') continue;
+        if (number > 99999) return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
 
 std::optional<LeftOutReason> retiming_problem(std::string_view line, int time_on_ground) {
     const auto read = read_back(line, time_on_ground);

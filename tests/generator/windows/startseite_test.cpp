@@ -14,6 +14,7 @@
 #include "generator/traffic/traffic_day.h"
 #include "generator/windows/traffic_day_window.h"
 #include "platform/directory.h"
+#include "tests/generator/traffic/sample_day.h"
 #include "tests/generator/windows/window_fixture.h"
 
 using generator::twips;
@@ -892,17 +893,11 @@ void StartseiteTest::status_line_shows_its_whole_text_at_every_width() {
 // without details has no link and Alt+W does nothing.
 void StartseiteTest::see_why_opens_the_left_out_table() {
     Filled f;
-    generator::TrafficDay day;
-    day.main_airport = "EDDM";
-    day.traffic_file = "Traffic_EDDM.bgl";
-    day.time_between = 5;
-    day.time_on_ground = 60;
-    day.aircraft = {"Airliner One"};
-    day.plans = {{1, "MDD1", "EGLL", {200, 300, 360, 460}}};
+    generator::TrafficDay day = traffic_tests::sample_day();  // four plans
     day.left_out = {{"NZAR", "Airliner One", "the flight from NZAR would take about 26 hours", 21},
                     {"YSSY", "", "no flight plan was drawn for it", 0}};
     f.window->show_day(day);
-    f.window->set_status("Traffic_EDDM.bgl installed: 21 of 22 flight plans left out",
+    f.window->set_status("Traffic_EDDF.bgl installed: 21 of 25 flight plans left out",
                          [&] { f.window->show_left_out(); });
     generator::TrafficDayWindow* shown = f.window->day_window();
     shown->showMinimized();
@@ -918,14 +913,14 @@ void StartseiteTest::see_why_opens_the_left_out_table() {
     QCOMPARE(table->item(0, 3)->text(), QString("the flight from NZAR would take about 26 hours"));
     QCOMPARE(table->item(0, 2)->text(), QString("21"));
     QCOMPARE(shown->findChild<QLabel*>("left_out_note")->text(),
-             QString("21 of 22 flight plans left out. No flight at all to NZAR, YSSY."));
+             QString("21 of 25 flight plans left out. No flight at all to NZAR, YSSY."));
 
     int asked = 0;
     shown->close();
-    f.window->set_status("Traffic_EDDM.bgl installed", {});
+    f.window->set_status("Traffic_EDDF.bgl installed", {});
     QVERIFY(!(f.child("status_line")->focusPolicy() & Qt::TabFocus));
     QVERIFY(!f.window->show_status_details());
-    f.window->set_status("Traffic_EDDM.bgl not installed", [&] { ++asked; });
+    f.window->set_status("Traffic_EDDF.bgl not installed", [&] { ++asked; });
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QTest::keyClick(f.window.get(), Qt::Key_W, Qt::AltModifier);
