@@ -112,13 +112,16 @@ void count_installed(GenerationSummary& summary, const std::vector<RetimedPlan>&
                      [](const LeftOutPlan& a, const LeftOutPlan& b) { return a.line < b.line; });
 }
 
-// The first compile run failed rather than the plans: it timed none of them, and neither its
-// log nor the plans' own facts say why any was left out.
+// The first compile run failed rather than the plans: it timed none of them, its log names
+// none, and some of them have nothing against them that would keep a compiler from timing them.
 bool first_run_failed(const GenerationSummary& summary) {
-    return !summary.left_out.empty() &&
-           std::all_of(summary.left_out.begin(), summary.left_out.end(), [](const LeftOutPlan& p) {
-               return p.reason == LeftOutReason::Untimed && p.cause == LeftOutCause::NotTimed;
-           });
+    const auto& plans = summary.left_out;
+    return std::all_of(plans.begin(), plans.end(),
+                       [](const LeftOutPlan& p) {
+                           return p.reason == LeftOutReason::Untimed && p.why.empty();
+                       }) &&
+           std::any_of(plans.begin(), plans.end(),
+                       [](const LeftOutPlan& p) { return p.cause == LeftOutCause::NotTimed; });
 }
 
 // How a run that left no result ended, for the message: through Wine with Wine's log, else the

@@ -128,6 +128,7 @@ struct InstallFolder {
         request.simulator_folder = simulator;
         request.main_airport = "EDDF";
         request.time_on_ground = "60";
+        request.facts = facts;
         size_t next = 0;
         return generator::compile_and_install(request, random, [&](std::string_view line) {
             command_lines.emplace_back(line);
@@ -155,6 +156,7 @@ struct InstallFolder {
     generator::CompilerFiles files;
     ScriptedRandom random{{fraction_for(9120, 16383), fraction_for(311, 16383)}};
     std::vector<std::string> command_lines;
+    generator::PlanFacts facts;  // what the generation knows of the plans
 };
 
 class CompileAndInstall : public ::testing::TestWithParam<const generator::Edition*> {
@@ -266,6 +268,22 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
          },
          InstallStatus::CompilerFailed, 1, "earlier",
          platform::native_separators("/zandor/zandor\nIt did not end normally.")},
+        // A partner too far for a day explains its own plans, not the untimed near ones.
+        {"no plan timed, one too far",
+         [](InstallFolder& folder) {
+             folder.facts.main_airport = "EDDF";
+             folder.facts.aircraft_titles = {"Airliner One"};
+             folder.facts.aircraft_speeds = {171};
+             folder.facts.positions = {
+                 {"EDDF", {50, 8.5}}, {"EGLL", {51.5, -0.5}}, {"NZAR", {-37, 175}}};
+             return std::vector<Step>{[&folder](std::string_view) {
+                 folder.compile(
+                     {kPlan,
+                      "AC#1,FDD2,50%,24h,IFR,6:00,0:00,250,F,1,EDDF,18:00,0:00,260,F,2,NZAR"});
+                 return generator::RunResult(true, 0);
+             }};
+         },
+         InstallStatus::CompilerFailed, 1, "earlier", "It ended with status 0."},
         // An earlier run's log tells nothing of this one.
         {"no plan timed, an earlier log",
          [](InstallFolder& folder) {
