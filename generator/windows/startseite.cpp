@@ -147,8 +147,9 @@ void Startseite::build() {
     status_line_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status_line_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                           Qt::LinksAccessibleByKeyboard);
-    // A Tab stop only while it has a link.
+    // A Tab stop only while it has a link, which Enter follows.
     status_line_->setFocusPolicy(Qt::NoFocus);
+    status_line_->installEventFilter(this);
     connect(status_line_, &QLabel::linkActivated, this, [this] { show_status_details(); });
     auto* why = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this);
     connect(why, &QShortcut::activated, this, [this] { show_status_details(); });
@@ -501,6 +502,8 @@ bool Startseite::eventFilter(QObject* watched, QEvent* event) {
         if (watched == hauptflughafen_) enter_in_main_airport();
         if (watched == min_1_) enter_in_time_between();
         if (watched == time_ground_) enter_in_time_on_ground();
+        // The status line's link, reached with Tab.
+        if (watched == status_line_) show_status_details();
         return true;
     }
     if (event->type() == QEvent::FocusOut) {

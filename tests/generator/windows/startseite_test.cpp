@@ -1,5 +1,6 @@
 #include "generator/windows/startseite.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -925,6 +926,12 @@ void StartseiteTest::see_why_opens_the_left_out_table() {
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QTest::keyClick(f.window.get(), Qt::Key_W, Qt::AltModifier);
     QTRY_COMPARE(asked, 1);
+    // Tab from Exit reaches the link; Enter follows it.
+    f.button("Command2")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), f.child("status_line"));
+    QTest::keyClick(f.child("status_line"), Qt::Key_Return);
+    QTRY_COMPARE(asked, 2);
 }
 
 // Names and countries from the shipped airport data, as tool tips; the counts under the lists.
