@@ -92,11 +92,20 @@ ExitCode generate_day(const BatchCommand& command, ProgramContext& context, Star
         << "Main airport " << platform::trim_blanks(choices.main_airport) << ": "
         << installed_counts_text(summary) << ", time between actions " << choices.time_between
         << ", time on ground " << choices.time_on_ground << "\n";
-    if (!summary.left_out.empty()) out << left_out_text(summary) << "\n";
-    for (const LeftOutPlan& plan : summary.left_out) {
-        out << "Left out, " << reason_text(plan.reason) << ": " << plan.plan;
-        if (!plan.why.empty()) out << " (" << plan.why << ")";
+    if (!summary.left_out.empty()) out << left_out_text(summary) << ":\n";
+    for (const std::string& line : left_out_lines(summary)) out << "  " << line << "\n";
+    if (!summary.partners_without_flight.empty()) {
+        out << "No flight at all to";
+        const char* separator = " ";
+        for (const std::string& partner : summary.partners_without_flight) {
+            out << separator << partner;
+            separator = ", ";
+        }
         out << "\n";
+    }
+    if (command.verbose) {
+        for (const LeftOutPlan& plan : summary.left_out)
+            out << "Left out: " << plan.plan << " (" << plan.explanation << ")\n";
     }
     for (const auto& title : run.input.missing_aircraft) {
         out << "Left out, not in the aircraft catalogue: " << title << "\n";

@@ -39,6 +39,12 @@ ParsedBatchCommand parse_generate(const std::vector<std::string>& arguments) {
     BatchCommand command;
     command.kind = BatchCommand::Kind::Generate;
     for (size_t i = 1; i < arguments.size(); i += 2) {
+        if (arguments[i] == "--verbose") {
+            if (command.verbose) return refuse("--verbose is given twice");
+            command.verbose = true;
+            --i;
+            continue;
+        }
         const GenerateOption* option = nullptr;
         for (const auto& candidate : kGenerateOptions) {
             if (arguments[i] == candidate.name) option = &candidate;
@@ -95,7 +101,7 @@ std::string batch_usage(const Edition& edition, std::string_view program_name) {
           << "  " << name << "    opens the window\n"
           << "  " << name << " --setup " << folders << "\n"
           << "  " << name << " --generate [--airport ICAO] [--between MIN] [--ground MIN]\n"
-          << "            [--picture FILE.png] [--time-limit SECONDS]\n"
+          << "            [--picture FILE.png] [--time-limit SECONDS] [--verbose]\n"
           << "  " << name << " --refresh\n"
           << "--setup     runs the first-start set-up with the given folder"
           << (edition.is_fsx() ? "s as the answers" : " as the answer") << "\n"
@@ -106,7 +112,8 @@ std::string batch_usage(const Edition& edition, std::string_view program_name) {
           << "            also writes the picture of the generated day; a compiler run that\n"
           << "            takes longer than --time-limit seconds (" << kDefaultTimeLimit
           << " unless given) is ended\n"
-          << "            and nothing is installed\n"
+          << "            and nothing is installed; the flight plans left out are told one\n"
+          << "            line per reason, with --verbose also one line per plan\n"
           << "--refresh   renews the lists as the window's \"Refresh lists\" does: rescans the\n"
           << "            aircraft" << (edition.is_fsx() ? "" : " and the scenery")
           << "; every unchanged entry keeps its choice\n";

@@ -29,6 +29,8 @@ struct BatchCommand {
     std::optional<std::string> picture;
     // --generate: the time limit of each program run, in seconds (checked: 1 to kMaxTimeLimit).
     std::optional<std::string> time_limit;
+    // --generate: one line per plan left out besides the line per reason.
+    bool verbose = false;
     bool operator==(const BatchCommand&) const = default;
 };
 

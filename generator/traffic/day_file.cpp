@@ -93,6 +93,10 @@ std::string day_file_text(const TrafficDay& day) {
               std::to_string(p.times.d1), std::to_string(p.times.a1), std::to_string(p.times.d2),
               std::to_string(p.times.a2)});
     }
+    for (const LeftOutRow& row : day.left_out) {
+        line({"left", field(row.partner), field(row.aircraft), std::to_string(row.plans),
+              field(row.reason)});
+    }
     return text;
 }
 
@@ -143,6 +147,11 @@ platform::Result<TrafficDay> parse_day_file(std::string_view text) {
                 *times[t] = *value;
             }
             day.plans.push_back(std::move(plan));
+        } else if (key == "left" && f.size() == 5) {
+            const auto plans = whole_number(f[3]);
+            if (!plans || *plans < 0 || *plans > 99999) return bad(i + 1);
+            day.left_out.push_back({std::string(f[1]), std::string(f[2]), std::string(f[4]),
+                                    static_cast<int>(*plans)});
         } else if (!lines[i].empty()) {
             return bad(i + 1);
         }

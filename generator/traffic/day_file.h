@@ -1,6 +1,7 @@
 // The day file: a small text file per generated airport in the program folder that keeps the
 // installed day, so that the day of any traffic file this program installed can be shown again.
-// A header line, then one tab-separated line per value, aircraft and plan. Core code, no Qt.
+// A header line, then one tab-separated line per value, aircraft, plan and row of the plans left
+// out. Core code, no Qt.
 #pragma once
 
 #include <optional>

@@ -22,6 +22,7 @@ TrafficDay installed_day(const GenerationRequest& request, const GenerationRun& 
     day.time_on_ground = time_on_ground_minutes(request.time_on_ground);
     day.aircraft = run.input.aircraft_titles;
     day.plans = run.install.installed_plans;
+    day.left_out = left_out_rows(run.install.summary);
     return day;
 }
 
@@ -62,6 +63,7 @@ GenerationRun run_generation(GenerationRequest request, const std::string& simul
     install.simulator_folder = simulator_folder;
     install.main_airport = request.main_airport;
     install.time_on_ground = request.time_on_ground;
+    install.facts = run.input.facts;
     run.install = compile_and_install(install, random, services.run);
     run.install.summary.plans_written = run.input.flight_plans;
     if (!run.installed()) return run;
@@ -79,6 +81,10 @@ GenerationRun run_generation(GenerationRequest request, const std::string& simul
 std::string status_line(const GenerationRun& run) {
     if (!run.input.written()) return "Nothing generated: " + one_line(run.input.message);
     const std::string file = platform::file_name_of(run.install.installed_file);
+    // Every plan's reason would not fit a status line; the message lists them.
+    if (run.install.status == InstallStatus::NothingToInstall && !run.summary().left_out.empty())
+        return file + " not installed: no flight plan can be installed, " +
+               left_out_text(run.summary());
     if (!run.installed()) return file + " not installed: " + one_line(run.install.message);
 
     std::string line = file + " installed";

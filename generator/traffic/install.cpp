@@ -22,6 +22,8 @@ namespace generator {
 
 namespace {
 
+constexpr size_t kNamedInMessage = 10;
+
 // The traffic file the first compile run writes beside its inputs, named after the part the
 // input files' names share: "Temp" in the FSX edition, the main airport in the FS2004 edition.
 // The installed file changes only once, to the re-timed traffic.
@@ -94,7 +96,7 @@ void count_installed(GenerationSummary& summary, const std::vector<RetimedPlan>&
         const size_t index = (line - 1) / entry_lines;
         if (index >= kept.size() || !dropped.insert(index).second) continue;
         summary.left_out.push_back(
-            {kept[index].line, kept[index].text, LeftOutReason::CompilerLog, why});
+            left_out_plan(kept[index].line, kept[index].text, LeftOutReason::CompilerLog, why));
     }
     std::set<std::string> aircraft;
     std::set<std::string> partners;
@@ -147,6 +149,27 @@ void put_back(const std::string& path, const InstalledBefore& before) {
     } else if (before.bytes) {
         platform::write_file(path, *before.bytes);
     }
+}
+
+// The first compile run failed rather than the plans: it timed none of them, its log names
+// none, and some of them have nothing against them that would keep a compiler from timing them.
+bool first_run_failed(const GenerationSummary& summary) {
+    const auto& plans = summary.left_out;
+    return std::all_of(plans.begin(), plans.end(),
+                       [](const LeftOutPlan& p) {
+                           return p.reason == LeftOutReason::Untimed && p.why.empty();
+                       }) &&
+           std::any_of(plans.begin(), plans.end(),
+                       [](const LeftOutPlan& p) { return p.cause == LeftOutCause::NotTimed; });
+}
+
+// How a run that left no result ended, for the message: through Wine with Wine's log, else the
+// status of our own program.
+std::string run_status(const OutsideProgram& program, const RunResult& result,
+                       std::string_view compiler_folder) {
+    if (program.windows()) return wine_cause(program, result, compiler_folder);
+    if (!result.status) return "\nIt did not end normally.";
+    return "\nIt ended with status " + std::to_string(*result.status) + ".";
 }
 
 }  // namespace
@@ -207,6 +230,7 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
 
     // Both editions compile the first time beside the inputs, so that the installed file is
     // touched only by the run that installs the re-timed traffic.
+    const std::optional<platform::FileStamp> log_before = platform::file_stamp(compiler_log(files));
     const RunResult first = run(programs.first_run);
     if (first.stopped) {
         return stop_early(
@@ -227,9 +251,13 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
                               "\nThe generation has stopped." +
                               wine_cause(programs.compiler, first, files.compiler_folder));
     }
-    // The first run's reasons, before the second run of the FS2004 edition replaces its log.
+    // The first run's reasons, before the second run of the FS2004 edition replaces its log;
+    // only a log this run wrote tells of this run.
+    const bool log_written = platform::file_stamp(compiler_log(files)) != log_before;
     const std::map<size_t, std::string> first_run_skips =
-        skipped_lines_in_log(compiler_log(files), platform::file_name_of(files.flight_plans));
+        log_written
+            ? skipped_lines_in_log(compiler_log(files), platform::file_name_of(files.flight_plans))
+            : std::map<size_t, std::string>{};
     // A scratch file left by an interrupted generation is replaced.
     if (!platform::replace_file(files.flight_plans, files.scratch)) {
         return stop_early(InstallStatus::RetimingFailed,
@@ -254,17 +282,39 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
         const auto why = first_run_skips.find(plan.line);
         if (why != first_run_skips.end()) plan.why = why->second;
     }
+    PlanFacts facts = request.facts;
+    facts.time_on_ground = time_on_ground_minutes(request.time_on_ground);
+    facts.database_builder_installs = edition.is_fsx();
+    explain_left_out(summary.left_out, facts);
     if (retiming.kept.empty()) {
-        const std::string why = summary.left_out.empty()
-                                    ? "The traffic compiler gave back no flight plan."
-                                    : left_out_text(summary) + ".";
+        if (first_run_failed(summary)) {
+            return stop_early(InstallStatus::CompilerFailed,
+                              "The traffic compiler run failed: it gave none of the flight "
+                              "plans a flight time.\n" +
+                                  program_path(programs.compiler, programs.first_run) +
+                                  run_status(programs.compiler, first, files.compiler_folder) +
+                                  (log_written ? "\nIts log: " + compiler_log(files) : "") +
+                                  "\nThe traffic file was not changed.");
+        }
+        std::string why = "The traffic compiler gave back no flight plan.";
+        if (!summary.left_out.empty()) {
+            why = left_out_text(summary) + ":";
+            // A message box names a few partners per reason; the batch report names them all.
+            for (const std::string& line : left_out_lines(summary, kNamedInMessage))
+                why += "\n" + line;
+        }
         return stop_early(
             InstallStatus::NothingToInstall,
             "No flight plan can be installed. " + why + "\nThe traffic file was not changed.");
     }
 
+    const std::string installing_log =
+        edition.is_fsx() ? platform::join_path(request.program_folder, "logfile.txt")
+                         : compiler_log(files);
     const InstalledBefore installed_before = note_installed(outcome.installed_file);
     const std::optional<platform::FileStamp>& before = installed_before.stamp;
+    const std::optional<platform::FileStamp> log_before_install =
+        platform::file_stamp(installing_log);
     const RunResult second = run(programs.second_run);
     if (second.stopped) {
         put_back(outcome.installed_file, installed_before);
@@ -274,15 +324,15 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
                             outcome.installed_file));
     }
     const std::optional<platform::FileStamp> after = platform::file_stamp(outcome.installed_file);
+    // Only a log the installing run wrote names lines of its input; the FS2004 edition's first
+    // run left one of the same name.
+    const bool install_log_written = platform::file_stamp(installing_log) != log_before_install;
 
     for (const std::string& path : intermediate_files(edition, files, main)) {
         if (!platform::remove_file(path) && !platform::path_exists(path))
             outcome.missing_intermediates.push_back(path);
     }
 
-    const std::string installing_log =
-        edition.is_fsx() ? platform::join_path(request.program_folder, "logfile.txt")
-                         : compiler_log(files);
     if (!second) {
         return stop(outcome, InstallStatus::InstallNotStarted,
                     "The re-timed traffic was not installed; this program could not be started:\n" +
@@ -307,8 +357,13 @@ InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& 
     summary.compiler_log = installing_log;
     // The builder's schedules file holds six lines per plan; the flight-plan file one.
     count_installed(summary, retiming.kept,
-                    skipped_lines_in_log(installing_log, platform::file_name_of(retimed)),
+                    install_log_written
+                        ? skipped_lines_in_log(installing_log, platform::file_name_of(retimed))
+                        : std::map<size_t, std::string>{},
                     edition.is_fsx() ? 6 : 1, outcome.installed_plans);
+    explain_left_out(summary.left_out, facts);
+    summary.partners_without_flight =
+        partners_without_flight(request.facts.partners, outcome.installed_plans);
     if (!outcome.missing_intermediates.empty()) {
         std::string message = "These files of the generation were missing at its end:";
         for (const std::string& path : outcome.missing_intermediates) message += "\n" + path;

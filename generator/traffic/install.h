@@ -12,6 +12,7 @@
 #include "generator/editions/edition.h"
 #include "generator/traffic/command_lines.h"
 #include "generator/traffic/generation_summary.h"
+#include "generator/traffic/left_out.h"
 #include "generator/traffic/random_source.h"
 #include "generator/traffic/retiming.h"
 
@@ -23,6 +24,9 @@ struct InstallRequest {
     std::string simulator_folder;      // ends in a separator
     std::string main_airport;          // text of hauptflughafen, unchanged
     std::string time_on_ground;        // text of time_ground
+    // For the words of the plans left out; may be empty. Its time on ground and installing
+    // program are the request's.
+    PlanFacts facts;
 };
 
 // The world scenery folder of a simulator folder, ending in a separator.
@@ -37,6 +41,8 @@ enum class InstallStatus {
     SettingsFailed,      // the compiler's settings file could not be read or replaced
     CompilerNotStarted,  // the first compile run could not be started; nothing was changed
     FlightPlansMissing,  // the first compile run left no flight-plan file
+    CompilerFailed,      // the first compile run timed no plan and named no reason; nothing
+                         // was installed
     RetimingFailed,      // the flight plans could not be read back or written re-timed
     NothingToInstall,    // every flight plan was left out; summary.left_out says why
     InstallNotStarted,   // the program that installs the traffic file could not be started

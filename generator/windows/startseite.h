@@ -64,10 +64,17 @@ class Startseite : public QWidget {
     void request_cancel();
     bool cancel_requested() const { return cancel_requested_; }
 
-    // The status line under the controls: one line of quiet feedback (what a generation
-    // installed, or why nothing was). Long text is cut short; the whole text is its tool tip.
-    void set_status(const std::string& text);
+    // The status line under the controls: quiet feedback (what a generation installed, or why
+    // nothing was), word-wrapped and whole at every width, taking more lines where it needs
+    // them. With `details`, the line ends in the link "see why" (also Alt+W), which runs it.
+    void set_status(const std::string& text, std::function<void()> details = {});
     std::string status() const;
+    // Runs the status line's details; false when it has none.
+    bool show_status_details();
+
+    // Brings the "Traffic day" window to the front with its "Left out" table; false when no
+    // day with plans left out is shown.
+    bool show_left_out();
 
     // Shows a generated day in the "Traffic day" window, opening it without taking the focus.
     void show_day(TrafficDay day);
@@ -164,6 +171,7 @@ class Startseite : public QWidget {
     QLabel* status_line_ = nullptr;
     QPushButton* cancel_ = nullptr;
     std::string status_;
+    std::function<void()> status_details_;
     TrafficDayWindow* day_window_ = nullptr;
 };
 

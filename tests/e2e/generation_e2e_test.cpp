@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -340,11 +341,30 @@ class GenerationE2eTest : public QObject {
         QVERIFY2(!dump.plans.empty(), listing.c_str());
         check_day_shown(main, installation, dump);
         const std::string status = main.window->status();
-        const std::regex left_out(R"(; (\d+) of (\d+) flight plans left out: .*\(see .+\)$)");
+        const std::regex left_out(R"(; (\d+) of (\d+) flight plans left out$)");
         std::smatch m;
         QVERIFY2(std::regex_search(status, m, left_out), status.c_str());
         QVERIFY2(std::stoul(m[1]) > 0, status.c_str());
         QCOMPARE(std::stoul(m[1]) + dump.plans.size(), std::stoul(m[2]));
+
+        // Why, in the day window's "Left out" table, and again from the day file after a
+        // restart.
+        const generator::TrafficDay& day = main.window->day_window()->day();
+        int left = 0;
+        for (const generator::LeftOutRow& row : day.left_out) {
+            left += row.plans;
+            if (row.plans == 0) continue;  // a partner no plan was drawn for
+            QVERIFY2(row.reason.find("the flight from " + row.partner + " would take about ") == 0,
+                     row.reason.c_str());
+        }
+        QCOMPARE(left, static_cast<int>(std::stoul(m[1])));
+        QVERIFY(main.window->show_status_details());
+        auto* table = main.window->day_window()->findChild<QTableWidget*>("left_out");
+        QVERIFY(table != nullptr && table->isVisible());
+        QCOMPARE(table->rowCount(), static_cast<int>(day.left_out.size()));
+        const auto kept = generator::read_day_file(installation.program + "Traffic_EDDF.day");
+        QVERIFY2(kept.ok(), kept.ok() ? "" : kept.message().c_str());
+        QCOMPARE(kept->left_out, day.left_out);
     }
 
     // Plans the compiler could not time (a partner more than a day's flight away, an aircraft
@@ -399,7 +419,19 @@ class GenerationE2eTest : public QObject {
             QVERIFY2(far || no_speed, plan.plan.c_str());
             if (plan.reason == generator::LeftOutReason::Untimed)
                 QVERIFY2(!plan.why.empty(), plan.plan.c_str());
+            // In words a user understands.
+            if (no_speed) {
+                QCOMPARE(plan.explanation,
+                         std::string("the aircraft has no cruise speed in its aircraft.cfg"));
+            } else {
+                QVERIFY2(plan.explanation.starts_with("the flight from KJFK would take about "),
+                         plan.explanation.c_str());
+            }
         }
+        // KJFK got none; a near partner may have drawn only plans of the aircraft without speed.
+        const auto& without = summary.partners_without_flight;
+        QVERIFY(std::find(without.begin(), without.end(), "KJFK") != without.end());
+        for (const std::string& partner : without) QVERIFY(partners.count(partner) == 0);
     }
 
     // A compiler that never ends: Cancel (or Esc) in the busy window ends it with what it

@@ -205,6 +205,7 @@ TEST(WineRun, ChecksBeforeAnythingRuns) {
         std::string simulator;
         std::vector<std::pair<const char*, const char*>> environment;
         std::vector<std::string> expected;
+        std::string program_folder = "Runvale";
     } cases[] = {
         {"WINE names nothing",
          FAKE_ZANDOR,
@@ -237,13 +238,20 @@ TEST(WineRun, ChecksBeforeAnythingRuns) {
          "Sim Ωmega",
          {},
          {"cannot be given this path:", "Sim Ωmega/", "outside code page 1252"}},
+        // Wine started nothing there and the plans were blamed.
+        {"a program folder path over 300 characters",
+         FAKE_ZANDOR,
+         "Sim",
+         {},
+         {"cannot be given this path:", "a Windows program can open at most 259"},
+         std::string(150, 'P') + "/" + std::string(150, 'Q')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         wine_tests::use_shared_prefix();
         const std::string saved_path = std::getenv("PATH");
         for (const auto& [name, value] : c.environment) ::setenv(name, value, 1);
-        const ProgramFolder f("Runvale", c.simulator);
+        const ProgramFolder f(c.program_folder, c.simulator);
         f.drop(c.program, "zandor.exe");
         test_support::ScriptedInteraction ui;
         std::vector<std::string> lines;

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -69,6 +71,11 @@ TEST(BatchCommandLine, ParsesTheCommandsOfEachEdition) {
          false,
          {"--generate", "--time-limit", "86400"},
          BatchCommand{BatchCommand::Kind::Generate, {}, {}, {}, {}, {}, "86400"}},
+        {"generation told plan by plan",
+         false,
+         {"--generate", "--verbose", "--between", "10"},
+         BatchCommand{BatchCommand::Kind::Generate, {}, {}, "10", {}, {}, {}, true}},
+        {"verbose given twice", false, {"--generate", "--verbose", "--verbose"}, std::nullopt},
         {"values as typed",
          false,
          {"--generate", "--between", "5x"},
@@ -172,6 +179,7 @@ struct ProgramFolder {
                 const std::string suffix = context.edition.is_fsx() ? "Temp" : "EDDF";
                 platform::write_file(dir.path() + "zandor/Traffic_" + suffix + ".bgl",
                                      "times only");
+                if (after_first_run) after_first_run();
             }
             if (install_on_second_run && runs.size() == 2) {
                 retimed = *platform::read_lines(context.edition.is_fsx()
@@ -217,6 +225,7 @@ struct ProgramFolder {
     generator::ProgramContext context;
     std::ostringstream out;
     bool install_on_second_run = false;
+    std::function<void()> after_first_run;  // with install_on_second_run, after the timing
     generator::DayPictureWriter write_picture;
     std::optional<std::pair<std::string, Args>> write_on_run;  // a file each run writes
     std::optional<int> run_status;  // the status every started program ends with
@@ -291,6 +300,48 @@ std::vector<Args> fields_of(const Args& lines) {
         out.push_back(fields);
     }
     return out;
+}
+
+// The report told every plan left out as a line of raw plan text: hundreds of lines in a large
+// day. It tells one line per reason, with the partners it concerns; --verbose adds the plans.
+TEST(BatchGeneration, TellsThePlansLeftOutOneLinePerReason) {
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "plain");
+        ProgramFolder folder(generator::fs2004_edition());
+        folder.install_on_second_run = true;
+        Args untimed;
+        folder.after_first_run = [&] {
+            // The compiler times all but the first three plans and says why it skipped one.
+            Args lines = *folder.read_flight_plans();
+            for (size_t i = 0; i < 3; ++i) {
+                std::vector<std::string> f = fields_of({lines[i]})[0];
+                f[6] = f[12] = "0:00";
+                lines[i] = f[0];
+                for (size_t k = 1; k < f.size(); ++k) lines[i] += "," + f[k];
+                untimed.push_back(lines[i]);
+            }
+            platform::write_lines(folder.flight_plans_file(), lines);
+            folder.write("zandor/zandor.log",
+                         {"Flightplans_EDDF.txt line 2: unknown airport EGLL; line skipped"});
+        };
+        Args command = {"--generate"};
+        if (verbose) command.push_back("--verbose");
+        ASSERT_EQ(folder.run(command), ExitCode::Ok) << folder.ui.messages.size();
+        std::string expected =
+            "21 flight plans, 2 aircraft, 1 partner airport, time between "
+            "actions 30, time on ground 90\n"
+            "3 of 24 flight plans left out:\n"
+            "  2 given no flight time by the compiler - EGLL\n"
+            "  1 skipped by the compiler (unknown airport EGLL) - EGLL\n";
+        if (verbose) {
+            expected += "Left out: " + untimed[0] + " (the compiler gave it no flight time)\n" +
+                        "Left out: " + untimed[1] +
+                        " (the compiler skipped the line: unknown airport EGLL)\n" +
+                        "Left out: " + untimed[2] + " (the compiler gave it no flight time)\n";
+        }
+        const std::string out = folder.out.str();
+        EXPECT_TRUE(out.ends_with(expected)) << out;
+    }
 }
 
 // The day file and the picture show the plans handed to the installing run, with their times.
