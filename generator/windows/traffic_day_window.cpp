@@ -1,6 +1,7 @@
 #include "generator/windows/traffic_day_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -169,7 +170,8 @@ void TrafficDayWindow::show_day(TrafficDay day) {
 void TrafficDayWindow::show_day_over(QWidget& dialog, TrafficDay day) {
     set_day(std::move(day));
     move_to(&dialog);
-    if (!isVisible()) place();
+    // Open already, it stays where the user has it unless it would hide the dialog.
+    if (!isVisible() || frameGeometry().intersects(dialog.frameGeometry())) place();
     focus_back_to_ = nullptr;
     setAttribute(Qt::WA_ShowWithoutActivating, false);
     show();
@@ -186,11 +188,9 @@ void TrafficDayWindow::move_to(QWidget* parent) {
     if (parentWidget() == parent) return;
     const bool shown = isVisible();
     const QRect at = geometry();
-    // Taken from one parent to the other, the window is hidden on the way: that is no closing
-    // by the user.
-    moving_ = true;
     setParent(parent, windowFlags());
-    moving_ = false;
+    // Disabled with the owner while the dialog is open; over the dialog it takes input.
+    if (parent->isEnabled()) setEnabled(true);
     setGeometry(at);
     if (shown) show();
 }
@@ -241,13 +241,15 @@ bool TrafficDayWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TrafficDayWindow::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
+void TrafficDayWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
     // Closed by the user: the window it belongs to (the main window, or the dialog it was
-    // shown over) has the focus again.
-    if (moving_ || parentWidget() == nullptr || !isActiveWindow()) return;
-    QWidget* back = parentWidget()->window();
-    if (back->isVisible() && back->isEnabled()) back->activateWindow();
+    // shown over) has the focus again, once the window system has taken it from this one.
+    if (!isActiveWindow() || parentWidget() == nullptr) return;
+    QPointer<QWidget> back = parentWidget()->window();
+    QTimer::singleShot(0, back, [back] {
+        if (back && back->isVisible() && back->isEnabled()) back->activateWindow();
+    });
 }
 
 void TrafficDayWindow::save_picture() {

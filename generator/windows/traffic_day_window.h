@@ -49,7 +49,7 @@ class TrafficDayWindow : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     class View;
@@ -60,7 +60,6 @@ class TrafficDayWindow : public QWidget {
     void move_to(QWidget* parent);
 
     QWidget* owner_ = nullptr;
-    bool moving_ = false;
     TrafficDay day_;
     DayFigures figures_;
     View* view_ = nullptr;
