@@ -330,6 +330,7 @@ std::vector<QRect> Startseite::keep_in_view() const {
         if (list == flugzeuge_) top.setRight(std::min(top.right(), right));
         kept.push_back(top);
     }
+    kept.push_back(on_screen(status_line_));
     if (context_.switch_open && traffic_switch_ != nullptr && traffic_switch_->isVisible()) {
         kept.push_back(traffic_switch_->frameGeometry());
     }

@@ -74,7 +74,7 @@ class Startseite : public QWidget {
     TrafficDayWindow& day_window_made();
     // What a window opening beside this one must leave uncovered, in screen coordinates: the
     // buttons and boxes of the top left, the generate button with the main airport, the first
-    // entries of both lists, and the Traffic Switch dialog while it is open.
+    // entries of both lists, the status line, and the Traffic Switch dialog while it is open.
     std::vector<QRect> keep_in_view() const;
 
     CheckList& flughaefen() { return *flughaefen_; }

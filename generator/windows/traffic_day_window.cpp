@@ -31,8 +31,16 @@ class TrafficDayWindow::View : public QWidget {
     explicit View(TrafficDayWindow& owner) : QWidget(&owner), owner_(owner) {
         setObjectName("day_picture");
         setMinimumSize(kDayChartSize / 4);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
     }
     QSize sizeHint() const override { return kDayChartSize; }
+    // As high as the chart is at this width: the height beyond goes to the lists.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        return width * kDayChartSize.height() / kDayChartSize.width();
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -124,15 +132,15 @@ TrafficDayWindow::TrafficDayWindow(QWidget* owner) : QWidget(owner, Qt::Window),
 
     auto* tables = new QHBoxLayout;
     tables->addWidget(partners_, 2);
-    tables->addWidget(aircraft_, 3);
-    tables->addWidget(totals_, 2);
+    tables->addWidget(aircraft_, 4);
+    tables->addWidget(totals_, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(note_, 1);
     buttons->addWidget(save_);
     buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view_, 3);
-    layout->addLayout(tables, 2);
+    layout->addWidget(view_);
+    layout->addLayout(tables, 1);
     layout->addLayout(buttons);
 
     connect(save_, &QPushButton::clicked, this, [this] { save_picture(); });

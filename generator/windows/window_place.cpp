@@ -34,22 +34,35 @@ std::optional<Candidate> fit_in(const QRect& region, Side side, const Placing& p
         corner = {side == Side::Right ? region.left() : region.right() + 1 - size.width(),
                   clamped(p.owner.top(), region.top(), region.bottom() + 1 - size.height())};
     }
-    const QRect frame(corner, size);
+    QRect frame(corner, size);
+    if (side != Side::Below) {
+        // Shorter, so that it ends above what must stay in view further down.
+        for (const QRect& kept : p.keep_in_view) {
+            if (kept.left() <= frame.right() && kept.right() >= frame.left() &&
+                kept.top() > frame.top()) {
+                frame.setBottom(std::min(frame.bottom(), kept.top() - 1 - kGap));
+            }
+        }
+        if (frame.height() < p.smallest.height()) return std::nullopt;
+    }
     for (const QRect& kept : p.keep_in_view) {
         if (frame.intersects(kept)) return std::nullopt;
     }
-    return Candidate{frame, std::min(size.width() / double(p.wanted.width()),
-                                     size.height() / double(p.wanted.height()))};
+    return Candidate{frame, std::min(frame.width() / double(p.wanted.width()),
+                                     frame.height() / double(p.wanted.height()))};
 }
 
 }  // namespace
 
 QRect place_beside(const Placing& p) {
     const QRect& area = p.screen;
+    // Right of what must stay in view high up, where the window cannot end above it; what
+    // lies lower only makes the window shorter.
+    const int high_up = std::max(p.owner.top(), area.top()) + p.smallest.height();
     int kept_right = p.owner.left();
     int kept_bottom = p.owner.top();
     for (const QRect& kept : p.keep_in_view) {
-        kept_right = std::max(kept_right, kept.right());
+        if (kept.top() < high_up) kept_right = std::max(kept_right, kept.right());
         kept_bottom = std::max(kept_bottom, kept.bottom());
     }
     const auto from_x = [&](int left) {

@@ -18,8 +18,8 @@ struct Placing {
 
 // The window's frame: beside the owner (right, else left) where it fits whole; otherwise the
 // place that shows it largest of beside the owner, right of and below what must stay in view,
-// shrunk to the room there. Where no place has the smallest size, the screen's lower right
-// corner at that size.
+// shrunk to the room there (beside, also to end above what must stay in view lower down).
+// Where no place has the smallest size, the screen's lower right corner at that size.
 QRect place_beside(const Placing& placing);
 
 }  // namespace generator

@@ -89,16 +89,24 @@ std::vector<QRect> first_entries(const generator::CheckList& list) {
 }
 
 // The controls a day window must never cover: the generate button and the main airport, the
-// buttons at the top and what the first entries of both lists show.
+// buttons at the top, what the first entries of both lists show, and the status line.
 std::vector<std::pair<QString, QRect>> must_stay_seen(const Program& p) {
     std::vector<std::pair<QString, QRect>> seen;
-    for (const char* name : {"flugplan", "hauptflughafen", "refreshen", "Command1"}) {
+    for (const char* name :
+         {"flugplan", "hauptflughafen", "refreshen", "Command1", "status_line"}) {
         seen.emplace_back(name, on_screen(p.child(name)));
     }
     for (const char* name : {"flughaefen", "flugzeuge"}) {
         for (const QRect& entry : first_entries(p.list(name))) seen.emplace_back(name, entry);
     }
     return seen;
+}
+
+const QScreen& screen_named(const QString& name) {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) return *screen;
+    }
+    qFatal("no screen %s", qPrintable(name));
 }
 
 int day_windows() {
@@ -118,13 +126,14 @@ class DayWindowPlaceTest : public QObject {
     void initTestCase() { QCOMPARE(QGuiApplication::screens().size(), 2); }
 
     void opens_clear_of_the_generate_button_and_the_lists_data() {
-        QTest::addColumn<int>("screen");
-        QTest::newRow("1600 x 1000") << 0;
-        QTest::newRow("1280 x 720") << 1;
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("1600 x 1000") << "wide";
+        QTest::newRow("1280 x 720") << "small";
     }
     void opens_clear_of_the_generate_button_and_the_lists() {
-        QFETCH(int, screen);
-        const QScreen& shown_on = *QGuiApplication::screens().at(screen);
+        QFETCH(QString, screen);
+        const QScreen& shown_on = screen_named(screen);
+        QCOMPARE(shown_on.size(), screen == "wide" ? QSize(1600, 1000) : QSize(1280, 720));
         Program p;
         generator::Startseite& window = p.open_on(shown_on);
         QCOMPARE(window.screen(), &shown_on);
@@ -153,7 +162,7 @@ class DayWindowPlaceTest : public QObject {
     // it back to the main window.
     void traffic_switch_show_reuses_the_one_day_window() {
         Program p;
-        generator::Startseite& window = p.open_on(*QGuiApplication::screens().at(1));
+        generator::Startseite& window = p.open_on(screen_named("small"));
         window.show_day(busy_day());
         generator::TrafficDayWindow* day = window.day_window();
         QTest::mouseClick(day->findChild<QPushButton*>("close_day"), Qt::LeftButton);
