@@ -73,10 +73,12 @@ class DayTable : public QTreeWidget {
         setUniformRowHeights(true);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setTextElideMode(Qt::ElideRight);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         header()->setStretchLastSection(false);
         header()->setSectionResizeMode(0, QHeaderView::Stretch);
         header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
         header()->setSectionsMovable(false);
+        header()->setMinimumSectionSize(fontMetrics().horizontalAdvance("MM"));
         setMinimumHeight(fontMetrics().height() * 5);
     }
     QSize sizeHint() const override {
@@ -85,16 +87,19 @@ class DayTable : public QTreeWidget {
     }
 };
 
-void fill(QTreeWidget& table, const QString& title, const QString& value_title,
+// The title names the values too, so that the value column is as wide as its values.
+void fill(QTreeWidget& table, const QString& title,
           const std::vector<std::pair<QString, QString>>& rows) {
     table.clear();
-    table.setHeaderLabels({title, value_title});
-    table.headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    table.setHeaderLabels({title, QString()});
+    table.headerItem()->setToolTip(0, title);
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
     for (const auto& [name, value] : rows) {
         auto* item = new QTreeWidgetItem({name, value});
-        item->setToolTip(0, name);
+        // Whole, also where the window is too narrow for the name or the value.
+        item->setToolTip(0, value.isEmpty() ? name : name + ": " + value);
+        item->setToolTip(1, item->toolTip(0));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         items.push_back(item);
     }
@@ -156,11 +161,11 @@ void TrafficDayWindow::set_day(TrafficDay day) {
     figures_ = day_figures(day_);
     setWindowTitle("Traffic day - " + from_local(day_.main_airport));
     note_->clear();
-    fill(*partners_, QString("Partner airports (%1)").arg(figures_.partners.size()), "Flights",
+    fill(*partners_, QString("Partner airports (%1), flights").arg(figures_.partners.size()),
          counted_rows(figures_.partners));
-    fill(*aircraft_, QString("Aircraft types (%1)").arg(figures_.aircraft_types.size()), "Plans",
+    fill(*aircraft_, QString("Aircraft types (%1), plans").arg(figures_.aircraft_types.size()),
          counted_rows(figures_.aircraft_types));
-    fill(*totals_, "Totals", "", day_totals(day_, figures_));
+    fill(*totals_, "Totals", day_totals(day_, figures_));
     view_->update();
 }
 
@@ -215,9 +220,11 @@ void TrafficDayWindow::place() {
         setGeometry(alone);
         return;
     }
-    // The window system frames this window as it framed the owner.
-    const QRect outer = owner->frameGeometry();
+    // The window system frames this window as it framed the owner. A frame it reports that
+    // does not hold the window (seen with a scale factor) counts as none.
     const QRect inner = owner->geometry();
+    QRect outer = owner->frameGeometry();
+    if (!outer.contains(inner)) outer = inner;
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
     const QSize frame_size(frame.left() + frame.right(), frame.top() + frame.bottom());

@@ -153,8 +153,9 @@ class DayWindowPlaceTest : public QObject {
         const auto* aircraft = day->findChild<QTreeWidget*>("day_aircraft");
         QCOMPARE(partners->topLevelItemCount(), 40);
         QCOMPARE(aircraft->topLevelItemCount(), 24);
-        QCOMPARE(aircraft->topLevelItem(23)->toolTip(0),
-                 QString::fromStdString(busy_day().aircraft.at(23)));
+        const QTreeWidgetItem* last = aircraft->topLevelItem(23);
+        QCOMPARE(last->toolTip(0), last->text(0) + ": 1");
+        QVERIFY(last->text(0).startsWith("Airliner ") && last->text(0).endsWith(", winglets"));
     }
 
     // Show in the Traffic Switch dialog brings the same day window up over the dialog with the
