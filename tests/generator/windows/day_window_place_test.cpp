@@ -10,6 +10,7 @@
 
 #include "generator/traffic/day_file.h"
 #include "generator/windows/traffic_day_window.h"
+#include "tests/generator/traffic/sample_day.h"
 #include "tests/generator/windows/window_fixture.h"
 
 using generator_test::WindowFixture;
@@ -18,12 +19,9 @@ namespace {
 
 // 40 partners and 24 aircraft types with long titles, one plan each.
 generator::TrafficDay busy_day() {
-    generator::TrafficDay day;
-    day.main_airport = "EDDF";
-    day.traffic_file = "Traffic_EDDF.bgl";
-    day.made = "2026-12-13 14:02";
-    day.time_between = 5;
-    day.time_on_ground = 60;
+    generator::TrafficDay day = traffic_tests::sample_day();
+    day.aircraft.clear();
+    day.plans.clear();
     for (int i = 0; i < 24; ++i) {
         day.aircraft.push_back("Airliner " + std::to_string(i) +
                                " in the livery of a long-named carrier, winglets");
