@@ -166,10 +166,14 @@ class DayWindowPlaceTest : public QObject {
         generator::TrafficDayWindow* day = window.day_window();
         QTest::mouseClick(day->findChild<QPushButton*>("close_day"), Qt::LeftButton);
         QVERIFY(!day->isVisible());
+        window.move(window.pos() - QPoint(250, 0));  // off the screen's middle
         bool checked = false;
         QTimer::singleShot(0, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
             QVERIFY(dialog != nullptr);
+            // The dialog opens over the middle of the main window (give or take its frame).
+            const QPoint off_middle = dialog->geometry().center() - window.geometry().center();
+            QVERIFY(off_middle.manhattanLength() <= 8);
             QTest::mouseClick(dialog->findChild<QPushButton*>("show_day"), Qt::LeftButton);
             QCOMPARE(window.day_window(), day);
             QCOMPARE(day_windows(), 1);
