@@ -129,10 +129,10 @@ int first_checked_entry(const std::vector<char>& checked) {
     return 0;
 }
 
-std::vector<char> carry_marks(const TextList& before, const std::vector<char>& marks,
-                              const TextList& now) {
+CarriedMarks carry_marks_counted(const TextList& before, const std::vector<char>& marks,
+                                 const TextList& now) {
     // For every text of `before`, its marks in list order; each occurrence in `now` takes the
-    // next one.
+    // next one, and the occurrences left over are the entries gone.
     struct Occurrences {
         std::vector<char> marks;
         size_t taken = 0;
@@ -142,16 +142,57 @@ std::vector<char> carry_marks(const TextList& before, const std::vector<char>& m
     for (size_t i = 0; i < before.size(); ++i) {
         by_text[before[i]].marks.push_back(i < marks.size() && marks[i] ? 1 : 0);
     }
-    std::vector<char> carried(now.size(), 0);
+    CarriedMarks carried{std::vector<char>(now.size(), 0), {}};
     for (size_t i = 0; i < now.size(); ++i) {
         const auto found = by_text.find(now[i]);
-        if (found == by_text.end()) continue;
+        if (found == by_text.end() || found->second.taken == found->second.marks.size()) {
+            ++carried.changes.added;
+            continue;
+        }
         Occurrences& occurrences = found->second;
-        if (occurrences.taken < occurrences.marks.size()) {
-            carried[i] = occurrences.marks[occurrences.taken++];
+        carried.marks[i] = occurrences.marks[occurrences.taken++];
+    }
+    for (const auto& [text, occurrences] : by_text) {
+        for (size_t i = occurrences.taken; i < occurrences.marks.size(); ++i) {
+            ++carried.changes.gone;
+            if (occurrences.marks[i] != 0) ++carried.changes.checked_gone;
         }
     }
     return carried;
+}
+
+namespace {
+
+// "1 airport", "3 airports"; "aircraft" stays as it is.
+std::string counted(size_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string lists_renewed_text(const ListChanges& airports, const ListChanges& aircraft) {
+    std::vector<std::string> parts;
+    if (aircraft.added > 0)
+        parts.push_back(counted(aircraft.added, "aircraft", "aircraft") + " added");
+    if (aircraft.gone > 0)
+        parts.push_back(counted(aircraft.gone, "aircraft", "aircraft") + " gone");
+    if (airports.added > 0)
+        parts.push_back(counted(airports.added, "airport", "airports") + " added");
+    if (airports.gone > 0) parts.push_back(counted(airports.gone, "airport", "airports") + " gone");
+    std::string text = "Lists renewed: ";
+    if (parts.empty()) text += "nothing changed";
+    for (size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : ", ") + parts[i];
+    text += "; your choices kept";
+    std::vector<std::string> lost;
+    if (aircraft.checked_gone > 0)
+        lost.push_back(counted(aircraft.checked_gone, "checked aircraft", "checked aircraft"));
+    if (airports.checked_gone > 0)
+        lost.push_back(counted(airports.checked_gone, "checked airport", "checked airports"));
+    if (!lost.empty()) {
+        text += ", but " + lost[0] + (lost.size() > 1 ? " and " + lost[1] : "") +
+                (aircraft.checked_gone + airports.checked_gone == 1 ? " is" : " are") + " gone";
+    }
+    return text;
 }
 
 }  // namespace generator

@@ -78,12 +78,34 @@ MainAirportCheck check_main_airport_text(const TextList& entries, std::string_vi
 // The first checked entry, or 0 when none is: the top entry of the aircraft list.
 int first_checked_entry(const std::vector<char>& checked);
 
+// How a renewed list differs from the one before, entry by entry text (a line that changed
+// counts as one gone and one added).
+struct ListChanges {
+    size_t added = 0;
+    size_t gone = 0;
+    size_t checked_gone = 0;  // of the gone entries, those that were checked
+    bool operator==(const ListChanges&) const = default;
+};
+
+struct CarriedMarks {
+    std::vector<char> marks;  // one per entry of the renewed list
+    ListChanges changes;
+};
+
 // The check marks of a list carried to a renewed list by text: an entry of `now` takes the
 // mark of an entry of `before` with the same text (the n-th entry with a text takes the mark of
 // the n-th one before); an entry with a new text is unchecked. Where no line changed this gives
 // the marks by position. Marks never move to an entry with other text.
-std::vector<char> carry_marks(const TextList& before, const std::vector<char>& marks,
-                              const TextList& now);
+CarriedMarks carry_marks_counted(const TextList& before, const std::vector<char>& marks,
+                                 const TextList& now);
+inline std::vector<char> carry_marks(const TextList& before, const std::vector<char>& marks,
+                                     const TextList& now) {
+    return carry_marks_counted(before, marks, now).marks;
+}
+
+// What a list refresh changed, for the user: "Lists renewed: 2 aircraft added, 1 airport gone;
+// your choices kept", or "nothing changed", and the checked entries that went with their lines.
+std::string lists_renewed_text(const ListChanges& airports, const ListChanges& aircraft);
 
 // Checks the entries that contain the main airport (exact case), leaving the other marks, and
 // answers the last of them, or 0 when none does.

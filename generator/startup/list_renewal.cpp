@@ -146,12 +146,16 @@ RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run
         lists.aircraft = std::move(*aircraft);
     }
     if (shown != nullptr) {
-        lists.airport_checked =
-            carry_marks(shown->airports, shown->airport_checked, lists.airports);
+        CarriedMarks airports =
+            carry_marks_counted(shown->airports, shown->airport_checked, lists.airports);
+        lists.airport_checked = std::move(airports.marks);
+        lists.airport_changes = airports.changes;
         lists.airports_top =
             check_main_airport_entries(lists.airports, lists.airport_checked, shown->main_airport);
-        lists.aircraft_checked =
-            carry_marks(shown->aircraft, shown->aircraft_checked, lists.aircraft);
+        CarriedMarks aircraft =
+            carry_marks_counted(shown->aircraft, shown->aircraft_checked, lists.aircraft);
+        lists.aircraft_checked = std::move(aircraft.marks);
+        lists.aircraft_changes = aircraft.changes;
     } else {
         lists.airport_checked.assign(lists.airports.size(), 0);
         lists.aircraft_checked.assign(lists.aircraft.size(), 0);

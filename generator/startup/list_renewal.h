@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/startup/choices.h"
 #include "generator/startup/program_context.h"
 #include "generator/traffic/install.h"
 #include "generator/traffic/text_list.h"
@@ -41,6 +42,9 @@ struct RenewedLists {
     // Where the airport list now comes from (FSX edition), or why it stayed as it was (both), for
     // the status line or the batch output.
     std::string airport_note;
+    // A refresh: how each list differs from the shown one.
+    ListChanges airport_changes;
+    ListChanges aircraft_changes;
 };
 
 // The message when the airport list builder has left no airport list; the reason, when known,

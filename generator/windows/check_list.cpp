@@ -207,6 +207,14 @@ void CheckList::paintEvent(QPaintEvent* event) {
 }
 
 void CheckList::focusInEvent(QFocusEvent* event) {
+    // Entered from the keyboard with no current entry, the caret goes to the entry the user
+    // sees at the top (where the search scrolled to), so that Space ticks that entry and the
+    // arrow keys move from there; a click picks its own entry.
+    if (current() < 0 && count() > 0 && event->reason() != Qt::MouseFocusReason) {
+        const int top = top_entry();
+        setCurrentIndex(model_->index(top));
+        set_top_entry(top);
+    }
     QListView::focusInEvent(event);
     viewport()->update();
 }

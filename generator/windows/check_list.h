@@ -73,7 +73,8 @@ class CheckList : public QListView {
     void set_checked(int row, bool checked) { model_->set_checked(row, checked); }
     void set_all_checked(std::vector<char> checked) { model_->set_all_checked(std::move(checked)); }
 
-    // The current entry, or -1 for none; -1 clears it (and the highlight).
+    // The current entry, or -1 for none; -1 clears it (and the highlight). A list that the
+    // keyboard enters with none makes its top entry current.
     int current() const;
     void set_current(int row);
 

@@ -155,9 +155,21 @@ void draw_totals(QPainter& p, int left, int width, const TrafficDay& day, const 
     p.setFont(font_of(13, true));
     p.drawText(QRect(left, kTablesTop, width, 20), Qt::AlignLeft | Qt::AlignVCenter, "Totals");
     p.setFont(font_of(12));
+    int y = kTablesTop + 24;
+    for (const auto& [name, value] : day_totals(day, f)) {
+        p.setPen(kInk);
+        p.drawText(QRect(left, y, width, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, name);
+        p.drawText(QRect(left, y, width, kRowHeight), Qt::AlignRight | Qt::AlignVCenter, value);
+        y += kRowHeight;
+    }
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, QString>> day_totals(const TrafficDay& day, const DayFigures& f) {
     const QString first = f.arrivals.empty() ? "-" : clock(f.arrivals.front());
     const QString last = f.arrivals.empty() ? "-" : clock(f.arrivals.back());
-    const std::pair<QString, QString> rows[] = {
+    return {
         {"Flight plans", QString::number(f.flight_plans)},
         {"Flights", QString::number(f.flights)},
         {"Arrivals", QString::number(f.arrivals.size())},
@@ -170,22 +182,13 @@ void draw_totals(QPainter& p, int left, int width, const TrafficDay& day, const 
         {"Time between actions", QString("%1 min").arg(day.time_between)},
         {"Time on ground", QString("%1 min").arg(day.time_on_ground)},
     };
-    int y = kTablesTop + 24;
-    for (const auto& [name, value] : rows) {
-        p.setPen(kInk);
-        p.drawText(QRect(left, y, width, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, name);
-        p.drawText(QRect(left, y, width, kRowHeight), Qt::AlignRight | Qt::AlignVCenter, value);
-        y += kRowHeight;
-    }
 }
 
-}  // namespace
-
-void paint_traffic_day(QPainter& p, const TrafficDay& day, const DayFigures& figures) {
+void paint_day_chart(QPainter& p, const TrafficDay& day, const DayFigures& figures) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
+    p.fillRect(QRect(QPoint(0, 0), kDayChartSize), Qt::white);
 
     p.setPen(kInk);
     p.setFont(font_of(20, true));
@@ -200,7 +203,15 @@ void paint_traffic_day(QPainter& p, const TrafficDay& day, const DayFigures& fig
     draw_marks(p, figures.arrivals, kArrivalsTop, kArrival, "Arrivals");
     draw_marks(p, figures.departures, kDeparturesTop, kDeparture, "Departures");
     draw_ground_curve(p, figures);
+    p.restore();
+}
 
+void paint_traffic_day(QPainter& p, const TrafficDay& day, const DayFigures& figures) {
+    p.save();
+    p.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
+    paint_day_chart(p, day, figures);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
     const int column = (kWidth - 48 - 2 * 32) / 3;
     draw_table(p, 24, column, "Partner airports", figures.partners, " flights");
     draw_table(p, 24 + column + 32, column, "Aircraft types", figures.aircraft_types, " plans");

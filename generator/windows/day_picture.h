@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QSize>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "generator/traffic/traffic_day.h"
 #include "platform/result.h"
@@ -16,9 +18,17 @@ namespace generator {
 
 // The picture's size in pixels at scale 1.
 inline constexpr QSize kDayPictureSize{960, 600};
+// Its upper part, the chart: title, the marks on the day axis and the ground curve.
+inline constexpr QSize kDayChartSize{960, 382};
 
 // Draws the day into the rectangle (0, 0, kDayPictureSize) of the painter's coordinates.
 void paint_traffic_day(QPainter& painter, const TrafficDay& day, const DayFigures& figures);
+// Draws the chart alone into (0, 0, kDayChartSize).
+void paint_day_chart(QPainter& painter, const TrafficDay& day, const DayFigures& figures);
+
+// The totals of a day as named values ("Flight plans", "143"), as the picture lists them.
+std::vector<std::pair<QString, QString>> day_totals(const TrafficDay& day,
+                                                    const DayFigures& figures);
 
 // The picture as an image of kDayPictureSize times `scale` pixels.
 QImage traffic_day_image(const TrafficDay& day, qreal scale = 1.0);

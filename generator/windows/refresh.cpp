@@ -28,6 +28,7 @@ void refresh_lists(Startseite& window, ProgramContext& context, const ProgramRun
     if (!lists.kept_as_shown) {
         airports.set_entries(std::move(lists.airports), std::move(lists.airport_checked));
         aircraft.set_entries(std::move(lists.aircraft), std::move(lists.aircraft_checked));
+        window.set_status(lists_renewed_text(lists.airport_changes, lists.aircraft_changes));
     }
     airports.set_current(-1);
     aircraft.set_current(-1);

@@ -366,9 +366,43 @@ bool Startseite::show_left_out() {
     return day_window_ != nullptr && day_window_->show_left_out();
 }
 
+TrafficDayWindow& Startseite::day_window_made() {
+    if (day_window_ == nullptr) {
+        day_window_ = new TrafficDayWindow(this);
+        day_window_->keep_in_view = [this] { return keep_in_view(); };
+    }
+    return *day_window_;
+}
+
 void Startseite::show_day(TrafficDay day) {
-    if (day_window_ == nullptr) day_window_ = new TrafficDayWindow(this);
-    day_window_->show_day(std::move(day));
+    day_window_made().show_day(std::move(day));
+}
+
+std::vector<QRect> Startseite::keep_in_view() const {
+    const auto on_screen = [](const QWidget* control) {
+        return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    };
+    std::vector<QRect> kept;
+    int right = 0;
+    for (const QWidget* control :
+         std::initializer_list<const QWidget*>{refreshen_, command1_, airport_search_, frame1_,
+                                               frame2_, frame3_, flugplan_, hauptflughafen_}) {
+        kept.push_back(on_screen(control));
+        right = std::max(right, kept.back().right());
+    }
+    // The first three entries of each list; of the aircraft list, where the titles begin.
+    for (const CheckList* list : {flughaefen_, flugzeuge_}) {
+        const int row = std::max(list->sizeHintForRow(0), list->fontMetrics().height());
+        QRect top = on_screen(list);
+        top.setHeight(std::min(top.height(), 3 * row + 2 * list->frameWidth()));
+        if (list == flugzeuge_) top.setRight(std::min(top.right(), right));
+        kept.push_back(top);
+    }
+    kept.push_back(on_screen(status_line_));
+    if (context_.switch_open && traffic_switch_ != nullptr && traffic_switch_->isVisible()) {
+        kept.push_back(traffic_switch_->frameGeometry());
+    }
+    return kept;
 }
 
 void Startseite::end_at_once() {
@@ -496,6 +530,7 @@ void Startseite::open_traffic_switch() {
     auto* dialog =
         new Trafficbgl(world_scenery_folder(context_.simulator_folder), context_.ui, this);
     dialog->set_day_folder(context_.program_folder);
+    dialog->set_day_window([this]() -> TrafficDayWindow& { return day_window_made(); });
     traffic_switch_ = dialog;
     traffic_switch_->setWindowModality(Qt::ApplicationModal);
     traffic_switch_->exec();

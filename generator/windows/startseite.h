@@ -79,6 +79,13 @@ class Startseite : public QWidget {
     // Shows a generated day in the "Traffic day" window, opening it without taking the focus.
     void show_day(TrafficDay day);
     TrafficDayWindow* day_window() const { return day_window_; }
+    // The one "Traffic day" window, made when first needed; the Traffic Switch dialog's Show
+    // uses it too.
+    TrafficDayWindow& day_window_made();
+    // What a window opening beside this one must leave uncovered, in screen coordinates: the
+    // buttons and boxes of the top left, the generate button with the main airport, the first
+    // entries of both lists, the status line, and the Traffic Switch dialog while it is open.
+    std::vector<QRect> keep_in_view() const;
 
     CheckList& flughaefen() { return *flughaefen_; }
     CheckList& flugzeuge() { return *flugzeuge_; }

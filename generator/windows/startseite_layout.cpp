@@ -108,7 +108,8 @@ ExtraRoom extra_room(QSize canvas) {
                        startseite_layout_size().height();
     ExtraRoom extra;
     extra.width = std::max(0, canvas.width() - startseite_layout_size().width());
-    extra.airports = std::max(0, height) / 3;
+    // The airport list is the long one (hundreds or thousands of lines): it takes most.
+    extra.airports = std::max(0, height) * 3 / 4;
     extra.aircraft = height - extra.airports;
     return extra;
 }

@@ -26,7 +26,7 @@ enum class Across : std::uint8_t { Stays, Moves, Widens };
 // A share of the window's extra height.
 enum class Rows : std::uint8_t {
     None,
-    Airports,  // a third of the extra height, never below 0: the airport list's share
+    Airports,  // three quarters of the extra height, never below 0: the airport list's share
     Aircraft,  // the rest: the aircraft list's share, below 0 down to its smallest height
     Both,      // all of it
 };
@@ -69,9 +69,9 @@ struct StartseiteControl {
 QSize startseite_layout_size();
 // The smallest canvas: the aircraft list at its smallest height.
 QSize startseite_smallest_canvas();
-// The room a canvas of `size` has beyond the layout: all the width to both lists, a third of the
-// height to the airports and the rest to the aircraft, which alone give room back down to
-// their smallest height.
+// The room a canvas of `size` has beyond the layout: all the width to both lists, three quarters
+// of the height to the airports and the rest to the aircraft, which alone give room back down
+// to their smallest height.
 ExtraRoom extra_room(QSize canvas);
 // A control's place in pixels on a canvas with `extra` room.
 QRect placed(const TwipsRect& rect, const Growth& growth, const ExtraRoom& extra);

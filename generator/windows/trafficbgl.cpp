@@ -132,9 +132,12 @@ void Trafficbgl::show_clicked() {
         update_show();
         return;
     }
-    // A window of the dialog's own, so that it takes input while the dialog is open.
-    if (day_window_ == nullptr) day_window_ = new TrafficDayWindow(this);
-    day_window_->show_day(std::move(read).value());
+    if (shared_day_window_) {
+        day_window_ = &shared_day_window_();
+    } else if (day_window_ == nullptr) {
+        day_window_ = new TrafficDayWindow(this);
+    }
+    day_window_->show_day_over(*this, std::move(read).value());
 }
 
 void Trafficbgl::list_files() {
@@ -178,14 +181,29 @@ void Trafficbgl::ok_clicked() {
     accept();
 }
 
+Trafficbgl::~Trafficbgl() {
+    // A shared day window shown over the dialog must outlive it.
+    if (day_window_ != nullptr) day_window_->return_to_owner();
+}
+
 void Trafficbgl::reject() {}
+
+void Trafficbgl::done(int result) {
+    if (day_window_ != nullptr) day_window_->return_to_owner();
+    QDialog::done(result);
+}
 
 void Trafficbgl::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* shown_on = screen())
+        // Over the middle of the window it belongs to, else of the screen.
+        const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+        if (owner != nullptr && owner->isVisible()) {
+            move(owner->geometry().center() - rect().center());
+        } else if (const QScreen* shown_on = screen()) {
             move(shown_on->availableGeometry().center() - rect().center());
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +29,17 @@ class Trafficbgl : public QDialog {
 
     CheckList& liste_bgl() { return *liste_bgl_; }
 
+    ~Trafficbgl() override;
+
     // Where the day files of generated traffic lie (the program folder); the Show button shows
     // the day of the current entry when its day file is there.
     void set_day_folder(std::string program_folder);
+    // The day window Show uses: the owner's one, so that one day window is open at a time;
+    // without it the dialog makes one of its own. Shown over the dialog while it is open, the
+    // window goes back to its owner when the dialog closes.
+    void set_day_window(std::function<TrafficDayWindow&()> shared) {
+        shared_day_window_ = std::move(shared);
+    }
 
     void delete_clicked();  // loeschen
     void ok_clicked();      // Command1
@@ -38,6 +48,7 @@ class Trafficbgl : public QDialog {
 
     // The dialog has no close box: Escape and closing requests leave it open.
     void reject() override;
+    void done(int result) override;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -58,7 +69,8 @@ class Trafficbgl : public QDialog {
     QPushButton* command1_ = nullptr;
     QPushButton* show_day_ = nullptr;
     std::string day_folder_;
-    TrafficDayWindow* day_window_ = nullptr;
+    std::function<TrafficDayWindow&()> shared_day_window_;
+    QPointer<TrafficDayWindow> day_window_;
 };
 
 }  // namespace generator

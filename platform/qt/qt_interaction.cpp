@@ -100,12 +100,19 @@ QString from_name(std::string_view text) {
     return shown;
 }
 
+QWidget* dialog_parent(QWidget* owner) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->isVisible()) return modal;
+    if (owner != nullptr && owner->window()->isVisible()) return owner->window();
+    return nullptr;
+}
+
 void QtInteraction::message(std::string_view title, std::string_view text, MessageIcon icon) {
     if (nobody_can_answer()) {
         print_to_error_output(title, text);
         return;
     }
-    QMessageBox box(owner_.data());
+    QMessageBox box(dialog_parent(owner_.data()));
     box.setWindowTitle(from_name(title));
     box.setText(from_name(text));
     switch (icon) {
@@ -132,7 +139,7 @@ std::string QtInteraction::choose_folder(std::string_view prompt, std::string_vi
         return {};
     }
     const QString folder = QFileDialog::getExistingDirectory(
-        owner_.data(), from_name(prompt),
+        dialog_parent(owner_.data()), from_name(prompt),
         QString::fromLocal8Bit(start_folder.data(), static_cast<qsizetype>(start_folder.size())));
     return folder.isEmpty() ? std::string() : folder.toLocal8Bit().toStdString();
 }

@@ -12,9 +12,14 @@
 
 namespace platform {
 
+// The window a message box or chooser belongs to, and so is centred on: a modal dialog that is
+// open (the user works in it), else `owner`'s window while it is shown; null when neither is,
+// and the box is then centred on the screen.
+QWidget* dialog_parent(QWidget* owner);
+
 class QtInteraction : public UserInteraction {
   public:
-    // Message boxes and the chooser get `owner` as their parent (may be null).
+    // Message boxes and the chooser belong to `owner` (may be null), see dialog_parent.
     explicit QtInteraction(QWidget* owner = nullptr) : owner_(owner) {}
     void set_owner(QWidget* owner) { owner_ = owner; }
 

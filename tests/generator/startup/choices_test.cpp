@@ -111,4 +111,55 @@ TEST(CheckOnlyMainAirport, ChecksEveryEntryHoldingItAndAnswersTheLast) {
     }
 }
 
+TEST(CarryMarks, CountsEntriesAddedAndGoneAndTheChecksLostWithThem) {
+    struct Case {
+        const char* name;
+        TextList before;
+        std::vector<char> marks;
+        TextList now;
+        std::vector<char> carried;
+        ListChanges changes;
+    } cases[] = {
+        {"unchanged", {"A", "B"}, {1, 0}, {"A", "B"}, {1, 0}, {0, 0, 0}},
+        {"two added in between", {"A", "B"}, {0, 1}, {"A", "N", "B", "M"}, {0, 0, 1, 0}, {2, 0, 0}},
+        {"a checked one gone", {"A", "B", "C"}, {1, 1, 0}, {"A", "C"}, {1, 0}, {0, 1, 1}},
+        {"a changed line", {"EDDF,1", "EDDK,2"}, {0, 1}, {"EDDF,1", "EDDK,3"}, {0, 0}, {1, 1, 1}},
+        {"a repeated text", {"X", "X", "Y"}, {0, 1, 0}, {"X", "Y"}, {0, 0}, {0, 1, 1}},
+        {"from empty", {}, {}, {"A"}, {0}, {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CarriedMarks carried = carry_marks_counted(c.before, c.marks, c.now);
+        EXPECT_EQ(carried.marks, c.carried);
+        EXPECT_EQ(carried.changes, c.changes);
+    }
+}
+
+TEST(ListsRenewedText, SaysWhatChangedAndWhichChoicesWentWithIt) {
+    struct Case {
+        ListChanges airports;
+        ListChanges aircraft;
+        std::string text;
+    } cases[] = {
+        {{0, 1, 0},
+         {2, 0, 0},
+         "Lists renewed: 2 aircraft added, 1 airport gone; your choices kept"},
+        {{}, {}, "Lists renewed: nothing changed; your choices kept"},
+        {{3, 2, 0},
+         {0, 1, 0},
+         "Lists renewed: 1 aircraft gone, 3 airports added, 2 airports gone; your choices kept"},
+        {{0, 2, 2},
+         {0, 0, 0},
+         "Lists renewed: 2 airports gone; your choices kept, but 2 checked airports are gone"},
+        {{0, 1, 1},
+         {0, 1, 1},
+         "Lists renewed: 1 aircraft gone, 1 airport gone; your choices kept, but 1 checked "
+         "aircraft and 1 checked airport are gone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(lists_renewed_text(c.airports, c.aircraft), c.text);
+    }
+}
+
 }  // namespace

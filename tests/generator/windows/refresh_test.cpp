@@ -232,6 +232,7 @@ void RefreshTest::fs2004_marks_stay_with_unchanged_lines() {
     QCOMPARE(window.flugzeuge().entries().to_vector(), aircraft_before);
     QCOMPARE(checked_rows(window.flugzeuge()), (std::vector<int>{0, 1}));
     QCOMPARE(slurp(p.file("airports_used.ini")), used_before);
+    QVERIFY(!window.status().starts_with("Lists renewed"));
 
     // Renewed: EGLL keeps its mark at its new place, LFPG's line changed, LOWW's has gone, EDDM
     // is new; EDDF is the main airport.
@@ -242,6 +243,13 @@ void RefreshTest::fs2004_marks_stay_with_unchanged_lines() {
     QCOMPARE(window.flughaefen().entries().to_vector(), renewed);
     QCOMPARE(checked_rows(window.flughaefen()), (std::vector<int>{0, 2}));
     QCOMPARE(lines_of(p.file("airports_used.ini")), (Lines{"1", "0", "1", "0", "0"}));
+    // The status line says what changed: LFPG's new line and EDDM came, LFPG's old line and
+    // LOWW went, both checked; the sample aircraft came and both aircraft of before went.
+    QCOMPARE(QString::fromStdString(window.status()),
+             QString("Lists renewed: %1 aircraft added, 2 aircraft gone, 2 airports added, 2 "
+                     "airports gone; your choices kept, but 2 checked aircraft and 2 checked "
+                     "airports are gone")
+                 .arg(window.flugzeuge().count()));
 }
 
 void RefreshTest::fs2004_renews_the_airport_list_with_the_builder() {

@@ -94,6 +94,7 @@ class StartseiteTest : public QObject {
     void search_scrolls_to_first_entry_beginning_with_text();
     void search_drops_characters_that_lead_nowhere();
     void search_emptied_scrolls_to_first_entry();
+    void search_then_tab_and_space_tick_the_entry_shown();
 
     void filter_plus_and_minus();
     void filter_of_blanks_changes_no_mark();
@@ -356,6 +357,45 @@ void StartseiteTest::search_emptied_scrolls_to_first_entry() {
     QTest::keyClick(search, Qt::Key_Backspace);
     QCOMPARE(search->text(), QString(""));
     QCOMPARE(airports.top_entry(), 0);
+}
+
+// Search, Tab and Space ticked the list's first entry, out of view, and Down jumped to the top.
+void StartseiteTest::search_then_tab_and_space_tick_the_entry_shown() {
+    Filled f;
+    auto& airports = f.list("flughaefen");
+    std::vector<char> ticked = marks(airports);
+    QLineEdit* search = f.box("airport_search");
+    search->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(search, "eddk");
+    QCOMPARE(airports.top_entry(), 22);
+    QCOMPARE(airports.current(), -1);  // the search itself moves no caret
+    QTest::keyClick(search, Qt::Key_Tab);
+    QVERIFY(airports.hasFocus());
+    QCOMPARE(airports.current(), 22);
+    QCOMPARE(airports.top_entry(), 22);
+    QTest::keyClick(&airports, Qt::Key_Space);
+    ticked[22] = 1;  // EDDK
+    QCOMPARE(marks(airports), ticked);
+    QTest::keyClick(&airports, Qt::Key_Down);
+    QTest::keyClick(&airports, Qt::Key_Down);
+    QTest::keyClick(&airports, Qt::Key_Space);
+    ticked[24] = 1;  // Z000
+    QCOMPARE(marks(airports), ticked);
+    // Leaving and entering again from the keyboard: the caret starts at the top entry again.
+    QTest::keyClick(&airports, Qt::Key_Tab);
+    QCOMPARE(airports.current(), -1);
+    const int top = airports.top_entry();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(airports.hasFocus());
+    QCOMPARE(airports.current(), top);
+    // The aircraft list, entered by Tab from the main airport box, does the same.
+    auto& aircraft = f.list("flugzeuge");
+    aircraft.set_top_entry(7);
+    f.focus("hauptflughafen");
+    QTest::keyClick(f.box("hauptflughafen"), Qt::Key_Tab);
+    QVERIFY(aircraft.hasFocus());
+    QTest::keyClick(&aircraft, Qt::Key_Space);
+    QCOMPARE(aircraft.checked(), only(40, {7}));
 }
 
 void StartseiteTest::filter_plus_and_minus() {
@@ -771,21 +811,21 @@ void StartseiteTest::widening_gives_the_room_to_the_lists() {
     const QRect picture = before("Picture1"), frame = before("Frame1"), exit = before("Command2");
     const QRect search = before("airport_search"), none = before("none_1"),
                 all = before("all_aircraft");
-    f.window->resize(f.window->width() + 300, f.window->height() + 90);
+    f.window->resize(f.window->width() + 300, f.window->height() + 120);
     QTRY_COMPARE(before("flughaefen").width(), airports.width() + 300);
-    QCOMPARE(before("flughaefen").height(), airports.height() + 30);
+    QCOMPARE(before("flughaefen").height(), airports.height() + 90);
     QCOMPARE(before("airport_search").width(), search.width() + 300);
-    QCOMPARE(before("flugzeuge").size(), aircraft.size() + QSize(300, 60));
-    QCOMPARE(before("flugzeuge").top(), aircraft.top() + 30);
+    QCOMPARE(before("flugzeuge").size(), aircraft.size() + QSize(300, 30));
+    QCOMPARE(before("flugzeuge").top(), aircraft.top() + 90);
     QCOMPARE(before("Picture1"), picture.translated(300, 0));
     QCOMPARE(before("Frame1"), frame.translated(300, 0));
-    QCOMPARE(before("none_1"), none.translated(0, 30));
-    QCOMPARE(before("all_aircraft"), all.translated(0, 90));
-    QCOMPARE(before("Command2"), exit.translated(300, 90));
+    QCOMPARE(before("none_1"), none.translated(0, 90));
+    QCOMPARE(before("all_aircraft"), all.translated(0, 120));
+    QCOMPARE(before("Command2"), exit.translated(300, 120));
 }
 
-// Each control's place after the window grew 300 pixels wider and 90 taller (a third of the
-// height to the airports, the rest to the aircraft), and after it became 30 pixels lower (the
+// Each control's place after the window grew 300 pixels wider and 120 taller (three quarters of
+// the height to the airports, the rest to the aircraft), and after it became 30 pixels lower (the
 // aircraft list gives the room back).
 void StartseiteTest::every_control_follows_the_window_size_data() {
     QTest::addColumn<QString>("name");
@@ -805,8 +845,8 @@ void StartseiteTest::every_control_follows_the_window_size_data() {
         {"Picture1", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
         {"Label1", {0, 0}, {0, 0}, {0, 0}, {0, 0}},
         {"airport_search", {0, 0}, {300, 0}, {0, 0}, {0, 0}},
-        {"flughaefen", {0, 0}, {300, 30}, {0, 0}, {0, 0}},
-        {"none_1", {0, 30}, {0, 0}, {0, 0}, {0, 0}},
+        {"flughaefen", {0, 0}, {300, 90}, {0, 0}, {0, 0}},
+        {"none_1", {0, 90}, {0, 0}, {0, 0}, {0, 0}},
         {"Frame1", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
         {"Label3", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
         {"min_1", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
@@ -818,15 +858,15 @@ void StartseiteTest::every_control_follows_the_window_size_data() {
         {"flieger_onground", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
         {"flugplan", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
         {"hauptflughafen", {300, 0}, {0, 0}, {0, 0}, {0, 0}},
-        {"Label2", {0, 30}, {0, 0}, {0, 0}, {0, 0}},
-        {"flugzeuge", {0, 30}, {300, 60}, {0, 0}, {0, -30}},
-        {"none_2", {0, 90}, {0, 0}, {0, -30}, {0, 0}},
-        {"all_aircraft", {0, 90}, {0, 0}, {0, -30}, {0, 0}},
-        {"filter_plus", {0, 90}, {0, 0}, {0, -30}, {0, 0}},
-        {"filter_text", {0, 90}, {0, 0}, {0, -30}, {0, 0}},
-        {"filter_minus", {0, 90}, {0, 0}, {0, -30}, {0, 0}},
-        {"Command2", {300, 90}, {0, 0}, {0, -30}, {0, 0}},
-        {"status_line", {0, 90}, {300, 0}, {0, -30}, {0, 0}},
+        {"Label2", {0, 90}, {0, 0}, {0, 0}, {0, 0}},
+        {"flugzeuge", {0, 90}, {300, 30}, {0, 0}, {0, -30}},
+        {"none_2", {0, 120}, {0, 0}, {0, -30}, {0, 0}},
+        {"all_aircraft", {0, 120}, {0, 0}, {0, -30}, {0, 0}},
+        {"filter_plus", {0, 120}, {0, 0}, {0, -30}, {0, 0}},
+        {"filter_text", {0, 120}, {0, 0}, {0, -30}, {0, 0}},
+        {"filter_minus", {0, 120}, {0, 0}, {0, -30}, {0, 0}},
+        {"Command2", {300, 120}, {0, 0}, {0, -30}, {0, 0}},
+        {"status_line", {0, 120}, {300, 0}, {0, -30}, {0, 0}},
     };
     for (const auto& r : rows) {
         QTest::newRow(r.name) << QString(r.name) << r.moved_larger << r.grown_larger
@@ -845,8 +885,8 @@ void StartseiteTest::every_control_follows_the_window_size() {
     QVERIFY(control != nullptr);
     const QSize layout = generator::Startseite::layout_size();
     const QRect at_layout = in_window(control, f.window.get());
-    f.window->resize(layout + QSize(300, 90));
-    QTRY_COMPARE(f.child("canvas")->size(), layout + QSize(300, 90));
+    f.window->resize(layout + QSize(300, 120));
+    QTRY_COMPARE(f.child("canvas")->size(), layout + QSize(300, 120));
     QCOMPARE(in_window(control, f.window.get()),
              QRect(at_layout.topLeft() + moved_when_larger, at_layout.size() + grown_when_larger));
     // As on a screen lower than the layout, where the window may be lower.

@@ -2,6 +2,7 @@
 // text as single-byte text, in message boxes and wherever a window shows them.
 #include "platform/qt/qt_interaction.h"
 
+#include <QDialog>
 #include <QTest>
 
 class QtInteractionTest : public QObject {
@@ -26,6 +27,24 @@ class QtInteractionTest : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
         QCOMPARE(platform::from_name(std::string_view(bytes.constData(), bytes.size())), shown);
+    }
+
+    // A box is centred on its parent: an owner that was never shown put boxes in the screen's
+    // corner, and boxes of the open dialog appeared over the window behind it.
+    void a_box_belongs_to_the_window_the_user_works_in() {
+        QWidget owner;
+        QWidget child(&owner);
+        QCOMPARE(platform::dialog_parent(&child), nullptr);  // hidden: centred on the screen
+        QCOMPARE(platform::dialog_parent(nullptr), nullptr);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QCOMPARE(platform::dialog_parent(&child), &owner);
+        QDialog dialog(&owner);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        QCOMPARE(platform::dialog_parent(&child), &dialog);
+        dialog.hide();
+        QCOMPARE(platform::dialog_parent(&child), &owner);
     }
 
     void single_byte_text_stays_single_byte() {
