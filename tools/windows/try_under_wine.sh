@@ -72,6 +72,14 @@ step "The FSX traffic file, listed by the Linux zandor"
 fsx_traffic=$(find "$drive_c/FSX" -iname 'Traffic_EDDF.bgl' | head -1)
 "$linux/compiler/zandor" --dump "$fsx_traffic" | head -20
 
+# Runs a Windows command line as it stands, through a batch file: Wine would escape the quotes
+# of a /df"C:\...\" argument handed over from here, which no Windows caller does. The batch
+# file ends with the line's exit code.
+run_line() {  # name line
+    printf '@%s\r\n@exit /b %%ERRORLEVEL%%\r\n' "$2" >"$drive_c/$1.bat"
+    timeout 300 wine cmd /c "C:\\$1.bat"
+}
+
 step "Quarnel.exe's FS2004 airport list against the Linux Quarnel's over the same scenery"
 mkdir -p "$work/linux_list" "$work/linux_zandor"
 printf '[General]\r\nFS2004Folder=%s/\r\n' "$drive_c/FS9" >"$work/linux_zandor/Quarnel.ini"
@@ -79,23 +87,49 @@ cp "$linux/builder/ui/Quarnel" "$work/linux_zandor/Quarnel"
 "$work/linux_zandor/Quarnel" /c4 "/df\"$work/linux_list/\""
 mkdir -p "$drive_c/WinList"
 printf '[General]\r\nFS2004Folder=C:\\FS9\\\r\n' >"$drive_c/Runvale/zandor/Quarnel.ini"
-timeout 300 wine 'C:\Runvale\zandor\Quarnel.exe' /c4 '/df"C:\WinList\"'
+run_line quarnel_list 'C:\Runvale\zandor\Quarnel.exe /c4 /df"C:\WinList\"'
 cmp "$work/linux_list/Airports_FS2004.txt" "$drive_c/WinList/Airports_FS2004.txt"
 echo "equal: $(wc -l <"$drive_c/WinList/Airports_FS2004.txt") lines"
 
+step "Quarnel.exe finds FS2004 by the registry key alone (no Quarnel.ini)"
+rm "$drive_c/Runvale/zandor/Quarnel.ini"
+timeout 60 wine reg add 'HKLM\Software\Microsoft\Microsoft Games\Flight Simulator\9.0' \
+    /v 'EXE Path' /d 'C:\FS9' /f
+mkdir -p "$drive_c/RegList"
+run_line quarnel_registry 'C:\Runvale\zandor\Quarnel.exe /c4 /df"C:\RegList\"'
+cmp "$drive_c/WinList/Airports_FS2004.txt" "$drive_c/RegList/Airports_FS2004.txt"
+echo "equal"
+
+step "The running-simulator probe (windows need a display under Wine: Xvfb)"
+Xvfb :93 -screen 0 1280x800x24 >/dev/null 2>&1 &
+xvfb=$!
+sleep 2
+export DISPLAY=:93
+x86_64-w64-mingw32-gcc -O2 -municode -mwindows -o "$drive_c/fsx.exe" \
+    "$(dirname "$0")/titled_window.c"
+cp "$drive_c/fsx.exe" "$drive_c/firefox.exe"
+timeout 40 wine 'C:\firefox.exe' 'Microsoft Flight Simulator X - Wikipedia' &
+sleep 4
+timeout 300 wine 'C:\Runvale\Runvale.exe' --generate --airport EDDF
+echo "a browser window with the words does not count"
+timeout 40 wine 'C:\fsx.exe' 'Microsoft Flight Simulator X' &
+sleep 4
+status=0
+timeout 300 wine 'C:\Runvale\Runvale.exe' --generate --airport EDDF || status=$?
+[ "$status" -eq 1 ] || { echo "the simulator's window did not stop the generation" >&2; exit 1; }
+echo "the simulator's window ends the program (exit code 1)"
+wait
+
 if [ -n "$screenshot" ]; then
-    step "Runvale.exe's window on Xvfb"
-    Xvfb :93 -screen 0 1280x800x24 >/dev/null 2>&1 &
-    xvfb=$!
-    sleep 2
-    DISPLAY=:93 timeout 60 wine 'C:\Runvale\Runvale.exe' &
+    step "Runvale.exe's window"
+    timeout 60 wine 'C:\Runvale\Runvale.exe' &
     sleep 15
-    DISPLAY=:93 import -window root "$screenshot"
-    DISPLAY=:93 timeout 20 wine taskkill /im Runvale.exe >/dev/null 2>&1 || true
-    wait $! 2>/dev/null || true
-    kill "$xvfb"
+    import -window root "$screenshot"
+    timeout 20 wine taskkill /im Runvale.exe >/dev/null 2>&1 || true
+    wait
     echo "screenshot: $screenshot"
 fi
+kill "$xvfb"
 
 wineserver -k
 step "All steps passed"
