@@ -11,8 +11,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR title, int sho
     window_class.hInstance = instance;
     window_class.lpszClassName = L"TitledWindow";
     RegisterClassW(&window_class);
-    CreateWindowW(L"TitledWindow", title, WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, NULL, NULL,
-                  instance, NULL);
+    CreateWindowW(L"TitledWindow", title, WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, NULL, NULL, instance,
+                  NULL);
     Sleep(30000);
     return 0;
 }
