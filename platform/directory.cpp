@@ -1,12 +1,16 @@
 #include "platform/directory.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/directory_native.h"
 #include "platform/fs_path.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "platform/text_helpers.h"
 
 namespace platform {
@@ -62,6 +66,32 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
 std::vector<DirEntry> list_matching(std::string_view folder, std::string_view pattern,
                                     EntrySizes sizes) {
     return matching(list_directory(folder, sizes), pattern);
+}
+
+std::optional<FileFolder> FileFolder::open(std::string_view path) {
+    const auto fd = open_folder_descriptor(path);
+    if (!fd) return std::nullopt;
+    return FileFolder(*fd);
+}
+
+FileFolder::FileFolder(FileFolder&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+FileFolder& FileFolder::operator=(FileFolder&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+FileFolder::~FileFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<BinaryFile> FileFolder::open_file(std::string_view name) const {
+    const auto opened = open_regular_descriptor_in(fd_, name, kNoSizeLimit);
+    if (!opened) return std::nullopt;
+    return BinaryFile(opened->fd, opened->size);
 }
 
 std::vector<DirEntry> FileFolder::list_matching(std::string_view pattern, EntrySizes sizes) const {

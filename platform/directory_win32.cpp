@@ -117,33 +117,3 @@ bool process_runs(long pid) {
 }
 
 }  // namespace platform::native
-
-namespace platform {
-
-std::optional<FileFolder> FileFolder::open(std::string_view path) {
-    const auto fd = open_folder_descriptor(path);
-    if (!fd) return std::nullopt;
-    return FileFolder(*fd);
-}
-
-FileFolder::FileFolder(FileFolder&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-FileFolder& FileFolder::operator=(FileFolder&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::_close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-}
-
-FileFolder::~FileFolder() {
-    if (fd_ >= 0) ::_close(fd_);
-}
-
-std::optional<BinaryFile> FileFolder::open_file(std::string_view name) const {
-    const auto opened = open_regular_descriptor_in(fd_, name, kNoSizeLimit);
-    if (!opened) return std::nullopt;
-    return BinaryFile(opened->fd, opened->size);
-}
-
-}  // namespace platform

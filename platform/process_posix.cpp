@@ -98,12 +98,6 @@ std::optional<Process> Process::start(const ParsedCommand& command, const StartO
     return Process(pid, pidfd);
 }
 
-Process::Process(Process&& other) noexcept
-    : pid_(std::exchange(other.pid_, -1)),
-      pidfd_(std::exchange(other.pidfd_, -1)),
-      reaped_(other.reaped_),
-      exit_code_(other.exit_code_) {}
-
 Process::~Process() {
     // Never leave a zombie: wait for the child that the owner gave up on.
     if (pid_ > 0 && !reaped_) reap(0);

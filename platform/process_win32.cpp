@@ -140,12 +140,6 @@ std::optional<Process> Process::start(const ParsedCommand& command, const StartO
     return Process(static_cast<int>(started.dwProcessId), handle_number(started.hProcess));
 }
 
-Process::Process(Process&& other) noexcept
-    : pid_(std::exchange(other.pid_, -1)),
-      pidfd_(std::exchange(other.pidfd_, -1)),
-      reaped_(other.reaped_),
-      exit_code_(other.exit_code_) {}
-
 Process::~Process() {
     // The child runs on; only this program's handle to it goes.
     if (pidfd_ != -1) ::CloseHandle(handle_of(pidfd_));

@@ -109,24 +109,33 @@ x86_64-w64-mingw32-gcc -O2 -municode -mwindows -o "$drive_c/fsx.exe" \
     "$(dirname "$0")/titled_window.c"
 cp "$drive_c/fsx.exe" "$drive_c/firefox.exe"
 timeout 40 wine 'C:\firefox.exe' 'Microsoft Flight Simulator X - Wikipedia' &
+browser=$!
 sleep 4
 timeout 300 wine 'C:\Runvale\Runvale.exe' --generate --airport EDDF
 echo "a browser window with the words does not count"
 timeout 40 wine 'C:\fsx.exe' 'Microsoft Flight Simulator X' &
+simulator=$!
 sleep 4
 status=0
 timeout 300 wine 'C:\Runvale\Runvale.exe' --generate --airport EDDF || status=$?
 [ "$status" -eq 1 ] || { echo "the simulator's window did not stop the generation" >&2; exit 1; }
 echo "the simulator's window ends the program (exit code 1)"
-wait
+wait "$browser" "$simulator" || true
 
 if [ -n "$screenshot" ]; then
     step "Runvale.exe's window"
     timeout 60 wine 'C:\Runvale\Runvale.exe' &
+    window=$!
     sleep 15
-    import -window root "$screenshot"
+    # ImageMagick's import takes the picture: of the window where xdotool finds it, else of
+    # the whole screen.
+    shown=root
+    if command -v xdotool >/dev/null 2>&1; then
+        shown=$(xdotool search --name '^Runvale ' | head -n 1)
+    fi
+    import -window "${shown:-root}" -frame "$screenshot"
     timeout 20 wine taskkill /im Runvale.exe >/dev/null 2>&1 || true
-    wait
+    wait "$window" || true
     echo "screenshot: $screenshot"
 fi
 kill "$xvfb"
