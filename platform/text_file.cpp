@@ -3,10 +3,13 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "platform/directory.h"
 #include "platform/directory_native.h"
+#include "platform/fs_path.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -261,7 +264,8 @@ bool AtomicFile::commit() {
     bool ok = !failed_ && std::fflush(file_) == 0;
     // A file that replaces one already there is on disk before the rename, so that a crash
     // leaves the old file or the new one, never an empty one.
-    if (ok && path_exists(target_)) ok = native::flush_to_disk(file_);
+    std::error_code error;
+    if (ok && std::filesystem::exists(fs_path(target_), error)) ok = native::flush_to_disk(file_);
     ok = (std::fclose(file_) == 0) && ok;
     file_ = nullptr;
     if (ok) ok = native::replace(scratch_, target_);
