@@ -11,12 +11,16 @@
 #include "builder/fs2002_reader.h"
 #include "builder/fs2004_reader.h"
 #include "builder/fsx_reader.h"
+#include "builder/scenery_cfg.h"
 #include "builder/scenery_file.h"
 #include "platform/binary_file.h"
 #include "platform/directory.h"
 #include "platform/fsx_scenery_cfg.h"
-#include "platform/profile.h"
+#include "platform/regular_file.h"
+#include "platform/text_file.h"
 #include "platform/text_helpers.h"
+#include "platform/wine.h"
+#include "platform/wine_prefix.h"
 
 namespace quarnel {
 
@@ -26,10 +30,6 @@ constexpr VersionTraits kFs2002{"Collecting FS2002 Airports ...", 14000, "Airpor
 constexpr VersionTraits kFs2004{"Collecting FS2004 Airports ...", 16000, "Airports_FS2004.txt", {}};
 constexpr VersionTraits kFsx{"Collecting FSX Airports ...", 13000, "airports_FSX.txt",
                              "airports_tdbb.dat"};
-
-constexpr unsigned kLastArea = 599;
-// Room for a "Local" value of 999 characters.
-constexpr std::size_t kLocalValueSize = 1000;
 
 // The header buffer of one folder's files and the version's pair of operations.
 class SceneryReader {
@@ -58,15 +58,22 @@ class SceneryReader {
     BglHeader bgl_{};
 };
 
-std::string Folded(std::string name) {
-    for (char& c : name) c = platform::ascii_lower(c);
-    return name;
+// A run that ends without a list: the cause in red, as the other failures are logged.
+ResultCode Refuse(CollectionObserver& observer, ResultCode code, const std::string& cause) {
+    observer.AppendLog(LogColour::Red, "\nERROR: " + cause + "\n");
+    observer.AppendLog(LogColour::Red, "\n");
+    return code;
 }
 
-std::string AreaSection(unsigned area) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Area.%03u", area);
-    return name;
+// The lines of a list file that are not empty; 0 when there is none.
+std::size_t ListLines(const std::string& path) {
+    auto reader = platform::LineReader::open(path);
+    std::size_t count = 0;
+    std::string line;
+    while (reader && reader->next(line)) {
+        if (!line.empty()) ++count;
+    }
+    return count;
 }
 
 }  // namespace
@@ -120,6 +127,66 @@ ResultCode ScanSceneryFolder(SimVersion version, std::string_view folder, Airpor
     return result;
 }
 
+namespace {
+
+// Reads Scenery.cfg and scans every area's scenery folder. A file that yields no area to read
+// is a failed run (NoSceneryArea): an empty list in place of a full one would lose every
+// airport.
+ResultCode ScanAreas(SimVersion version, std::string_view simulator_folder,
+                     const std::string& settings_path, AirportTable& table, RunCounters& counters,
+                     CollectionObserver& observer) {
+    // A Scenery.cfg path too long to hold reads as a missing file.
+    const std::optional<std::string> bytes =
+        settings_path.size() < kMaxPath ? platform::read_file(settings_path) : std::nullopt;
+    if (!bytes) {
+        const auto stamp = platform::file_stamp(settings_path);
+        return Refuse(observer, ResultCode::NoSceneryArea,
+                      stamp && stamp->size > platform::kMaxReadSize
+                          ? settings_path + " is larger than " +
+                                std::to_string(platform::kMaxReadSize >> 20) + " MB"
+                          : "Cannot read " + settings_path);
+    }
+    const std::vector<SceneryCfgArea> areas = ReadSceneryCfgAreas(*bytes);
+    if (areas.empty()) {
+        return Refuse(
+            observer, ResultCode::NoSceneryArea,
+            "No scenery area (Area.001 to Area.599 with a Local folder) in " + settings_path);
+    }
+    // The drives that absolute Windows folders lie on, read once and only when one is named.
+    std::optional<platform::DriveMap> drives;
+    std::size_t usable = 0;
+    for (const SceneryCfgArea& area : areas) {
+        if (!drives && platform::is_windows_path(area.local)) {
+            const auto prefix = platform::wine_prefix_for(simulator_folder);
+            drives = prefix ? platform::read_drive_map(*prefix) : platform::DriveMap{};
+        }
+        const auto folder = AreaSceneryFolder(simulator_folder, area.local,
+                                              drives ? *drives : platform::DriveMap{});
+        if (!folder || folder->size() >= kMaxPath) continue;
+        ++usable;
+        const ResultCode result = ScanSceneryFolder(version, *folder, table, counters, observer);
+        if (result != ResultCode::Success) return result;
+    }
+    if (usable == 0) {
+        return Refuse(observer, ResultCode::NoSceneryArea,
+                      "No scenery area of " + settings_path + " lies in a folder that can be read");
+    }
+    return ResultCode::Success;
+}
+
+// A scenery without any airport does not replace a list that has some.
+ResultCode KeepListWithAirports(std::string_view output_folder, std::string_view list_file_name,
+                                CollectionObserver& observer) {
+    const std::string list = std::string(output_folder) + std::string(list_file_name);
+    const std::size_t kept = ListLines(list);
+    if (kept == 0) return ResultCode::Success;
+    return Refuse(observer, ResultCode::NoAirport,
+                  "No airport found in the scenery: " + list + " keeps its " +
+                      std::to_string(kept) + (kept == 1 ? " airport" : " airports"));
+}
+
+}  // namespace
+
 ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
                          std::string_view output_folder, CollectionObserver& observer) {
     const VersionTraits& traits = Traits(version);
@@ -145,24 +212,10 @@ ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,
 
     AirportTable table;
     RunCounters counters;
-    ResultCode result = ResultCode::Success;
-    // A Scenery.cfg path too long to hold reads as a missing file: no areas.
-    const platform::ProfileFile scenery_cfg = settings_path.size() < kMaxPath
-                                                  ? platform::ProfileFile::load(settings_path)
-                                                  : platform::ProfileFile{};
-    // Only the sections the file has are looked up: a look-up walks the whole file.
-    std::set<std::string> present;
-    for (const std::string& name : scenery_cfg.sections()) present.insert(Folded(name));
-    for (unsigned area = 1; area <= kLastArea; ++area) {
-        const std::string section = AreaSection(area);
-        if (!present.contains(Folded(section))) continue;
-        const std::string local = scenery_cfg.get(section, "Local", "", kLocalValueSize);
-        if (local.empty()) continue;
-        // The value is appended to the simulator folder as it stands.
-        const std::string folder = std::string(simulator_folder) + local + "\\scenery\\";
-        if (folder.size() >= kMaxPath) continue;
-        result = ScanSceneryFolder(version, folder, table, counters, observer);
-        if (result != ResultCode::Success) break;
+    ResultCode result =
+        ScanAreas(version, simulator_folder, settings_path, table, counters, observer);
+    if (result == ResultCode::Success && table.empty()) {
+        result = KeepListWithAirports(output_folder, traits.list_file_name, observer);
     }
     if (result == ResultCode::Success) {
         SortAirports(table);

@@ -30,7 +30,9 @@ struct RunCounters {
 };
 
 // Runs a collection for one version. The simulator folder and the output folder end with a
-// separator. Returns Success, Cancelled or CannotCreateList; the log says which. An FSX run
+// separator. Returns Success, Cancelled, CannotCreateList, NoSceneryArea (Scenery.cfg cannot be
+// read or names no area whose folder can be read) or NoAirport (no airport found, and the
+// output folder's list has some); the log says which. Only Success writes files. An FSX run
 // reads the Scenery.cfg that find_fsx_scenery_cfg finds for the simulator folder; without one
 // it writes nothing and returns NoSimulatorFolder.
 ResultCode RunCollection(SimVersion version, std::string_view simulator_folder,

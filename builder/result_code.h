@@ -13,6 +13,8 @@ enum class ResultCode : int {
     Failure = 2,            // not a run's result: an unexpected error ended the program
     NoDisplay = 3,          // no display, and no automatic run asked for: nothing to do
     NoLock = 6,             // the single-instance lock cannot be taken (not: another copy runs)
+    NoSceneryArea = 7,      // Scenery.cfg yields no scenery area to read; no list file written
+    NoAirport = 8,          // the scenery holds no airport and the earlier list has some; it stays
 };
 
 // Paths the builder forms hold at most this many bytes with their terminator; a longer path

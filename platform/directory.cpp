@@ -104,6 +104,32 @@ std::optional<FileStamp> file_stamp(std::string_view path) {
     return native::stamp_of(resolve_path(path));
 }
 
+std::optional<std::string> not_replaceable(std::string_view path) {
+    const std::string resolved = resolve_path(path);
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(resolved, ec);
+    if (ec || !fs::exists(status)) return std::nullopt;
+    switch (status.type()) {
+        case fs::file_type::regular:
+            break;
+        case fs::file_type::symlink:
+            return "a symbolic link";
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a FIFO";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device";
+        case fs::file_type::socket:
+            return "a socket";
+        default:
+            return "not a regular file";
+    }
+    if (fs::equivalent(resolved, executable_path(), ec)) return "this running program";
+    return std::nullopt;
+}
+
 bool rename_file(std::string_view from, std::string_view to) {
     const fs::path source = fs_path(resolve_path(from));
     const fs::path target = fs_path(resolve_path(to));

@@ -71,6 +71,11 @@ struct FileStamp {
 // The stamp of whatever the path names; nothing when there is nothing there.
 std::optional<FileStamp> file_stamp(std::string_view path);
 
+// What lies at a path that a new file must not replace, as a phrase for a message ("a symbolic
+// link", "a folder", "a FIFO", "a device", "a socket", "this running program"); nothing when
+// the path is free or names a regular file that is not this program.
+std::optional<std::string> not_replaceable(std::string_view path);
+
 // Renames a file. Fails when the target exists as another file (a change of letter case
 // alone is allowed).
 bool rename_file(std::string_view from, std::string_view to);

@@ -54,6 +54,8 @@ std::string full_path(std::string_view path);
 
 // The folder holding the running executable, with a trailing separator.
 std::string executable_folder();
+// A path that names the running program's file (also when it has been replaced since).
+std::string executable_path();
 std::string current_folder();
 // Where a folder chooser opens when nothing better is known: the drive C: of wine_prefix()
 // (WINEPREFIX, else ~/.wine) where one exists, else the user's home folder; empty when neither

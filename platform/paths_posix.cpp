@@ -9,6 +9,10 @@
 
 namespace platform {
 
+std::string executable_path() {
+    return "/proc/self/exe";
+}
+
 std::string executable_folder() {
     char buffer[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);

@@ -7,12 +7,6 @@
 
 namespace platform {
 
-Process::Process(Process&& other) noexcept
-    : pid_(std::exchange(other.pid_, -1)),
-      pidfd_(std::exchange(other.pidfd_, -1)),
-      reaped_(other.reaped_),
-      exit_code_(other.exit_code_) {}
-
 std::vector<std::string> split_arguments(std::string_view text) {
     std::vector<std::string> tokens;
     std::string current;

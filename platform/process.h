@@ -4,7 +4,9 @@
 // shortest first; the arguments split at blanks outside double quotes and keep their quotes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,16 +44,26 @@ using ProgramPathMap = std::function<std::optional<std::string>(std::string_view
 std::optional<ParsedCommand> parse_command_line(std::string_view command_line,
                                                 const ProgramPathMap& map = {});
 
+// The most of one child's output that reaches its output file by default.
+inline constexpr std::uint64_t kDefaultOutputLimit = std::uint64_t{1} << 20;
+
 // How a child starts besides its command: entries (NAME=VALUE) added to this program's own
 // environment, and, when `output_file` is set, standard input from the null device and both
-// output streams appended to that file. `quiet` (without an output file): standard input and
-// output on the null device, the error output shared with this program, so that only the
-// child's errors reach this program's reader.
+// output streams appended to that file through this program, at most `output_limit` bytes of
+// them: beyond that the first half and the last half are kept, with a line between them
+// saying how much was cut. `quiet` (without an output file): standard input and output on the
+// null device, the error output shared with this program, so that only the child's errors
+// reach this program's reader. `own_group`: the child leads a process group of its own, which
+// end() ends with everything the child started in it.
 struct StartOptions {
     std::vector<std::string> environment;
     std::string output_file;
+    std::uint64_t output_limit = kDefaultOutputLimit;
     bool quiet = false;
+    bool own_group = false;
 };
+
+class OutputCapture;
 
 // A started child process; owns it until it has ended and been reaped.
 class Process {
@@ -66,21 +78,27 @@ class Process {
     Process& operator=(const Process&) = delete;
     ~Process();
 
-    // Waits at most the given time for the process to end.
+    // Waits at most the given time for the process to end, taking its output meanwhile.
     Wait wait_for(int milliseconds);
     // Releases the process (reaping it when it has ended); true on success.
     bool close();
+    // Ends the process at once (with its process group when it leads one) and reaps it.
+    void end();
     // The code the process ended with, once it has ended normally.
     std::optional<int> exit_code() const { return exit_code_; }
 
   private:
-    Process(int pid, int pidfd) : pid_(pid), pidfd_(pidfd) {}
+    Process(int pid, int pidfd, bool group, std::unique_ptr<OutputCapture> output);
     int pid_ = -1;
     int pidfd_ = -1;
+    bool group_ = false;
     bool reaped_ = false;
     std::optional<int> exit_code_;
+    std::unique_ptr<OutputCapture> output_;  // the child's output on its way to the file
 
     bool reap(int options);
+    // Writes what the output pipe holds now, and, once the child has been reaped, the rest.
+    void take_output();
 };
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #include "platform/wine.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "platform/code_page.h"
 #include "platform/environment.h"
 #include "platform/fs_path.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
 #include "platform/text_helpers.h"
 #include "platform/wine_native.h"
 
@@ -120,13 +123,39 @@ std::vector<std::string> wine_environment(const WineSetup& wine, std::string_vie
     return entries;
 }
 
+void keep_last_wine_run(const std::string& log_file) {
+    if (!path_exists(log_file)) return;
+    // A log of runs within the limit holds two of them at most; a larger one is not of this
+    // program's making and starts anew.
+    const std::optional<std::string> text = read_file(log_file, 2 * kWineRunLogLimit + 4096);
+    std::string kept;
+    if (text) {
+        const std::string header = "\n" + std::string(kWineRunHeader);
+        size_t last = text->starts_with(kWineRunHeader) ? 0 : std::string::npos;
+        if (const size_t found = text->rfind(header); found != std::string::npos) last = found + 1;
+        if (last != std::string::npos) kept = text->substr(last);
+    }
+    // A run ended part way may have left its last line open; the next header starts a line.
+    if (!kept.empty() && kept.back() != '\n') kept += '\n';
+    write_file(log_file, kept);
+}
+
 std::optional<Process> start_through_wine(const WineSetup& wine, const std::string& helper,
                                           std::string_view command_line,
                                           const std::string& log_file) {
     if (wine.loader.empty() || wine.prefix.empty()) return std::nullopt;
+    keep_last_wine_run(log_file);
+    {
+        std::ofstream log(log_file, std::ios::binary | std::ios::app);
+        log << kWineRunHeader << command_line << "\n";
+    }
     StartOptions options;
     options.environment = wine_environment(wine, command_line);
     options.output_file = log_file;
+    options.output_limit = kWineRunLogLimit;
+    // Wine starts the Windows program as a process of its own in the loader's group: ending
+    // the group ends it too.
+    options.own_group = true;
     return Process::start(ParsedCommand{wine.loader, {helper}}, options);
 }
 

@@ -3,6 +3,7 @@
 // the environment its start gets.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,9 +82,18 @@ WineSetup find_wine(std::string_view simulator_folder);
 // would wait for an answer.
 std::vector<std::string> wine_environment(const WineSetup& wine, std::string_view command_line);
 
+// The log of Wine's runs holds the run before the current one and the current one, each opened
+// by a header line with its command line and holding at most kWineRunLogLimit bytes of output.
+inline constexpr std::string_view kWineRunHeader = "=== Wine run: ";
+inline constexpr std::uint64_t kWineRunLogLimit = kDefaultOutputLimit;
+// Cuts the log down to its last run, before another run is added.
+void keep_last_wine_run(const std::string& log_file);
+
 // Starts `helper` (a path of this system) through the loader with the Wine environment for
-// `command_line`, input from the null device and Wine's output appended to `log_file`; nothing
-// when the loader cannot be started.
+// `command_line`, input from the null device and Wine's output, after a header line, added to
+// `log_file` as the log's rule says. The started process leads a process group that holds the
+// Windows programs it starts, so that Process::end() ends them all. Nothing when the loader
+// cannot be started.
 std::optional<Process> start_through_wine(const WineSetup& wine, const std::string& helper,
                                           std::string_view command_line,
                                           const std::string& log_file);

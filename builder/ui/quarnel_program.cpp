@@ -49,7 +49,12 @@ int Run(int argc, char** argv) {
         return static_cast<int>(ResultCode::Success);
     }
 
-    QApplication application(argc, argv);
+    // The display answered the probe, but may refuse the toolkit's own connection.
+    std::optional<QApplication> started;
+    {
+        const platform::ToolkitStartGuard guard("Quarnel", static_cast<int>(ResultCode::NoDisplay));
+        started.emplace(argc, argv);
+    }
     QApplication::setApplicationName(QStringLiteral("Quarnel"));
     QApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
     if (claim.status == platform::InstanceClaim::Status::Unavailable) {

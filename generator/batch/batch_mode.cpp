@@ -9,6 +9,7 @@
 #include "generator/startup/list_renewal.h"
 #include "generator/startup/shellw.h"
 #include "generator/startup/working_files.h"
+#include "platform/interrupt.h"
 #include "platform/paths.h"
 #include "platform/text_helpers.h"
 
@@ -83,11 +84,20 @@ ExitCode generate_day(const BatchCommand& command, ProgramContext& context, Star
         << "Main airport " << platform::trim_blanks(choices.main_airport) << ": "
         << installed_counts_text(summary) << ", time between actions " << choices.time_between
         << ", time on ground " << choices.time_on_ground << "\n";
-    if (!summary.left_out.empty()) out << left_out_text(summary) << "\n";
-    for (const LeftOutPlan& plan : summary.left_out) {
-        out << "Left out, " << reason_text(plan.reason) << ": " << plan.plan;
-        if (!plan.why.empty()) out << " (" << plan.why << ")";
+    if (!summary.left_out.empty()) out << left_out_text(summary) << ":\n";
+    for (const std::string& line : left_out_lines(summary)) out << "  " << line << "\n";
+    if (!summary.partners_without_flight.empty()) {
+        out << "No flight at all to";
+        const char* separator = " ";
+        for (const std::string& partner : summary.partners_without_flight) {
+            out << separator << partner;
+            separator = ", ";
+        }
         out << "\n";
+    }
+    if (command.verbose) {
+        for (const LeftOutPlan& plan : summary.left_out)
+            out << "Left out: " << plan.plan << " (" << plan.explanation << ")\n";
     }
     for (const auto& title : run.input.missing_aircraft) {
         out << "Left out, not in the aircraft catalogue: " << title << "\n";
@@ -115,6 +125,11 @@ ExitCode refresh_lists(ProgramContext& context, StartValues values, const Progra
         << context.edition.airport_list << " (" << checked(lists.airport_checked) << " checked), "
         << lists.aircraft.size() << " aircraft in " << context.edition.aircraft_catalogue << " ("
         << checked(lists.aircraft_checked) << " checked)\n";
+    // FSX: the aircraft were renewed, the airport list was not.
+    if (lists.airport_list_kept) {
+        context.ui.message(kBreakTitle, lists.airport_note);
+        return ExitCode::Failure;
+    }
     return ExitCode::Ok;
 }
 
@@ -186,6 +201,12 @@ ExitCode run_batch(const BatchCommand& command, ProgramContext& context,
     }
     StartValues values = load_start_values(context, std::move(started.main_airport));
     if (command.kind == BatchCommand::Kind::Generate) {
+        context.run_control.time_limit_seconds =
+            command.time_limit ? std::stoi(*command.time_limit) : kDefaultTimeLimit;
+        // Ctrl+C cancels the generation as the window's Cancel does: the running compiler is
+        // ended with what it started, and the installed traffic file stays as it was.
+        platform::catch_interrupts();
+        context.run_control.cancel_requested = [] { return platform::interrupt_requested(); };
         report_missing_lists(context, values);
         return generate_day(command, context, std::move(values), services, out);
     }

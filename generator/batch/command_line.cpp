@@ -11,10 +11,9 @@ struct GenerateOption {
     std::optional<std::string> BatchCommand::*value;
 };
 constexpr GenerateOption kGenerateOptions[] = {
-    {"--airport", &BatchCommand::airport},
-    {"--between", &BatchCommand::time_between},
-    {"--ground", &BatchCommand::time_on_ground},
-    {"--picture", &BatchCommand::picture},
+    {"--airport", &BatchCommand::airport},       {"--between", &BatchCommand::time_between},
+    {"--ground", &BatchCommand::time_on_ground}, {"--picture", &BatchCommand::picture},
+    {"--time-limit", &BatchCommand::time_limit},
 };
 
 ParsedBatchCommand refuse(std::string error) {
@@ -40,6 +39,12 @@ ParsedBatchCommand parse_generate(const std::vector<std::string>& arguments) {
     BatchCommand command;
     command.kind = BatchCommand::Kind::Generate;
     for (size_t i = 1; i < arguments.size(); i += 2) {
+        if (arguments[i] == "--verbose") {
+            if (command.verbose) return refuse("--verbose is given twice");
+            command.verbose = true;
+            --i;
+            continue;
+        }
         const GenerateOption* option = nullptr;
         for (const auto& candidate : kGenerateOptions) {
             if (arguments[i] == candidate.name) option = &candidate;
@@ -49,6 +54,15 @@ ParsedBatchCommand parse_generate(const std::vector<std::string>& arguments) {
         if (i + 1 >= arguments.size()) return refuse(name + " needs a value");
         if (command.*(option->value)) return refuse(name + " is given twice");
         command.*(option->value) = arguments[i + 1];
+    }
+    if (command.time_limit) {
+        const std::string& text = *command.time_limit;
+        const bool digits = !text.empty() && text.size() <= 6 &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoi(text) < 1 || std::stoi(text) > kMaxTimeLimit) {
+            return refuse("--time-limit takes whole seconds from 1 to " +
+                          std::to_string(kMaxTimeLimit));
+        }
     }
     return {command, {}};
 }
@@ -87,7 +101,7 @@ std::string batch_usage(const Edition& edition, std::string_view program_name) {
           << "  " << name << "    opens the window\n"
           << "  " << name << " --setup " << folders << "\n"
           << "  " << name << " --generate [--airport ICAO] [--between MIN] [--ground MIN]\n"
-          << "            [--picture FILE.png]\n"
+          << "            [--picture FILE.png] [--time-limit SECONDS] [--verbose]\n"
           << "  " << name << " --refresh\n"
           << "--setup     runs the first-start set-up with the given folder"
           << (edition.is_fsx() ? "s as the answers" : " as the answer") << "\n"
@@ -95,7 +109,11 @@ std::string batch_usage(const Edition& edition, std::string_view program_name) {
           << "--generate  installs one day of traffic with the choices of the working files;\n"
           << "            --airport, --between and --ground replace the main airport and the\n"
           << "            two times for this run (1 to 60, 60 to 720 minutes); --picture\n"
-          << "            also writes the picture of the generated day\n"
+          << "            also writes the picture of the generated day; a compiler run that\n"
+          << "            takes longer than --time-limit seconds (" << kDefaultTimeLimit
+          << " unless given) is ended\n"
+          << "            and nothing is installed; the flight plans left out are told one\n"
+          << "            line per reason, with --verbose also one line per plan\n"
           << "--refresh   renews the lists as the window's \"Refresh lists\" does: rescans the\n"
           << "            aircraft" << (edition.is_fsx() ? "" : " and the scenery")
           << "; every unchanged entry keeps its choice\n";

@@ -10,6 +10,12 @@
 
 namespace generator {
 
+// The time limit of one program run of a batch generation, unless --time-limit gives another:
+// many times what the largest day takes with the compiler stand-ins (under a second), and room
+// for Wine making a new prefix at its first run.
+inline constexpr int kDefaultTimeLimit = 600;
+inline constexpr int kMaxTimeLimit = 86400;
+
 struct BatchCommand {
     enum class Kind { Help, Setup, Generate, Refresh };
     Kind kind = Kind::Help;
@@ -21,6 +27,10 @@ struct BatchCommand {
     std::optional<std::string> time_on_ground;
     // --generate: where to write the picture of the generated day (a PNG file).
     std::optional<std::string> picture;
+    // --generate: the time limit of each program run, in seconds (checked: 1 to kMaxTimeLimit).
+    std::optional<std::string> time_limit;
+    // --generate: one line per plan left out besides the line per reason.
+    bool verbose = false;
     bool operator==(const BatchCommand&) const = default;
 };
 

@@ -77,7 +77,14 @@ int generator_main(int argc, char** argv, const Edition& edition) {
                          name.c_str(), name.c_str());
             return code(ExitCode::NoDisplay);
         }
-        QApplication app(argc, argv);
+        // The display answered the probe, but may refuse the toolkit's own connection.
+        std::optional<QApplication> application;
+        {
+            const platform::ToolkitStartGuard guard(program_name(argv[0]),
+                                                    code(ExitCode::NoDisplay));
+            application.emplace(argc, argv);
+        }
+        QApplication& app = *application;
         platform::QtInteraction ui;
         ProgramContext context{edition, ui, platform::dispatch_pending_events};
         LaunchServices services;

@@ -14,9 +14,49 @@
 
 namespace generator {
 
-std::string missing_airport_list_message(std::string_view airport_list) {
+namespace {
+
+// The reason line of a message, when there is one.
+std::string reason_line(std::string_view reason) {
+    if (reason.empty()) return {};
+    return "\nIt " + std::string(reason) + ".";
+}
+
+}  // namespace
+
+std::string missing_airport_list_message(std::string_view airport_list, std::string_view reason) {
     return "The airport list builder has written no airport list:\n" + std::string(airport_list) +
+           reason_line(reason) +
            "\nThe list of airports stays empty until \"Refresh lists\" builds it.";
+}
+
+std::string builder_failure_reason(const RunResult& run, std::string_view scenery_cfg) {
+    // The builder's result codes, which are its exit codes.
+    if (!run.started || !run.status) return {};
+    switch (*run.status) {
+        case 0:
+            return {};
+        case 1:
+            return "knows no simulator folder";
+        case 4:
+            return "was cancelled";
+        case 5:
+            return "could not write the list";
+        case 7:
+            return "found no scenery area to read in " + std::string(scenery_cfg);
+        case 8:
+            return "found no airport in the scenery";
+        default:
+            return "ended with status " + std::to_string(*run.status);
+    }
+}
+
+std::string kept_airport_list_note(std::string_view reason) {
+    if (reason.empty()) {
+        return "The airport list builder did not renew the airport list: it stays as it was.";
+    }
+    return "The airport list builder " + std::string(reason) +
+           ": the airport list stays as it was.";
 }
 
 namespace {
@@ -27,28 +67,11 @@ std::optional<platform::FileStamp> stamp_of(const std::string& path) {
     return platform::file_stamp(path);
 }
 
-// The FSX edition's builder run, when FSX's Scenery.cfg is found; the note tells the outcome.
-std::string renew_fsx_airports(const ProgramContext& context, const ProgramRunner& run,
-                               const std::string& airport_list) {
-    const auto scenery_cfg = platform::find_fsx_scenery_cfg(context.simulator_folder);
-    if (!scenery_cfg) {
-        return "No FSX Scenery.cfg found: the airport list stays as it was.";
-    }
-    // The builder replaces the list whole when it succeeds; an unchanged list is a failed run.
-    const auto before = stamp_of(airport_list);
-    run(airport_list_builder_command_line(context.program_folder, true));
-    const auto after = stamp_of(airport_list);
-    if (!after || after == before) {
-        return "The airport list builder did not renew the airport list: it stays as it was.";
-    }
-    return "Airports from the FSX scenery (" + *scenery_cfg + ").";
-}
-
 }  // namespace
 
-std::string no_new_airport_list_message(std::string_view airport_list) {
+std::string no_new_airport_list_message(std::string_view airport_list, std::string_view reason) {
     return "The airport list builder has written no new airport list:\n" +
-           std::string(airport_list) +
+           std::string(airport_list) + reason_line(reason) +
            "\nThe lists and the chosen airports and aircraft are as they were.";
 }
 
@@ -57,22 +80,35 @@ RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run
     RenewedLists lists;
     const Edition& edition = context.edition;
     const std::string airport_list = context.file(edition.airport_list);
-    // The exit code says nothing the list does not: whether a list was written is what counts.
-    if (edition.is_fsx()) {
-        lists.airport_note = renew_fsx_airports(context, run, airport_list);
+    // Whether a list was written is what counts; the builder's exit code tells why not.
+    std::optional<std::string> not_renewed;
+    std::optional<std::string> scenery_cfg = context.simulator_folder + "Scenery.cfg";
+    if (edition.is_fsx()) scenery_cfg = platform::find_fsx_scenery_cfg(context.simulator_folder);
+    if (!scenery_cfg) {
+        // FSX without its Scenery.cfg: the list that came with the program is the list.
+        lists.airport_note = "No FSX Scenery.cfg found: the airport list stays as it was.";
     } else {
         const auto before = stamp_of(airport_list);
-        run(airport_list_builder_command_line(context.program_folder));
-        if (shown != nullptr && stamp_of(airport_list) == before) {
-            lists.airports = shown->airports;
-            lists.airport_checked = shown->airport_checked;
-            lists.aircraft = shown->aircraft;
-            lists.aircraft_checked = shown->aircraft_checked;
-            lists.airports_top = -1;
-            lists.kept_as_shown = true;
-            lists.problems.push_back(no_new_airport_list_message(airport_list));
-            return lists;
+        const RunResult run_result =
+            run(airport_list_builder_command_line(context.program_folder, edition.is_fsx()));
+        if (stamp_of(airport_list) == before) {
+            not_renewed = builder_failure_reason(run_result, *scenery_cfg);
+            lists.airport_note = kept_airport_list_note(*not_renewed);
+        } else if (edition.is_fsx()) {
+            lists.airport_note = "Airports from the FSX scenery (" + *scenery_cfg + ").";
         }
+    }
+    lists.airport_list_kept = not_renewed.has_value();
+    // FSX: the airport list and its marks stay as they are while the aircraft are renewed.
+    if (not_renewed && shown != nullptr && !edition.is_fsx()) {
+        lists.airports = shown->airports;
+        lists.airport_checked = shown->airport_checked;
+        lists.aircraft = shown->aircraft;
+        lists.aircraft_checked = shown->aircraft_checked;
+        lists.airports_top = -1;
+        lists.kept_as_shown = true;
+        lists.problems.push_back(no_new_airport_list_message(airport_list, *not_renewed));
+        return lists;
     }
 
     const std::string catalogue = context.file(edition.aircraft_catalogue);
@@ -84,7 +120,8 @@ RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run
     if (auto airports = read_list(airport_list, ListKind::WholeLines)) {
         lists.airports = std::move(*airports);
     } else if (!edition.is_fsx() && !platform::path_exists(airport_list)) {
-        lists.problems.push_back(missing_airport_list_message(airport_list));
+        lists.problems.push_back(
+            missing_airport_list_message(airport_list, not_renewed.value_or("")));
         if (!platform::write_lines(airport_list, {})) {
             lists.problems.push_back(could_not_be_written(airport_list));
         }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,14 @@ namespace generator {
 
 // What a step answers when it may end the program at once (nothing saved).
 enum class Flow : std::uint8_t { Continue, EndNow };
+
+// How the runs of other programs may end before their programs end by themselves: the user
+// cancels (asked between wait steps), or a run reaches its time limit. The runner then ends the
+// program with everything it started.
+struct RunControl {
+    std::function<bool()> cancel_requested;  // empty: runs cannot be cancelled
+    std::optional<int> time_limit_seconds;   // empty: no limit
+};
 
 struct ProgramContext {
     ProgramContext(const Edition& edition_in, platform::UserInteraction& ui_in,
@@ -31,6 +40,7 @@ struct ProgramContext {
     std::string simulator_folder;  // line 1 of fspath.ini, ends in a separator
     std::string aircraft_folder;   // FSX edition: line 2 of fspath.ini
     bool switch_open = false;      // the Traffic Switch dialog is open
+    RunControl run_control;        // applies to every run of the program runner
     // FSX edition: where the airport list came from at the last set-up or refresh.
     std::string airport_note;
 

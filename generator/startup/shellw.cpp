@@ -1,5 +1,7 @@
 #include "generator/startup/shellw.h"
 
+#include <chrono>
+
 #include "generator/traffic/input_files.h"
 #include "generator/traffic/windows_programs.h"
 #include "platform/paths.h"
@@ -16,7 +18,8 @@ namespace {
 // byte; anything else (and on Windows every program) as it is, its standard output dropped (a
 // started program's window is hidden: what it says is for its log, and only its errors reach
 // ours).
-std::optional<platform::Process> start(std::string_view command_line, const WinePlace* place) {
+std::optional<platform::Process> start(std::string_view command_line, const WinePlace* place,
+                                       bool own_group) {
     auto command = platform::parse_command_line(command_line);
     const bool through_wine = place != nullptr && !platform::windows_programs_run_natively();
     std::optional<platform::WineSetup> wine;
@@ -32,6 +35,7 @@ std::optional<platform::Process> start(std::string_view command_line, const Wine
     if (header.kind != platform::ProgramKind::Windows || !through_wine) {
         platform::StartOptions options;
         options.quiet = true;
+        options.own_group = own_group;
         return platform::Process::start(*command, options);
     }
     if (!wine) wine = platform::find_wine(place->simulator_folder);
@@ -44,15 +48,31 @@ std::optional<platform::Process> start(std::string_view command_line, const Wine
 
 RunResult run_and_wait(std::string_view command_line, platform::UserInteraction& ui,
                        std::string_view app_title, const std::function<void()>& dispatch_events,
-                       const WinePlace* wine) {
-    auto process = start(command_line, wine);
+                       const WinePlace* wine, const RunControl* control) {
+    const auto cancelled = [control] {
+        return control != nullptr && control->cancel_requested && control->cancel_requested();
+    };
+    if (cancelled()) return {true, std::nullopt, RunStop{RunStop::Why::Cancelled, 0}};
+    const int limit = control != nullptr ? control->time_limit_seconds.value_or(0) : 0;
+    // A run that may be ended leads a process group, so that nothing it started outlives it.
+    const bool may_end = control != nullptr && (control->cancel_requested || limit > 0);
+    auto process = start(command_line, wine, may_end);
     if (!process) {
         ui.message(app_title, "Starten der Anwendung ist fehlgeschlagen!",
                    platform::MessageIcon::Warning);
         return false;
     }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limit);
     while (process->wait_for(kWaitStepMs) == platform::Process::Wait::TimedOut) {
         if (dispatch_events) dispatch_events();
+        std::optional<RunStop> stop;
+        if (cancelled()) stop = RunStop{RunStop::Why::Cancelled, 0};
+        if (limit > 0 && std::chrono::steady_clock::now() >= deadline)
+            stop = RunStop{RunStop::Why::TimedOut, limit};
+        if (stop) {
+            process->end();
+            return {true, std::nullopt, stop};
+        }
     }
     const bool closed = process->close();
     return {closed, process->exit_code()};
@@ -62,7 +82,7 @@ ProgramRunner program_runner(ProgramContext& context) {
     return [&context](std::string_view command_line) {
         const WinePlace wine{compiler_folder(context.program_folder), context.simulator_folder};
         return run_and_wait(command_line, context.ui, context.edition.app_title,
-                            context.dispatch_events, &wine);
+                            context.dispatch_events, &wine, &context.run_control);
     };
 }
 

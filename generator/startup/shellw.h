@@ -26,14 +26,17 @@ struct WinePlace {
 
 // Started and ended (with the status when it ended normally), or not started (after the
 // warning box, titled with `app_title`). Never returns before the program has ended. Without
-// `wine` a Windows program is started as any other, which fails.
+// `wine` a Windows program is started as any other, which fails. With `control`, a cancel asked
+// for (before the start or between wait steps) or the time limit reached ends the program with
+// every process it started, and the result says why; a run cancelled before it started never
+// starts.
 RunResult run_and_wait(std::string_view command_line, platform::UserInteraction& ui,
                        std::string_view app_title, const std::function<void()>& dispatch_events,
-                       const WinePlace* wine = nullptr);
+                       const WinePlace* wine = nullptr, const RunControl* control = nullptr);
 
 // run_and_wait bound to the context: the warning through its user seam, titled with the
 // edition's application title, its window events dispatched between the wait steps, Windows
-// programs run through Wine with the context's folders.
+// programs run through Wine with the context's folders, the context's run control applied.
 ProgramRunner program_runner(ProgramContext& context);
 
 }  // namespace generator

@@ -1,6 +1,7 @@
 #include "generator/startup/start.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
@@ -145,6 +146,26 @@ platform::InstanceClaim claim_single_instance(const Edition& edition) {
 
 Flow locate_simulator(ProgramContext& context, const FirstStartSetup& setup) {
     if (auto location = read_fspath(context.file(kFspathIni))) {
+        // A control character (a NUL byte among them) would cut or split the folder in the
+        // command lines and settings files that carry it.
+        const std::pair<std::string_view, const std::string&> folders[] = {
+            {"simulator folder", location->simulator_folder},
+            {"aircraft folder", location->aircraft_folder}};
+        for (const auto& [role, folder] : folders) {
+            if (role == "aircraft folder" && !context.edition.is_fsx()) continue;
+            if (!platform::has_control_character(folder)) continue;
+            std::string shown = folder;
+            for (char& c : shown) {
+                if (platform::has_control_character(std::string_view(&c, 1))) c = '?';
+            }
+            return reject(context, context.file(kFspathIni) + " names a " + std::string(role) +
+                                       " that holds a control character (shown as ?), which the "
+                                       "programs it starts and their settings files cannot "
+                                       "carry:\n" +
+                                       shown +
+                                       "\nDelete the file and start again to choose the "
+                                       "folder. ");
+        }
         context.simulator_folder = location->simulator_folder;
         if (context.edition.is_fsx()) context.aircraft_folder = location->aircraft_folder;
         return Flow::Continue;

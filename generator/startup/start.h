@@ -55,7 +55,8 @@ platform::InstanceClaim claim_single_instance(const Edition& edition);
 Flow refuse_uncarried_folder(ProgramContext& context, std::string_view role,
                              std::string_view folder);
 
-// Reads fspath.ini into the context. Without it (the first start) the FS2004 edition first
+// Reads fspath.ini into the context; a folder in it that holds a control character ends the
+// program after a message naming the file. Without it (the first start) the FS2004 edition first
 // deletes its old airport list, then the set-up runs; without a set-up the program ends after
 // a message naming the file.
 Flow locate_simulator(ProgramContext& context, const FirstStartSetup& setup);

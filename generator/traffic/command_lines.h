@@ -14,15 +14,27 @@
 
 namespace generator {
 
+// Why the runner ended a program before it ended by itself (or did not start it): the user
+// cancelled, or the run took longer than its time limit of `seconds`.
+struct RunStop {
+    enum class Why { Cancelled, TimedOut };
+    Why why = Why::Cancelled;
+    int seconds = 0;
+    bool operator==(const RunStop&) const = default;
+};
+
 // What the runner tells of one run: whether the program started (false after the runner has
-// told the user), and the status it ended with when it ended normally (through Wine, the low
-// byte of the Windows program's exit code). Converts from and to the started flag.
+// told the user), the status it ended with when it ended normally (through Wine, the low byte
+// of the Windows program's exit code), and, when the runner ended it, why. Converts from and to
+// the started flag.
 struct RunResult {
     bool started = false;
     std::optional<int> status;
+    std::optional<RunStop> stopped;
 
-    RunResult(bool started_in = false, std::optional<int> status_in = std::nullopt)  // NOLINT
-        : started(started_in), status(status_in) {}
+    RunResult(bool started_in = false, std::optional<int> status_in = std::nullopt,  // NOLINT
+              std::optional<RunStop> stopped_in = std::nullopt)
+        : started(started_in), status(status_in), stopped(stopped_in) {}
     operator bool() const { return started; }  // NOLINT
 };
 

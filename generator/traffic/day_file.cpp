@@ -1,6 +1,8 @@
 #include "generator/traffic/day_file.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -48,6 +50,25 @@ std::string day_file_path_for_shown(std::string_view program_folder, std::string
     return platform::join_path(program_folder, std::string(shown_name) + ".day");
 }
 
+std::optional<std::string> traffic_file_stamp(std::string_view path) {
+    const auto bytes = platform::read_file(path);
+    if (!bytes) return std::nullopt;
+    // FNV-1a, 64 bits: enough to tell two generations' files apart.
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : *bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%zu %016llx", bytes->size(),
+                  static_cast<unsigned long long>(hash));
+    return std::string(text);
+}
+
+bool day_belongs_to(const TrafficDay& day, std::string_view traffic_file) {
+    if (day.traffic_stamp.empty()) return false;
+    return traffic_file_stamp(traffic_file) == day.traffic_stamp;
+}
+
 std::string day_file_text(const TrafficDay& day) {
     std::string text;
     const auto line = [&text](std::initializer_list<std::string> fields) {
@@ -63,6 +84,7 @@ std::string day_file_text(const TrafficDay& day) {
     line({"airport", field(day.main_airport)});
     line({"file", field(day.traffic_file)});
     line({"made", field(day.made)});
+    if (!day.traffic_stamp.empty()) line({"stamp", field(day.traffic_stamp)});
     line({"times", std::to_string(day.time_between), std::to_string(day.time_on_ground)});
     for (size_t i = 0; i < day.aircraft.size(); ++i)
         line({"aircraft", std::to_string(i + 1), field(day.aircraft[i])});
@@ -70,6 +92,10 @@ std::string day_file_text(const TrafficDay& day) {
         line({"plan", std::to_string(p.aircraft), field(p.registration), field(p.partner),
               std::to_string(p.times.d1), std::to_string(p.times.a1), std::to_string(p.times.d2),
               std::to_string(p.times.a2)});
+    }
+    for (const LeftOutRow& row : day.left_out) {
+        line({"left", field(row.partner), field(row.aircraft), std::to_string(row.plans),
+              field(row.reason)});
     }
     return text;
 }
@@ -91,6 +117,8 @@ platform::Result<TrafficDay> parse_day_file(std::string_view text) {
             day.traffic_file = f[1];
         } else if (key == "made" && f.size() == 2) {
             day.made = f[1];
+        } else if (key == "stamp" && f.size() == 2) {
+            day.traffic_stamp = f[1];
         } else if (key == "times" && f.size() == 3) {
             const auto between = whole_number(f[1]);
             const auto ground = whole_number(f[2]);
@@ -119,6 +147,11 @@ platform::Result<TrafficDay> parse_day_file(std::string_view text) {
                 *times[t] = *value;
             }
             day.plans.push_back(std::move(plan));
+        } else if (key == "left" && f.size() == 5) {
+            const auto plans = whole_number(f[3]);
+            if (!plans || *plans < 0 || *plans > 99999) return bad(i + 1);
+            day.left_out.push_back({std::string(f[1]), std::string(f[2]), std::string(f[4]),
+                                    static_cast<int>(*plans)});
         } else if (!lines[i].empty()) {
             return bad(i + 1);
         }

@@ -7,6 +7,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/text_helpers.h"
 
 namespace generator {
 
@@ -121,6 +122,11 @@ GenerationResult generate_input_files(const GenerationRequest& request, RandomSo
         return stop(result, GenerationStatus::Failed, cannot_write(failed_path));
     }
     result.partners = static_cast<int>(partners.size());
+    result.facts.main_airport = std::string(platform::trim_blanks(main));
+    for (const std::string_view text : taking) {
+        if (const auto position = airport_position(text))
+            result.facts.positions.emplace(airport_code(text), *position);
+    }
 
     // Aircraft pass: checked titles in list order, numbered from 1; a title the catalogue no
     // longer holds is skipped and uses no number.
@@ -146,6 +152,7 @@ GenerationResult generate_input_files(const GenerationRequest& request, RandomSo
             const CatalogueFields fields = catalogue_fields(edition.kind, *line);
             aircraft_lines.push_back(aircraft_line(number, fields.compiler_speed, title));
             result.aircraft_titles.emplace_back(title);
+            result.facts.aircraft_speeds.push_back(fields.compiler_speed);
             if (edition.is_fsx()) {
                 type_lines.push_back(
                     aircraft_type_line(number, title, fields.compiler_speed, fields.parking_field));
@@ -178,6 +185,8 @@ GenerationResult generate_input_files(const GenerationRequest& request, RandomSo
         return stop(result, GenerationStatus::Failed, cannot_write(files.flight_plans));
     }
     result.flight_plans = static_cast<int>(plans.size());
+    result.facts.aircraft_titles = result.aircraft_titles;
+    result.facts.partners = std::move(partners);
     result.status = GenerationStatus::Written;
     return result;
 }

@@ -13,6 +13,7 @@
 #include "generator/editions/texts.h"
 #include "generator/traffic/checked_list.h"
 #include "generator/traffic/input_files.h"
+#include "generator/traffic/left_out.h"
 #include "generator/traffic/random_source.h"
 
 namespace generator {
@@ -51,6 +52,9 @@ struct GenerationResult {
     int flight_plans = 0;                       // one per arrival slot
     std::vector<std::string> missing_aircraft;  // checked titles the catalogue no longer holds
     std::vector<std::string> aircraft_titles;   // aircraft number k is aircraft_titles[k - 1]
+    // The partners, aircraft speeds and airport positions, for the words of plans left out
+    // (its time on ground is the compile step's).
+    PlanFacts facts;
 
     bool written() const { return status == GenerationStatus::Written; }
 };

@@ -20,16 +20,34 @@ enum class LeftOutReason : std::uint8_t {
     CompilerLog,  // the program that installs the traffic skipped it; its log says why
 };
 
-// "untimed", "too long", "unreadable", "skipped by the compiler".
-std::string_view reason_text(LeftOutReason reason);
+// Why a plan was left out, as a user understands it (left_out.h words it).
+enum class LeftOutCause : std::uint8_t {
+    NotTimed,         // the compiler gave it no flight time and no reason
+    TooFar,           // the flight alone would last a day or more
+    NoRoundTrip,      // both legs and the time on ground last more than a day
+    NoCruiseSpeed,    // its aircraft has no cruise speed
+    CompilerSkipped,  // the first compile run skipped the line; `why` holds its words
+    InstallSkipped,   // the installing run skipped it; `why` holds its words
+    Unreadable,       // the compiler gave the line back in a form that cannot be read
+};
 
 struct LeftOutPlan {
     std::size_t line = 0;  // of the flight-plan file as the first compile run left it, from 1
     std::string plan;      // that line
     LeftOutReason reason = LeftOutReason::Untimed;
     std::string why;  // the compiler's own words from its log, when it gave any
+    // Filled in by explain_left_out (left_out.h):
+    LeftOutCause cause = LeftOutCause::NotTimed;
+    std::string partner;      // the partner airport's code, from the line's last field
+    std::string aircraft;     // the aircraft's title, when its number is known
+    int flight_minutes = -1;  // the flight's time, the compiler's or worked out; -1 unknown
+    std::string explanation;  // in plain words: "the flight from NZAR would take about 26 hours"
     bool operator==(const LeftOutPlan&) const = default;
 };
+
+// A plan left out for `reason`, not yet explained.
+LeftOutPlan left_out_plan(std::size_t line, std::string plan, LeftOutReason reason,
+                          std::string why = {});
 
 struct GenerationSummary {
     std::string traffic_file;           // the installed traffic file's path
@@ -39,6 +57,8 @@ struct GenerationSummary {
     int plans_written = 0;              // flight plans the schedule wrote, one per arrival slot
     std::vector<LeftOutPlan> left_out;  // in line order
     std::string compiler_log;           // the log that says why the compiler skipped plans
+    // Chosen partner airports that no installed plan flies to, in list order.
+    std::vector<std::string> partners_without_flight;
 
     int left_out_count(LeftOutReason reason) const;
     int left_out_count() const { return static_cast<int>(left_out.size()); }
@@ -47,8 +67,8 @@ struct GenerationSummary {
 
 // "49 flight plans, 1 aircraft, 12 partner airports"
 std::string installed_counts_text(const GenerationSummary& summary);
-// "95 of 144 flight plans left out: 90 untimed, 5 too long (see /path/zandor.log)"; empty
-// text when none was left out. Reasons with no plan are not named.
+// "42 of 144 flight plans left out"; empty text when none was left out. Why, in plain words:
+// left_out.h.
 std::string left_out_text(const GenerationSummary& summary);
 
 }  // namespace generator

@@ -12,6 +12,7 @@
 #include "generator/editions/edition.h"
 #include "generator/traffic/command_lines.h"
 #include "generator/traffic/generation_summary.h"
+#include "generator/traffic/left_out.h"
 #include "generator/traffic/random_source.h"
 #include "generator/traffic/retiming.h"
 
@@ -23,6 +24,9 @@ struct InstallRequest {
     std::string simulator_folder;      // ends in a separator
     std::string main_airport;          // text of hauptflughafen, unchanged
     std::string time_on_ground;        // text of time_ground
+    // For the words of the plans left out; may be empty. Its time on ground and installing
+    // program are the request's.
+    PlanFacts facts;
 };
 
 // The world scenery folder of a simulator folder, ending in a separator.
@@ -37,10 +41,15 @@ enum class InstallStatus {
     SettingsFailed,      // the compiler's settings file could not be read or replaced
     CompilerNotStarted,  // the first compile run could not be started; nothing was changed
     FlightPlansMissing,  // the first compile run left no flight-plan file
+    CompilerFailed,      // the first compile run timed no plan and named no reason; nothing
+                         // was installed
     RetimingFailed,      // the flight plans could not be read back or written re-timed
     NothingToInstall,    // every flight plan was left out; summary.left_out says why
     InstallNotStarted,   // the program that installs the traffic file could not be started
     NotInstalled,        // that program ended without writing the installed traffic file anew
+    Cancelled,           // the user cancelled a run, which was ended; the installed traffic file
+                         // is as it was before the generation, its input files are gone
+    TimedOut,            // a run reached its time limit and was ended; the same is left
 };
 
 struct InstallOutcome {
@@ -56,6 +65,7 @@ struct InstallOutcome {
     std::vector<DayPlan> installed_plans;
 
     bool installed() const { return status == InstallStatus::Installed; }
+    bool cancelled() const { return status == InstallStatus::Cancelled; }
 };
 
 // Runs the sequence after generate_input_files has written the input files. `random` is the
@@ -64,7 +74,9 @@ struct InstallOutcome {
 // file of an earlier generation is left alone unless the installing run has replaced it. Plans
 // the compiler did not time, or whose day does not fit, are left out of the re-timed file. The
 // generation counts as installed only when the installing run has left a new regular file at
-// the installed file's path; only then is the switched-off form (".bgl.bak") deleted.
+// the installed file's path; only then is the switched-off form (".bgl.bak") deleted. A run that
+// the runner ended (cancelled, out of time) ends the generation; when it was the installing
+// run, the installed traffic file is put back as it was before that run.
 InstallOutcome compile_and_install(const InstallRequest& request, RandomSource& random,
                                    const ProgramRunner& run);
 

@@ -8,7 +8,14 @@ namespace generator {
 platform::Result<std::string> PathForm::path(std::string_view native) const {
     if (!windows_) return std::string(native);
     platform::WindowsPath converted = platform::windows_program_path(drives_, native);
-    if (converted.error == platform::WindowsPathError::None) return std::move(converted.text);
+    if (converted.error == platform::WindowsPathError::None) {
+        if (converted.text.size() <= kWindowsPathLimit) return std::move(converted.text);
+        return platform::Failure{std::string(native) + "\n(it is " +
+                                 std::to_string(converted.text.size()) +
+                                 " characters long as a Windows path; a Windows program can open "
+                                 "at most " +
+                                 std::to_string(kWindowsPathLimit) + ")"};
+    }
     const char* why =
         converted.error == platform::WindowsPathError::NoDrive
             ? "no drive of the Wine prefix leads to it"

@@ -13,6 +13,9 @@
 
 namespace generator {
 
+// The longest path a Windows program can open: MAX_PATH less its closing zero.
+inline constexpr size_t kWindowsPathLimit = 259;
+
 class PathForm {
   public:
     // This system's paths, unchanged; `drives` still turns Windows values back.
@@ -22,8 +25,9 @@ class PathForm {
 
     bool windows() const { return windows_; }
 
-    // A path of this system as the program reads it. A path that has no Windows form fails with
-    // "<path>" and why it cannot reach a Windows program, on two lines.
+    // A path of this system as the program reads it. A path that has no Windows form, or one
+    // longer than kWindowsPathLimit, fails with "<path>" and why it cannot reach a Windows
+    // program, on two lines.
     platform::Result<std::string> path(std::string_view native) const;
     // path() of each, in order; fails as the first path that fails.
     platform::Result<std::vector<std::string>> paths(const std::vector<std::string>& natives) const;

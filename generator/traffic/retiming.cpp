@@ -27,17 +27,6 @@ std::string_view between(std::string_view line, size_t open, size_t close) {
     return line.substr(open + 1, close - open - 1);
 }
 
-// The digits of an aircraft field such as "AC#12"; 0 when it holds none or too many.
-int aircraft_number(std::string_view field) {
-    int number = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9') continue;
-        if (number > 99999) return 0;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
-
 // A read-back line, parsed once: its first thirteen commas, its first leg's departure and
 // arrival (fields 6 and 7) in minutes, and both legs re-timed from them.
 struct ReadBack {
@@ -157,6 +146,16 @@ std::optional<LeftOutReason> retime_into(EditionKind edition, size_t number, std
 
 }  // namespace
 
+int aircraft_number(std::string_view field) {
+    int number = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9') continue;
+        if (number > 99999) return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 std::optional<LeftOutReason> retiming_problem(std::string_view line, int time_on_ground) {
     const auto read = read_back(line, time_on_ground);
     if (!read) return LeftOutReason::Unreadable;
@@ -185,7 +184,7 @@ RetimingResult retime_flight_plans(EditionKind edition, const std::vector<std::s
     for (size_t i = 0; i < read_back.size(); ++i) {
         if (const auto problem = retime_into(edition, i + 1, read_back[i], main_airport,
                                              time_on_ground, random, result.lines, result.kept)) {
-            result.left_out.push_back({i + 1, read_back[i], *problem, {}});
+            result.left_out.push_back(left_out_plan(i + 1, read_back[i], *problem));
         }
     }
     return result;
@@ -209,7 +208,7 @@ RetimingFileResult retime_flight_plan_file(EditionKind edition, std::string_view
         lines.clear();
         if (const auto problem = retime_into(edition, result.lines_read, line, main_airport,
                                              time_on_ground, random, lines, result.kept)) {
-            result.left_out.push_back({result.lines_read, line, *problem, {}});
+            result.left_out.push_back(left_out_plan(result.lines_read, line, *problem));
             continue;
         }
         for (const auto& l : lines) out->line(l);

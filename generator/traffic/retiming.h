@@ -19,6 +19,10 @@ namespace generator {
 // first compile run was not timed by the compiler.
 inline constexpr std::string_view kUntimedArrival = "0:00";
 
+// The aircraft's number in a flight plan's first field ("AC#12" gives 12); 0 when it holds no
+// digit or too many.
+int aircraft_number(std::string_view field);
+
 // Why a read-back line cannot be re-timed: nothing when it can.
 //  - Unreadable: fewer than thirteen commas or a first-leg time without a colon (the FS2004
 //    re-timing also finds no main airport behind the seventh comma);

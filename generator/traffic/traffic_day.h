@@ -24,14 +24,26 @@ struct DayPlan {
     bool operator==(const DayPlan&) const = default;
 };
 
+// A row of the day's "Left out" table: the plans to one partner with one aircraft that were
+// left out for one reason; a partner for which no plan was drawn has 0 plans and no aircraft.
+struct LeftOutRow {
+    std::string partner;
+    std::string aircraft;
+    std::string reason;  // in plain words
+    int plans = 0;
+    bool operator==(const LeftOutRow&) const = default;
+};
+
 struct TrafficDay {
     std::string main_airport;           // code, blanks trimmed
     std::string traffic_file;           // name of the installed traffic file, no folder
     std::string made;                   // local time of the generation, "2026-12-13 14:02"
+    std::string traffic_stamp;          // the installed file's traffic_file_stamp; empty: unknown
     int time_between = 0;               // minutes between actions
     int time_on_ground = 0;             // minutes
     std::vector<std::string> aircraft;  // titles; aircraft number k is aircraft[k - 1]
     std::vector<DayPlan> plans;
+    std::vector<LeftOutRow> left_out;  // why the generation's other plans are not in the day
     bool operator==(const TrafficDay&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "generator/traffic/windows_programs.h"
 
+#include <algorithm>
+
 #include "generator/traffic/compiler_settings.h"
 #include "generator/traffic/input_files.h"
 #include "platform/display.h"
@@ -94,6 +96,22 @@ platform::Result<GenerationPrograms> prepare_programs(const Edition& edition,
     const PathForm installer_form(programs.wine.drives, programs.installer.windows());
 
     const std::string world = platform::folder_of(installed_file);
+    // The files each run opens, named after the main airport as the installed file is.
+    std::string main = platform::file_name_of(installed_file);
+    main.erase(0, std::min(main.size(), std::string_view("Traffic_").size()));
+    if (main.size() >= 4) main.resize(main.size() - 4);
+    const CompilerFiles named = compiler_files(edition, program_folder, main);
+    std::vector<std::string> compiler_opens = {named.airports, named.aircraft, named.flight_plans,
+                                               named.settings};
+    std::vector<std::string> installer_opens = {std::string(installed_file)};
+    if (edition.is_fsx()) {
+        installer_opens.insert(installer_opens.end(),
+                               {named.airport_database, named.aircraft_types, named.schedules,
+                                platform::join_path(program_folder, "countries_regions.csv"),
+                                platform::join_path(program_folder, "logfile.txt")});
+    } else {
+        compiler_opens.push_back(std::string(installed_file));
+    }
     auto first_run =
         compiler_command_line(compiler_folder, compiler_folder, false, programs.compiler_form);
     auto second_run = edition.is_fsx()
@@ -113,6 +131,18 @@ platform::Result<GenerationPrograms> prepare_programs(const Edition& edition,
         }
     }
     if (!second_run) return refused_path(programs.installer, second_run.message());
+    // The files the programs open in the folders they are given must fit a Windows path too.
+    struct Opens {
+        const OutsideProgram* program;
+        const PathForm* form;
+        const std::vector<std::string>* paths;
+    };
+    for (const Opens& opens : {Opens{&programs.compiler, &programs.compiler_form, &compiler_opens},
+                               Opens{&programs.installer, &installer_form, &installer_opens}}) {
+        if (!opens.program->windows()) continue;
+        if (const auto written = opens.form->paths(*opens.paths); !written)
+            return refused_path(*opens.program, written.message());
+    }
     programs.first_run = std::move(first_run).value();
     programs.second_run = std::move(second_run).value();
 

@@ -11,6 +11,9 @@ namespace generator {
 
 inline constexpr std::string_view kBusyCaption = "Please wait ...";
 inline constexpr std::string_view kIdleCaption = "Generate Flightplan for ";
+// The button that, while busy, ends the running program and with it the generation (Esc too).
+inline constexpr std::string_view kCancelButton = "cancel";
+inline constexpr std::string_view kCancelCaption = "Cancel";
 // Disabled in this order when busy, enabled in the same order when idle.
 inline constexpr std::array<std::string_view, 9> kBusyButtons = {
     "flugplan", "refreshen", "none_1",       "none_2",     "all_aircraft",

@@ -8,6 +8,7 @@
 
 #include "generator/editions/texts.h"
 #include "generator/traffic/clock_text.h"
+#include "platform/directory.h"
 #include "platform/qt/qt_interaction.h"
 #include "platform/text_file.h"
 
@@ -218,6 +219,12 @@ QImage traffic_day_image(const TrafficDay& day, qreal scale) {
 }
 
 platform::Done write_day_picture(const TrafficDay& day, const std::string& path) {
+    // The picture is a new file or replaces a regular one; a name that stands for anything else
+    // (a device, a FIFO, a link, the program itself) is left alone.
+    if (const auto what = platform::not_replaceable(path)) {
+        return platform::Failure{"The picture was not written: " + path + " is " + *what +
+                                 "; only a new file or a regular file is replaced ! "};
+    }
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -47,6 +47,8 @@ Launched launch(ProgramContext& context, const LaunchServices& services) {
     StartValues values = load_start_values(context, std::move(start.main_airport));
     report_missing_lists(context, values);
     launched.window->fill(std::move(values));
+    // A set-up in this start tells where its airport list came from.
+    if (!context.airport_note.empty()) launched.window->set_status(context.airport_note);
     launched.window->show();
     launched.window->findChild<QWidget*>("Picture1")->setFocus(Qt::OtherFocusReason);
     if (services.own_dialogs) services.own_dialogs(launched.window.get());

@@ -22,6 +22,8 @@ void refresh_lists(Startseite& window, ProgramContext& context, const ProgramRun
     RenewedLists lists = renew_lists(context, run ? run : program_runner(context), &shown);
     for (const std::string& problem : lists.problems) context.ui.message(kBreakTitle, problem);
     context.airport_note = lists.airport_note;
+    // Why the lists stayed as they were stays in view after the message box.
+    if (lists.airport_list_kept) window.set_status(lists.airport_note);
 
     if (!lists.kept_as_shown) {
         airports.set_entries(std::move(lists.airports), std::move(lists.airport_checked));

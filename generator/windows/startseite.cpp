@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -40,6 +41,9 @@ using platform::to_local;
 
 constexpr int kFontPixels = 11;
 constexpr int kSmallestFontPixels = 8;
+// The Cancel button at the end of the status line while busy, and the gap before it, in twips.
+constexpr int kCancelWidth = 1215;
+constexpr int kCancelGap = 120;
 // What the window system adds around the window, until it is known.
 constexpr int kFrameAllowance = 12;
 constexpr int kTitleAllowance = 40;
@@ -141,7 +145,25 @@ void Startseite::build() {
     flieger_onground_->setEnabled(false);
     status_line_->setFrameShape(QFrame::StyledPanel);
     status_line_->setFrameShadow(QFrame::Sunken);
-    status_line_->setTextFormat(Qt::PlainText);
+    status_line_->setTextFormat(Qt::RichText);
+    status_line_->setWordWrap(true);
+    status_line_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_line_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                          Qt::LinksAccessibleByKeyboard);
+    // A Tab stop only while it has a link, which Enter follows.
+    status_line_->setFocusPolicy(Qt::NoFocus);
+    status_line_->installEventFilter(this);
+    connect(status_line_, &QLabel::linkActivated, this, [this] { show_status_details(); });
+    auto* why = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this);
+    connect(why, &QShortcut::activated, this, [this] { show_status_details(); });
+    cancel_ = new QPushButton(from_local(kCancelCaption), canvas_);
+    cancel_->setObjectName(from_local(kCancelButton));
+    cancel_->setAutoDefault(false);
+    cancel_->hide();
+    connect(cancel_, &QPushButton::clicked, this, [this] { request_cancel(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { request_cancel(); });
 
     for (QLineEdit* box : {min_1_, time_ground_, flieger_onground_, hauptflughafen_}) {
         box->setAlignment(Qt::AlignCenter);
@@ -164,10 +186,10 @@ void Startseite::build() {
     });
     // The Tab order follows the layout: the top row, the airports, the times and the generate
     // button with the main airport, the aircraft and the bottom row.
-    QWidget* const tab_order[] = {refreshen_,      command1_,    airport_search_, flughaefen_,
-                                  none_1_,         min_1_,       time_ground_,    flugplan_,
-                                  hauptflughafen_, flugzeuge_,   none_2_,         all_aircraft_,
-                                  filter_plus_,    filter_text_, filter_minus_,   command2_};
+    QWidget* const tab_order[] = {
+        refreshen_,   command1_,    airport_search_, flughaefen_, none_1_,     min_1_,
+        time_ground_, flugplan_,    hauptflughafen_, flugzeuge_,  none_2_,     all_aircraft_,
+        filter_plus_, filter_text_, filter_minus_,   command2_,   status_line_};
     for (size_t i = 1; i < std::size(tab_order); ++i) {
         setTabOrder(tab_order[i - 1], tab_order[i]);
     }
@@ -183,9 +205,27 @@ QWidget* Startseite::control(const StartseiteControl& row) const {
 }
 
 void Startseite::lay_out(QSize size) {
-    const ExtraRoom extra = extra_room(size);
+    // The status line takes the lines its text needs at its width: the room comes from the
+    // lists' extra height, and from a taller canvas where they have none to give.
+    const StartseiteControl& status_row = controls().back();
+    const int width = placed(status_row.place, status_row.growth, extra_room(size)).width();
+    const int more =
+        std::max(0, status_line_->heightForWidth(width) - status_row.place.pixels().height());
+    const QSize smallest = startseite_smallest_canvas() + QSize(0, more);
+    if (canvas_->minimumSize() != smallest) canvas_->setMinimumSize(smallest);
+    const ExtraRoom extra = extra_room(size - QSize(0, more));
     for (const StartseiteControl& row : controls()) {
-        control(row)->setGeometry(placed(row.place, row.growth, extra));
+        QRect at = placed(row.place, row.growth, extra);
+        if (&row == &status_row) at.setHeight(at.height() + more);
+        control(row)->setGeometry(at);
+    }
+    // While busy, Cancel takes the end of the status line.
+    const QRect status = status_line_->geometry();
+    const int cancel_width = twips(kCancelWidth);
+    cancel_->setGeometry(status.right() + 1 - cancel_width, status.top(), cancel_width,
+                         status.height());
+    if (busy_) {
+        status_line_->setGeometry(status.adjusted(0, 0, -cancel_width - twips(kCancelGap), 0));
     }
 }
 
@@ -273,29 +313,57 @@ std::array<QPushButton*, kBusyButtons.size()> Startseite::busy_buttons() const {
 
 void Startseite::set_busy() {
     busy_ = true;
+    cancel_requested_ = false;
     setCursor(Qt::WaitCursor);
     flugplan_->setText(from_local(kBusyCaption));
     for (QPushButton* button : busy_buttons()) button->setEnabled(false);
+    cancel_->setEnabled(true);
+    cancel_->setCursor(Qt::ArrowCursor);
+    cancel_->show();
+    lay_out(canvas_->size());
 }
 
 void Startseite::set_idle() {
     flugplan_->setText("&" + from_local(kIdleCaption));
     for (QPushButton* button : busy_buttons()) button->setEnabled(true);
+    cancel_->hide();
     unsetCursor();
     busy_ = false;
+    lay_out(canvas_->size());
 }
 
-void Startseite::set_status(const std::string& text) {
+void Startseite::request_cancel() {
+    if (!busy_ || cancel_requested_) return;
+    cancel_requested_ = true;
+    // Asked once: the running program is ended at the runner's next wait step.
+    cancel_->setEnabled(false);
+    set_status("Cancelling ...");
+}
+
+void Startseite::set_status(const std::string& text, std::function<void()> details) {
     status_ = text;
-    const QString full = from_local(text);
-    const QFontMetrics metrics(status_line_->font());
-    status_line_->setText(
-        metrics.elidedText(full, Qt::ElideRight, status_line_->contentsRect().width() - 6));
-    status_line_->setToolTip(full);
+    status_details_ = std::move(details);
+    QString shown = from_local(text).toHtmlEscaped();
+    // The link's "w" is underlined as the access key of Alt+W.
+    if (status_details_)
+        shown += " &mdash; <a href=\"why\" style=\"text-decoration:none\">see <u>w</u>hy</a>";
+    status_line_->setText(shown);
+    status_line_->setFocusPolicy(status_details_ ? Qt::TabFocus : Qt::NoFocus);
+    lay_out(canvas_->size());
 }
 
 std::string Startseite::status() const {
     return status_;
+}
+
+bool Startseite::show_status_details() {
+    if (!status_details_) return false;
+    status_details_();
+    return true;
+}
+
+bool Startseite::show_left_out() {
+    return day_window_ != nullptr && day_window_->show_left_out();
 }
 
 void Startseite::show_day(TrafficDay day) {
@@ -468,6 +536,8 @@ bool Startseite::eventFilter(QObject* watched, QEvent* event) {
         if (watched == hauptflughafen_) enter_in_main_airport();
         if (watched == min_1_) enter_in_time_between();
         if (watched == time_ground_) enter_in_time_on_ground();
+        // The status line's link, reached with Tab.
+        if (watched == status_line_) show_status_details();
         return true;
     }
     if (event->type() == QEvent::FocusOut) {

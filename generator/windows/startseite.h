@@ -55,16 +55,26 @@ class Startseite : public QWidget {
     std::string time_between() const;
     std::string time_on_ground() const;
 
-    // Busy during a generation: the generate caption reads "Please wait ..." and the nine
-    // buttons are disabled; idle undoes both.
+    // Busy during a generation: the generate caption reads "Please wait ...", the nine
+    // buttons are disabled and Cancel is shown at the end of the status line; idle undoes all.
     void set_busy();
     void set_idle();
     bool is_busy() const { return busy_; }
+    // Cancel (its button or Esc) while busy: asked for since the window went busy.
+    void request_cancel();
+    bool cancel_requested() const { return cancel_requested_; }
 
-    // The status line under the controls: one line of quiet feedback (what a generation
-    // installed, or why nothing was). Long text is cut short; the whole text is its tool tip.
-    void set_status(const std::string& text);
+    // The status line under the controls: quiet feedback (what a generation installed, or why
+    // nothing was), word-wrapped and whole at every width, taking more lines where it needs
+    // them. With `details`, the line ends in the link "see why" (also Alt+W), which runs it.
+    void set_status(const std::string& text, std::function<void()> details = {});
     std::string status() const;
+    // Runs the status line's details; false when it has none.
+    bool show_status_details();
+
+    // Brings the "Traffic day" window to the front with its "Left out" table; false when no
+    // day with plans left out is shown.
+    bool show_left_out();
 
     // Shows a generated day in the "Traffic day" window, opening it without taking the focus.
     void show_day(TrafficDay day);
@@ -126,6 +136,7 @@ class Startseite : public QWidget {
     ProgramContext& context_;
     StartseiteHooks hooks_;
     bool busy_ = false;
+    bool cancel_requested_ = false;
     bool ended_ = false;
     bool centred_ = false;
     QDialog* traffic_switch_ = nullptr;
@@ -158,7 +169,9 @@ class Startseite : public QWidget {
     QPushButton* filter_minus_ = nullptr;
     QPushButton* command2_ = nullptr;
     QLabel* status_line_ = nullptr;
+    QPushButton* cancel_ = nullptr;
     std::string status_;
+    std::function<void()> status_details_;
     TrafficDayWindow* day_window_ = nullptr;
 };
 

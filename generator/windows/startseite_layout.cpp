@@ -8,10 +8,10 @@ namespace generator {
 
 namespace {
 
-// The controls' area in twips; the status line below it adds one line to the window.
+// The controls' area in twips; the status line below it adds two lines to the window.
 constexpr int kWidth = 10080;
 constexpr int kHeight = 8535;
-constexpr int kStatusHeight = 285;
+constexpr int kStatusHeight = 480;
 constexpr int kStatusMargin = 90;
 constexpr int kLayoutHeight = kHeight + kStatusHeight + kStatusMargin;
 constexpr int kAircraftListHeight = 2985;

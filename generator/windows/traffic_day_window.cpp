@@ -3,16 +3,20 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "generator/traffic/left_out.h"
 #include "generator/windows/day_picture.h"
 #include "platform/qt/qt_interaction.h"
 
@@ -61,12 +65,42 @@ TrafficDayWindow::TrafficDayWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
     close_->setObjectName("close_day");
     for (QPushButton* button : {save_, close_}) button->setAutoDefault(false);
 
+    auto* left_out_box = new QGroupBox("&Left out", this);
+    left_out_part_ = left_out_box;
+    left_out_part_->setObjectName("left_out_part");
+    left_out_note_ = new QLabel(left_out_part_);
+    left_out_note_->setObjectName("left_out_note");
+    left_out_note_->setWordWrap(true);
+    left_out_note_->setTextFormat(Qt::PlainText);
+    left_out_note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    left_out_ = new QTableWidget(0, 4, left_out_part_);
+    left_out_->setObjectName("left_out");
+    left_out_->setHorizontalHeaderLabels({"Partner", "Aircraft", "Plans", "Reason"});
+    left_out_->verticalHeader()->hide();
+    left_out_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    left_out_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    left_out_->setWordWrap(false);
+    // Every column as wide as its text, so that every reason reads whole; where the window is
+    // narrower the table scrolls sideways.
+    left_out_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    left_out_->horizontalHeader()->setStretchLastSection(false);
+    // A few rows at a time; the rest scroll.
+    left_out_->verticalHeader()->setDefaultSectionSize(left_out_->fontMetrics().height() + 6);
+    left_out_->setMaximumHeight(left_out_->fontMetrics().height() * 9);
+    auto* left_out_layout = new QVBoxLayout(left_out_part_);
+    left_out_layout->addWidget(left_out_note_);
+    left_out_layout->addWidget(left_out_);
+    // The group's access key takes the focus to the table.
+    left_out_box->setFocusProxy(left_out_);
+    left_out_part_->hide();
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(note_, 1);
     buttons->addWidget(save_);
     buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);
+    layout->addWidget(left_out_part_);
     layout->addLayout(buttons);
 
     connect(save_, &QPushButton::clicked, this, [this] { save_picture(); });
@@ -82,6 +116,7 @@ void TrafficDayWindow::show_day(TrafficDay day) {
     figures_ = day_figures(day_);
     setWindowTitle("Traffic day - " + from_local(day_.main_airport));
     note_->clear();
+    fill_left_out();
     view_->update();
     if (!isVisible()) {
         // Fits on the screen, also with a large scale factor.
@@ -97,6 +132,56 @@ void TrafficDayWindow::show_day(TrafficDay day) {
         // Past this time an activation is the user's own.
         QTimer::singleShot(1000, this, [this] { focus_back_to_ = nullptr; });
     }
+}
+
+void TrafficDayWindow::fill_left_out() {
+    left_out_->setRowCount(0);
+    left_out_part_->setVisible(!day_.left_out.empty());
+    if (day_.left_out.empty()) return;
+    int plans = 0;
+    left_out_->setRowCount(static_cast<int>(day_.left_out.size()));
+    for (int row = 0; row < left_out_->rowCount(); ++row) {
+        const LeftOutRow& left = day_.left_out[static_cast<size_t>(row)];
+        plans += left.plans;
+        const QString cells[] = {from_local(left.partner), from_local(left.aircraft),
+                                 QString::number(left.plans), from_local(left.reason)};
+        for (int column = 0; column < 4; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column == 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            left_out_->setItem(row, column, item);
+        }
+    }
+    const int all = plans + static_cast<int>(day_.plans.size());
+    QString note = QString::number(plans) + " of " + QString::number(all) +
+                   (all == 1 ? " flight plan" : " flight plans") + " left out.";
+    const std::vector<std::string> without = day_partners_without_flight(day_);
+    // A long list of names stays in the table, where it scrolls.
+    constexpr size_t kNamedInNote = 12;
+    if (without.size() > kNamedInNote) {
+        note += " No flight at all to " + QString::number(without.size()) +
+                " partners, each named in the table.";
+    } else if (!without.empty()) {
+        note += " No flight at all to ";
+        for (size_t i = 0; i < without.size(); ++i)
+            note += (i == 0 ? "" : ", ") + from_local(without[i]);
+        note += ".";
+    }
+    left_out_note_->setText(note);
+}
+
+bool TrafficDayWindow::show_left_out() {
+    if (day_.left_out.empty()) return false;
+    if (isMinimized()) {
+        showNormal();
+    } else {
+        show();
+    }
+    raise();
+    activateWindow();
+    focus_back_to_ = nullptr;
+    left_out_->setFocus(Qt::OtherFocusReason);
+    if (left_out_->currentRow() < 0) left_out_->setCurrentCell(0, 0);
+    return true;
 }
 
 void TrafficDayWindow::place_beside_owner(const QRect& screen_area) {

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QPushButton;
+class QTableWidget;
 
 namespace generator {
 
@@ -19,8 +20,12 @@ class TrafficDayWindow : public QWidget {
   public:
     explicit TrafficDayWindow(QWidget* owner = nullptr);
 
-    // Shows this day; the window appears (or stays) without taking the focus.
+    // Shows this day; the window appears (or stays) without taking the focus. Its "Left out"
+    // part shows only for a day with plans left out.
     void show_day(TrafficDay day);
+    // Brings the window to the front with the focus in its "Left out" table; false when the day
+    // shown left nothing out.
+    bool show_left_out();
     const TrafficDay& day() const { return day_; }
     const DayFigures& figures() const { return figures_; }
 
@@ -36,10 +41,15 @@ class TrafficDayWindow : public QWidget {
   private:
     class View;
     void place_beside_owner(const QRect& screen_area);
+    void fill_left_out();
     TrafficDay day_;
     DayFigures figures_;
     View* view_ = nullptr;
     QLabel* note_ = nullptr;
+    // The "Left out" part: a line naming the partners without a flight, and the table.
+    QWidget* left_out_part_ = nullptr;
+    QLabel* left_out_note_ = nullptr;
+    QTableWidget* left_out_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* close_ = nullptr;
     // The window that had the focus when this one appeared: it gets the focus back should the

@@ -20,6 +20,8 @@ namespace generator {
 namespace {
 
 constexpr std::string_view kTitle = kBreakTitle;
+constexpr const char* kShowTip = "Shows the day of traffic this program generated for the entry";
+constexpr const char* kDayNotKnownTip = "The day of this traffic file is not known";
 
 std::string describe(const TrafficProblem& problem) {
     const auto& files = problem.files;
@@ -71,7 +73,7 @@ Trafficbgl::Trafficbgl(std::string world_scenery_folder, platform::UserInteracti
     place(command1_, {3000, 3000, 1575, 375});
     show_day_ = new QPushButton("&Show", this);
     show_day_->setObjectName("show_day");
-    show_day_->setToolTip("Shows the day of traffic this program generated for the entry");
+    show_day_->setToolTip(kShowTip);
     place(show_day_, {1320, 3000, 855, 375});
     show_day_->setEnabled(false);
     for (QPushButton* button : {loeschen_, show_day_, command1_}) button->setAutoDefault(false);
@@ -96,14 +98,25 @@ std::optional<std::string> Trafficbgl::current_day_file() const {
     const int row = liste_bgl_->current();
     if (day_folder_.empty() || row < 0 || static_cast<std::size_t>(row) >= bgl_files_.size())
         return std::nullopt;
-    std::string path =
-        day_file_path_for_shown(day_folder_, bgl_files_[static_cast<std::size_t>(row)].shown);
+    const TrafficEntry& entry = bgl_files_[static_cast<std::size_t>(row)];
+    std::string path = day_file_path_for_shown(day_folder_, entry.shown);
     if (!platform::is_regular_file(path)) return std::nullopt;
     return path;
 }
 
 void Trafficbgl::update_show() {
-    show_day_->setEnabled(current_day_file().has_value());
+    const auto path = current_day_file();
+    // A day file that is there but was made for another traffic file of this name is not
+    // shown; the button says so quietly.
+    bool known = false;
+    if (path) {
+        const TrafficEntry& entry = bgl_files_[static_cast<std::size_t>(liste_bgl_->current())];
+        const platform::Result<TrafficDay> day = read_day_file(*path);
+        // A damaged day file stays at hand: Show tells what is wrong with it.
+        known = !day || day_belongs_to(day.value(), platform::join_path(folder_, entry.file));
+    }
+    show_day_->setEnabled(path && known);
+    show_day_->setToolTip(!path || known ? kShowTip : kDayNotKnownTip);
 }
 
 void Trafficbgl::show_clicked() {
@@ -112,6 +125,11 @@ void Trafficbgl::show_clicked() {
     platform::Result<TrafficDay> read = read_day_file(*path);
     if (!read) {
         ui_.message(kTitle, read.message(), platform::MessageIcon::Warning);
+        return;
+    }
+    const TrafficEntry& entry = bgl_files_[static_cast<std::size_t>(liste_bgl_->current())];
+    if (!day_belongs_to(read.value(), platform::join_path(folder_, entry.file))) {
+        update_show();
         return;
     }
     // A window of the dialog's own, so that it takes input while the dialog is open.

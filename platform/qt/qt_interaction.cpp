@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace platform {
 
@@ -172,6 +174,38 @@ void dispatch_pending_events() {
 
 bool toolkit_ready() {
     return QApplication::instance() != nullptr;
+}
+
+namespace {
+
+// The guard's state: the toolkit's message handler is a plain function.
+QtMessageHandler guarded_handler = nullptr;
+std::string guarded_program;
+int guarded_exit_code = 0;
+
+void end_instead_of_aborting(QtMsgType type, const QMessageLogContext& context,
+                             const QString& text) {
+    if (type != QtFatalMsg) {
+        if (guarded_handler != nullptr) guarded_handler(type, context, text);
+        return;
+    }
+    std::fprintf(stderr, "%s: the window cannot be shown: %s\n", guarded_program.c_str(),
+                 text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(guarded_exit_code);
+}
+
+}  // namespace
+
+ToolkitStartGuard::ToolkitStartGuard(std::string program_name, int exit_code) {
+    guarded_program = std::move(program_name);
+    guarded_exit_code = exit_code;
+    guarded_handler = qInstallMessageHandler(end_instead_of_aborting);
+}
+
+ToolkitStartGuard::~ToolkitStartGuard() {
+    qInstallMessageHandler(guarded_handler);
+    guarded_handler = nullptr;
 }
 
 void keep_toolkit_notes_off_the_output() {

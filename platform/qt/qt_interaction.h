@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <string>
 
 #include "platform/interaction.h"
 
@@ -33,6 +34,19 @@ void press_focused_button_on_enter(QWidget* window);
 // is read by a person or a script; its critical and fatal messages still go there. Call before
 // the application object is made.
 void keep_toolkit_notes_off_the_output();
+
+// While it lives, a fatal message of the toolkit ends the program with `exit_code` after
+// printing "<program>: the window cannot be shown: <message>", where the toolkit would abort.
+// Made around the application object's construction: the display that answered the probe may
+// refuse the toolkit's own connection (a server at its client limit, or gone since). Restores
+// the handler it replaced when it ends.
+class ToolkitStartGuard {
+  public:
+    ToolkitStartGuard(std::string program_name, int exit_code);
+    ~ToolkitStartGuard();
+    ToolkitStartGuard(const ToolkitStartGuard&) = delete;
+    ToolkitStartGuard& operator=(const ToolkitStartGuard&) = delete;
+};
 
 // Runs the window events that are pending, then returns.
 void dispatch_pending_events();

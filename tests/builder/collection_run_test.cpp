@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/regular_file.h"
 #include "platform/text_file.h"
 #include "tests/builder/recording_observer.h"
 #include "tests/builder/small_simulator.h"
@@ -217,13 +220,116 @@ TEST(CollectionRun, AnOutputFolderThatDoesNotExistGivesCodeFive) {
     EXPECT_EQ(observer.ended, 1);
 }
 
-TEST(CollectionRun, ASimulatorFolderWithoutSceneryCfgWritesAnEmptyList) {
-    Simulator s;
-    RecordingObserver observer;
-    EXPECT_EQ(RunCollection(SimVersion::Fs2004, s.sim.path(), s.out.path(), observer),
-              ResultCode::Success);
-    EXPECT_EQ(s.list(), "");
-    EXPECT_EQ(observer.log, SuccessLog("FS2004", 0));
+// The text in UTF-16 with its byte-order mark, little or big end first.
+std::string Utf16(std::string_view ascii, bool big_endian) {
+    std::string out = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : ascii) {
+        out += big_endian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return out;
+}
+
+// A Scenery.cfg that yields no area, or areas without airports, ended with code 0 and an empty
+// list in place of the full one; UTF-16 files and absolute Local folders gave no airport.
+TEST(CollectionRun, SceneryCfgInEveryFormAndASceneryWithoutAreasOrAirports) {
+    const std::string kEarlier =
+        "EDDF,N50* 1.56',E8* 32.60',364\r\nEGLL,N51* 28.20',W0* 27.00',83\r\n";
+    const std::string one_area = SceneryCfg({{1, "One", "", true}});
+    struct Case {
+        std::string name;
+        std::string cfg;  // "<missing>": no Scenery.cfg; "<large>": one over the reader's limit
+        std::string local_folder;  // where the area's scenery file lies ("sim/": the simulator)
+        bool earlier_list;         // the output folder holds a list of two airports
+        ResultCode code;
+        std::string ids;    // the list's identifiers afterwards
+        std::string cause;  // the red log line's text after "ERROR: ", with <cfg> for the path
+    };
+    const std::vector<Case> cases = {
+        {"plain", one_area, "sim/One", true, ResultCode::Success, "ONEA", ""},
+        {"utf16 little end first", Utf16(one_area, false), "sim/One", true, ResultCode::Success,
+         "ONEA", ""},
+        {"utf16 big end first", Utf16(one_area, true), "sim/One", true, ResultCode::Success, "ONEA",
+         ""},
+        {"utf8 mark before the area", "\xEF\xBB\xBF[Area.001]\r\nLocal=One\r\n", "sim/One", true,
+         ResultCode::Success, "ONEA", ""},
+        {"windows folder on a drive of the prefix", SceneryCfg({{1, "D:\\Addons\\One", "", true}}),
+         "addons-drive/Addons/One", true, ResultCode::Success, "ONEA", ""},
+        {"folder of this system", SceneryCfg({{1, "<root>other/One", "", true}}), "other/One", true,
+         ResultCode::Success, "ONEA", ""},
+        {"missing", "<missing>", "sim/One", true, ResultCode::NoSceneryArea, "EDDF EGLL",
+         "Cannot read <cfg>"},
+        {"empty", "", "sim/One", true, ResultCode::NoSceneryArea, "EDDF EGLL",
+         "No scenery area (Area.001 to Area.599 with a Local folder) in <cfg>"},
+        {"binary", std::string("\x00\x01\xFF\x7F[\x00]=\x80\x00", 10) + std::string(300, '\xAB'),
+         "sim/One", true, ResultCode::NoSceneryArea, "EDDF EGLL",
+         "No scenery area (Area.001 to Area.599 with a Local folder) in <cfg>"},
+        {"over the limit", "<large>", "sim/One", true, ResultCode::NoSceneryArea, "EDDF EGLL",
+         "<cfg> is larger than 64 MB"},
+        {"only areas 000 and 999", "[Area.000]\r\nLocal=One\r\n[Area.999]\r\nLocal=One\r\n",
+         "sim/One", true, ResultCode::NoSceneryArea, "EDDF EGLL",
+         "No scenery area (Area.001 to Area.599 with a Local folder) in <cfg>"},
+        {"only a drive the prefix lacks", SceneryCfg({{1, "Q:\\Addons\\One", "", true}}), "sim/One",
+         true, ResultCode::NoSceneryArea, "EDDF EGLL",
+         "No scenery area of <cfg> lies in a folder that can be read"},
+        {"areas without airports", one_area, "sim/Elsewhere", true, ResultCode::NoAirport,
+         "EDDF EGLL",
+         "No airport found in the scenery: <out>Airports_FS2004.txt keeps its 2 airports"},
+        {"areas without airports, no earlier list", one_area, "sim/Elsewhere", false,
+         ResultCode::Success, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The simulator lies in a Wine prefix whose drive d: is a folder outside it.
+        ScopedEnvironment no_prefix_variable("WINEPREFIX", std::nullopt);
+        TempDir dir("quarnel cfg");
+        const std::string sim = dir.mkdir("prefix/drive_c/FS9");
+        const std::string sim_folder = sim + "/";
+        dir.mkdir("prefix/dosdevices");
+        dir.mkdir("addons-drive");
+        std::filesystem::create_directory_symlink(dir.path() + "addons-drive",
+                                                  dir.path() + "prefix/dosdevices/d:");
+        const TempDir out("quarnel cfg out");
+        if (c.earlier_list) out.write("Airports_FS2004.txt", kEarlier);
+        std::string cfg = c.cfg;
+        const std::string root = "<root>";
+        for (auto at = cfg.find(root); at != std::string::npos; at = cfg.find(root)) {
+            cfg.replace(at, root.size(), dir.path());
+        }
+        const std::string cfg_path = sim_folder + "Scenery.cfg";
+        if (cfg == "<large>") {
+            dir.write("prefix/drive_c/FS9/Scenery.cfg", one_area);
+            std::filesystem::resize_file(cfg_path, platform::kMaxReadSize + 1);
+        } else if (cfg != "<missing>") {
+            dir.write("prefix/drive_c/FS9/Scenery.cfg", cfg);
+        }
+        std::string local_folder = c.local_folder;
+        if (local_folder.starts_with("sim/")) local_folder.replace(0, 3, "prefix/drive_c/FS9");
+        dir.write(local_folder + "/scenery/a.bgl", Fs2004With("ONEA", 1.0));
+
+        RecordingObserver observer;
+        EXPECT_EQ(RunCollection(SimVersion::Fs2004, sim_folder, out.path(), observer), c.code);
+        std::string ids;
+        for (const std::string& id : ListIds(slurp(out.path() + "Airports_FS2004.txt"))) {
+            if (id == "<mis") continue;
+            ids += (ids.empty() ? "" : " ") + id;
+        }
+        EXPECT_EQ(ids, c.ids);
+        if (c.code == ResultCode::Success) {
+            EXPECT_EQ(observer.log.back().colour, LogColour::Green);
+        } else {
+            std::string cause = c.cause;
+            for (const auto& [mark, text] :
+                 {std::pair<std::string, std::string>{"<cfg>", cfg_path}, {"<out>", out.path()}}) {
+                if (const auto at = cause.find(mark); at != std::string::npos) {
+                    cause.replace(at, mark.size(), text);
+                }
+            }
+            EXPECT_EQ(observer.log, (std::vector<LogLine>{
+                                        {LogColour::Black, "Collecting FS2004 Airports ...\n\n"},
+                                        {LogColour::Red, "\nERROR: " + cause + "\n"},
+                                        {LogColour::Red, "\n"}}));
+        }
+    }
 }
 
 TEST(CollectionRun, SceneryFoldersTooLongForTheirBufferAreRefusedNotCut) {

@@ -1,11 +1,14 @@
 // Whole generations driven through the main window: the generate button, the real traffic
 // compiler and database builder started as processes from a program folder whose path holds a
 // blank, and the installed traffic file read back with `zandor --dump`.
+#include <signal.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
 #include <algorithm>
 #include <filesystem>
 #include <regex>
@@ -84,7 +87,10 @@ void copy_program(const char* built, const std::string& target) {
 // working files) and a simulator folder holding an earlier traffic file for EDDF and its
 // inactive form, both below a folder whose path holds a blank.
 struct Installation {
-    enum class Compiler { Copied, Slow, Missing };
+    // Hanging: the first run never ends; HangingInstall: the installing run begins to overwrite
+    // the installed traffic file and never ends. Either writes its endless child's process id
+    // to sleeper().
+    enum class Compiler { Copied, Slow, Missing, Hanging, HangingInstall };
 
     // `far_and_slow` adds a checked aircraft too slow to fly some partners within a day, and
     // checks the farthest partner.
@@ -99,6 +105,18 @@ struct Installation {
             copy_program(ZANDOR_PATH, compiler + "zandor.real");
             dir.write("Runvale Program/zandor/zandor",
                       "#!/bin/sh\nsleep 0.3\nexec \"$(dirname \"$0\")/zandor.real\" \"$@\"\n");
+            fs::permissions(compiler + "zandor", fs::perms::owner_exec, fs::perm_options::add);
+        }
+        if (with == Compiler::Hanging || with == Compiler::HangingInstall) {
+            copy_program(ZANDOR_PATH, compiler + "zandor.real");
+            const std::string hang = "sleep 1000 & echo $! > '" + sleeper() + "'; wait";
+            dir.write("Runvale Program/zandor/zandor",
+                      "#!/bin/sh\n" +
+                          (with == Compiler::Hanging
+                               ? hang
+                               : "case \"$*\" in *\" /na \"*) printf partial > '" + installed() +
+                                     "'; " + hang + ";; *) exec \"$0.real\" \"$@\" ;; esac") +
+                          "\n");
             fs::permissions(compiler + "zandor", fs::perms::owner_exec, fs::perm_options::add);
         }
         copy_program(TDBB_PATH, compiler + "TrafficDatabaseBuilder");
@@ -144,6 +162,7 @@ struct Installation {
     }
 
     std::string installed() const { return world + "Traffic_EDDF.bgl"; }
+    std::string sleeper() const { return dir.path() + "sleeper.pid"; }
 
     test_support::TempDir dir{"runvale e2e"};
     std::string program;
@@ -322,11 +341,30 @@ class GenerationE2eTest : public QObject {
         QVERIFY2(!dump.plans.empty(), listing.c_str());
         check_day_shown(main, installation, dump);
         const std::string status = main.window->status();
-        const std::regex left_out(R"(; (\d+) of (\d+) flight plans left out: .*\(see .+\)$)");
+        const std::regex left_out(R"(; (\d+) of (\d+) flight plans left out$)");
         std::smatch m;
         QVERIFY2(std::regex_search(status, m, left_out), status.c_str());
         QVERIFY2(std::stoul(m[1]) > 0, status.c_str());
         QCOMPARE(std::stoul(m[1]) + dump.plans.size(), std::stoul(m[2]));
+
+        // Why, in the day window's "Left out" table, and again from the day file after a
+        // restart.
+        const generator::TrafficDay& day = main.window->day_window()->day();
+        int left = 0;
+        for (const generator::LeftOutRow& row : day.left_out) {
+            left += row.plans;
+            if (row.plans == 0) continue;  // a partner no plan was drawn for
+            QVERIFY2(row.reason.find("the flight from " + row.partner + " would take about ") == 0,
+                     row.reason.c_str());
+        }
+        QCOMPARE(left, static_cast<int>(std::stoul(m[1])));
+        QVERIFY(main.window->show_status_details());
+        auto* table = main.window->day_window()->findChild<QTableWidget*>("left_out");
+        QVERIFY(table != nullptr && table->isVisible());
+        QCOMPARE(table->rowCount(), static_cast<int>(day.left_out.size()));
+        const auto kept = generator::read_day_file(installation.program + "Traffic_EDDF.day");
+        QVERIFY2(kept.ok(), kept.ok() ? "" : kept.message().c_str());
+        QCOMPARE(kept->left_out, day.left_out);
     }
 
     // Plans the compiler could not time (a partner more than a day's flight away, an aircraft
@@ -381,7 +419,79 @@ class GenerationE2eTest : public QObject {
             QVERIFY2(far || no_speed, plan.plan.c_str());
             if (plan.reason == generator::LeftOutReason::Untimed)
                 QVERIFY2(!plan.why.empty(), plan.plan.c_str());
+            // In words a user understands.
+            if (no_speed) {
+                QCOMPARE(plan.explanation,
+                         std::string("the aircraft has no cruise speed in its aircraft.cfg"));
+            } else {
+                QVERIFY2(plan.explanation.starts_with("the flight from KJFK would take about "),
+                         plan.explanation.c_str());
+            }
         }
+        // KJFK got none; a near partner may have drawn only plans of the aircraft without speed.
+        const auto& without = summary.partners_without_flight;
+        QVERIFY(std::find(without.begin(), without.end(), "KJFK") != without.end());
+        for (const std::string& partner : without) QVERIFY(partners.count(partner) == 0);
+    }
+
+    // A compiler that never ends: Cancel (or Esc) in the busy window ends it with what it
+    // started; the earlier traffic and its switched-off form stay as they were, the input files
+    // are gone, the status line says "cancelled" and no box waits for a click.
+    void cancelEndsACompilerThatNeverEnds_data() {
+        QTest::addColumn<bool>("installing");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("first run, Cancel") << false << false;
+        QTest::newRow("installing run, Esc") << true << true;
+        QTest::newRow("installing run, Cancel") << true << false;
+    }
+    void cancelEndsACompilerThatNeverEnds() {
+        QFETCH(bool, installing);
+        QFETCH(bool, escape);
+        const generator::Edition& e = generator::fs2004_edition();
+        Installation installation(e, installing ? Installation::Compiler::HangingInstall
+                                                : Installation::Compiler::Hanging);
+        MainWindow main(e, installation);
+        QPushButton* cancel = main.button(generator::kCancelButton);
+        QVERIFY(cancel != nullptr && !cancel->isVisible());
+
+        // Once the compiler's endless child runs, the user cancels.
+        bool cancel_shown = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (!platform::path_exists(installation.sleeper())) return;
+            user.stop();
+            cancel_shown = cancel->isVisible() && cancel->isEnabled() && main.busy();
+            if (escape) {
+                QTest::keyClick(main.window.get(), Qt::Key_Escape);
+            } else {
+                cancel->click();
+            }
+        });
+        user.start(20);
+        main.button("flugplan")->click();
+        user.stop();
+
+        QVERIFY(cancel_shown);
+        for (const auto& m : main.ui.messages)
+            qWarning("message: %s / %s", m.title.c_str(), m.text.c_str());
+        QVERIFY(main.ui.messages.empty());
+        QVERIFY(main.idle());
+        QVERIFY(!cancel->isVisible());
+        QCOMPARE(slurp(installation.installed()), std::string("earlier traffic"));
+        QCOMPARE(slurp(installation.installed() + ".bak"), std::string("switched off"));
+        check_compiler_folder_clean(installation);
+        const std::string status = main.window->status();
+        QVERIFY2(status.find("cancelled") != std::string::npos, status.c_str());
+        QVERIFY(!platform::path_exists(installation.program + "Traffic_EDDF.day"));
+        const auto pid = platform::read_lines(installation.sleeper(), platform::LineBreaks::CrOrLf);
+        QVERIFY(pid && !pid->empty());
+        bool gone = false;
+        for (int i = 0; i < 100 && !gone; ++i) {
+            gone = ::kill(std::stoi(pid->front()), 0) != 0 ||
+                   slurp("/proc/" + pid->front() + "/stat").find(") Z") != std::string::npos;
+            if (!gone) QTest::qWait(20);
+        }
+        QVERIFY2(gone, "the compiler's child outlived the cancel");
     }
 
     void missingCompilerKeepsTheEarlierTraffic_data() {

@@ -4,12 +4,21 @@
 // run here is bounded by `timeout`, which ends it with 124 otherwise.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/directory.h"
@@ -54,7 +63,30 @@ std::string contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos ? std::string() : "missing: " + part;
 }
 
+// Whether a process has ended (reaped, or a zombie that its new parent has yet to reap),
+// waiting a little for the signal to take effect.
+bool gone(int pid) {
+    for (int i = 0; i < 100; ++i) {
+        if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
+        const std::string stat =
+            platform::read_file("/proc/" + std::to_string(pid) + "/stat").value_or("");
+        const size_t state = stat.rfind(") ");
+        if (state != std::string::npos && stat.compare(state + 2, 1, "Z") == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 class Headless : public ::testing::Test {
+  public:
+    // A program folder set up for a small simulator, its first three airports and its first
+    // aircraft chosen, and one day of traffic installed for the first airport.
+    struct Generated {
+        std::string program;
+        std::string airport;
+        std::string traffic;  // the installed traffic file
+    };
+
   protected:
     // The program folder as the installation lays it out.
     std::string install(const std::string& folder) const {
@@ -73,6 +105,30 @@ class Headless : public ::testing::Test {
     }
     std::string env() const {
         return "RUNVALE_LOCK_DIR=" + word(locks_) + " WINEPREFIX=" + word(dir_.path() + "wine");
+    }
+    Generated generated(const std::string& folder) const {
+        Generated g;
+        g.program = install(folder);
+        const std::string simulator = fs2004_simulator(dir_.path() + "FS9");
+        const Ran set_up = run(g.program + "Runvale", {"--setup", simulator}, env());
+        EXPECT_EQ(set_up.code, 0) << set_up.output;
+        const auto airports = platform::read_lines(g.program + "airports_FS2004.txt");
+        const auto aircraft = platform::read_lines(g.program + "aircrafts_FS2004.txt");
+        if (!airports || airports->size() < 3 || !aircraft || aircraft->empty()) {
+            ADD_FAILURE() << "no lists after the set-up";
+            return g;
+        }
+        std::vector<std::string> used_airports(airports->size(), "0");
+        std::fill_n(used_airports.begin(), 3, "1");
+        std::vector<std::string> used_aircraft(aircraft->size(), "0");
+        used_aircraft[0] = "1";
+        EXPECT_TRUE(platform::write_lines(g.program + "airports_used.ini", used_airports));
+        EXPECT_TRUE(platform::write_lines(g.program + "aircrafts_used.ini", used_aircraft));
+        g.airport = airports->front().substr(0, airports->front().find(','));
+        g.traffic = simulator + "/Scenery/World/Scenery/Traffic_" + g.airport + ".bgl";
+        const Ran first = run(g.program + "Runvale", {"--generate", "--airport", g.airport}, env());
+        EXPECT_EQ(first.code, 0) << first.output;
+        return g;
     }
 
     TempDir dir_{"runvale headless"};
@@ -256,6 +312,237 @@ TEST_F(Headless, LockFolderOfAnotherUserIsNamedNotTakenForARunningCopy) {
     EXPECT_TRUE(fs::exists(dir_.path() + "runvale-" + std::to_string(::getuid()) + "/Runvale-" +
                            std::to_string(::getuid()) + ".lock"));
     ::chown(locks_.c_str(), ::getuid(), ::getgid());
+}
+
+// The program folder of generated(), its compiler replaced by a script.
+struct HangingCompiler {
+    Headless::Generated g;
+    std::optional<std::string> installed;  // the traffic installed before
+    std::string compiler;
+    std::string sleeper;  // where the script's endless child leaves its process id
+    // Script text that starts that child and waits for it; neither holds this test's output
+    // open, so that a run left behind cannot keep the test waiting.
+    std::string hang;
+
+    void use(const std::string& script) const {
+        fs::remove(sleeper);
+        ASSERT_TRUE(platform::write_file(compiler, "#!/bin/sh\n" + script + "\n"));
+        ASSERT_EQ(::chmod(compiler.c_str(), 0755), 0);
+    }
+    // The traffic as it was, and the compiler's child ended.
+    void check_left_as_it_was() const {
+        EXPECT_EQ(platform::read_file(g.traffic), installed);
+        const auto pid = platform::read_lines(sleeper, platform::LineBreaks::CrOrLf);
+        ASSERT_TRUE(pid && !pid->empty());
+        EXPECT_TRUE(gone(std::stoi(pid->front()))) << "the compiler's child outlived the run";
+    }
+};
+
+HangingCompiler hanging_compiler(const Headless::Generated& g, const std::string& folder) {
+    HangingCompiler h{
+        g, platform::read_file(g.traffic), g.program + "zandor/zandor", folder + "sleeper.pid", {}};
+    h.hang = "exec 2>/dev/null; sleep 1000 & echo $! > " + word(h.sleeper) + "; wait";
+    EXPECT_TRUE(h.installed);
+    fs::rename(h.compiler, h.compiler + ".real");
+    return h;
+}
+
+// A compiler that never ends is ended at the time limit with everything it started: the
+// message names it and the limit, the run ends with code 2, and the traffic installed before
+// is as it was, also when the compiler had begun to overwrite it.
+TEST_F(Headless, CompilerThatNeverEndsIsEndedAtTheTimeLimit) {
+    const HangingCompiler h =
+        hanging_compiler(generated(dir_.path() + "Runvale Program"), dir_.path());
+    const struct {
+        const char* name;
+        std::string script;
+    } cases[] = {
+        {"first run", h.hang},
+        {"installing run, the installed file begun",
+         "case \"$*\" in *\" /na \"*) printf partial > " + word(h.g.traffic) + "; " + h.hang +
+             ";; *) exec \"$0.real\" \"$@\" ;; esac"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.use(c.script);
+        const Ran ran =
+            run(h.g.program + "Runvale",
+                {"--generate", "--airport", h.g.airport, "--time-limit", "2"}, env(), 30);
+        EXPECT_EQ(ran.code, 2) << ran.output;
+        EXPECT_EQ(contains(ran.output, h.compiler + "\ndid not end within the time limit of 2 "
+                                                    "seconds and was ended."),
+                  "")
+            << ran.output;
+        EXPECT_TRUE(
+            platform::list_matching(h.g.program + "zandor", "*_" + h.g.airport + ".txt").empty());
+        h.check_left_as_it_was();
+    }
+}
+
+// A request to terminate (or Ctrl+C) during a compiler run cancels the generation: the compiler
+// is ended with its child, the installed traffic stays as it was, and the run ends with code 2.
+TEST_F(Headless, InterruptedGenerationEndsTheCompiler) {
+    const HangingCompiler h =
+        hanging_compiler(generated(dir_.path() + "Runvale Program"), dir_.path());
+    h.use(h.hang);
+    const std::string script = "env -u DISPLAY -u WAYLAND_DISPLAY " + env() + " " +
+                               word(h.g.program + "Runvale") + " --generate --airport " +
+                               h.g.airport + " & p=$!; while [ ! -s " + word(h.sleeper) +
+                               " ]; do sleep 0.05; done; kill -TERM $p; wait $p; echo \"code $?\"";
+    const auto [code, output] = test_support::shell("timeout 60 sh -c " + word(script) + " 2>&1");
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_EQ(contains(output, "The generation was cancelled."), "") << output;
+    EXPECT_EQ(contains(output, "code 2"), "") << output;
+    h.check_left_as_it_was();
+}
+
+// --picture writes a new file or replaces a regular one. A name that stands for anything else
+// is refused with code 2 and left as it was; the traffic stays installed.
+TEST_F(Headless, PictureReplacesOnlyARegularFile) {
+    const Generated g = generated(dir_.path() + "Runvale Program");
+    const std::string kept = dir_.path() + "kept.txt";
+    ASSERT_TRUE(platform::write_file(kept, "kept"));
+    const std::string pictures = dir_.mkdir("pictures");
+    const struct {
+        const char* name;
+        std::string path;
+        int code;
+        const char* said;  // how the message names what lies there
+    } cases[] = {
+        {"new file", pictures + "new.png", 0, ""},
+        {"regular file", kept, 0, ""},
+        {"FIFO", pictures + "fifo", 2, "a FIFO"},
+        {"symbolic link", pictures + "link.png", 2, "a symbolic link"},
+        {"folder", pictures + "folder.png", 2, "a folder"},
+        {"device", pictures + "null", 2, "a device"},
+        {"the running program", g.program + "Runvale", 2, "this running program"},
+    };
+    ASSERT_EQ(::mkfifo(cases[2].path.c_str(), 0600), 0);
+    const std::string linked = dir_.path() + "linked.txt";
+    ASSERT_TRUE(platform::write_file(linked, "linked"));
+    ASSERT_EQ(::symlink(linked.c_str(), cases[3].path.c_str()), 0);
+    fs::create_directory(cases[4].path);
+    // A device node of the test's own, standing for the system's.
+    const bool device = ::mknod(cases[5].path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    for (const auto& c : cases) {
+        if (std::string(c.name) == "device" && !device) continue;  // needs the right to make one
+        SCOPED_TRACE(c.name);
+        struct stat before {};
+        ::lstat(c.path.c_str(), &before);
+        const Ran ran = run(g.program + "Runvale",
+                            {"--generate", "--airport", g.airport, "--picture", c.path}, env());
+        EXPECT_EQ(ran.code, c.code) << ran.output;
+        EXPECT_EQ(contains(ran.output, "Installed " + g.traffic), "") << ran.output;
+        if (c.code == 0) {
+            EXPECT_EQ(contains(ran.output, "Picture " + c.path), "") << ran.output;
+            EXPECT_TRUE(platform::read_file(c.path).value_or("").starts_with("\x89PNG"));
+            continue;
+        }
+        EXPECT_EQ(contains(ran.output, c.path + " is " + c.said + ";"), "") << ran.output;
+        struct stat after {};
+        ASSERT_EQ(::lstat(c.path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    }
+    EXPECT_EQ(platform::read_file(linked), "linked");
+}
+
+// A display that lets the program's probe in and then refuses every connection: the toolkit's
+// own connection fails, as with a server at its client limit or one that has gone away.
+class OneShotDisplay {
+  public:
+    OneShotDisplay() {
+        ::mkdir("/tmp/.X11-unix", 01777);
+        for (number_ = 150; number_ < 250; ++number_) {
+            if (!fs::exists(socket_path())) break;
+        }
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = socket_path();
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener_, 4) != 0) {
+            ADD_FAILURE() << "no display socket at " << path;
+            return;
+        }
+        server_ = std::thread([this] { serve_one(); });
+    }
+    ~OneShotDisplay() {
+        ::shutdown(listener_, SHUT_RDWR);
+        if (server_.joinable()) server_.join();
+        if (client_ >= 0) ::close(client_);
+        ::close(listener_);
+        fs::remove(socket_path());
+    }
+    std::string name() const { return ":" + std::to_string(number_); }
+
+  private:
+    std::string socket_path() const { return "/tmp/.X11-unix/X" + std::to_string(number_); }
+    // Accepts one client and answers its connection set-up with a server of no screens, the
+    // least a client takes for a working display; then the display is gone.
+    void serve_one() {
+        client_ = ::accept(listener_, nullptr, nullptr);
+        // Without its socket file no later client finds the display.
+        fs::remove(socket_path());
+        if (client_ < 0) return;
+        // The client's request first: byte order, version, then the lengths of the
+        // authorization name and data, each padded to four bytes.
+        std::array<unsigned char, 12> request{};
+        if (!read_all(request.data(), request.size())) return;
+        const auto padded = [&](int at) {
+            return (request[at] + 256 * request[at + 1] + 3) / 4 * 4;
+        };
+        std::vector<unsigned char> authorization(static_cast<size_t>(padded(6) + padded(8)));
+        if (!read_all(authorization.data(), authorization.size())) return;
+        const std::array<unsigned char, 40> setup = {
+            1,    0,    11,   0,
+            0,    0,    8,    0,     // success, protocol 11.0, 8 words follow
+            0,    0,    0,    0,     // release
+            0,    0,    0x20, 0,     // resource id base
+            0xff, 0xff, 0x1f, 0,     // resource id mask
+            0,    0,    0,    0,     // motion buffer size
+            0,    0,    0xff, 0xff,  // vendor length 0, maximum request length
+            0,    0,    0,    0,
+            32,   32,   8,    255,  // no screens, no formats, byte orders, units, keycodes
+            0,    0,    0,    0};   // pad
+        [[maybe_unused]] const ssize_t sent = ::write(client_, setup.data(), setup.size());
+    }
+    bool read_all(unsigned char* bytes, size_t size) const {
+        while (size > 0) {
+            const ssize_t n = ::read(client_, bytes, size);
+            if (n <= 0) return false;
+            bytes += n;
+            size -= static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    int number_ = 0;
+    int listener_ = -1;
+    int client_ = -1;
+    std::thread server_;
+};
+
+// The display answered the probe but refuses the toolkit's own connection: the window start
+// ends with code 5 and says why, and never aborts.
+TEST_F(Headless, WindowStartEndsWhenTheDisplayRefusesTheToolkit) {
+    // The generator ends with its "no display" code, Quarnel with its own (3).
+    const struct {
+        const char* name;
+        const char* built;
+        int code;
+    } programs[] = {{"Runvale", RUNVALE_PATH, 5}, {"Quarnel", QUARNEL_PATH, 3}};
+    for (const auto& p : programs) {
+        SCOPED_TRACE(p.name);
+        const std::string program = dir_.path() + p.name;
+        fs::copy_file(p.built, program);
+        const OneShotDisplay display;
+        const Ran ran = run(program, {}, env() + " DISPLAY=" + display.name(), 20);
+        EXPECT_EQ(ran.code, p.code) << ran.output;  // not 134
+        EXPECT_EQ(contains(ran.output, std::string(p.name) + ": the window cannot be shown: "), "")
+            << ran.output;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/code_page.h"
+#include "platform/text_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -100,6 +101,34 @@ TEST(DriveMap, WindowsPaths) {
     EXPECT_EQ(platform::to_native_path(map, "q:\\x"), std::nullopt);
     EXPECT_EQ(platform::to_native_path(map, "c:\\Program Files\\X"), c + "/Program Files/X");
     EXPECT_EQ(platform::to_native_path(map, "relative\\x"), std::nullopt);
+}
+
+// Before a run the log of Wine's runs keeps only the last run; a log that no run of this
+// program could have left (no run header, or larger than two runs) starts anew.
+TEST(WineRunLog, KeepsTheLastRunOnly) {
+    const std::string header(platform::kWineRunHeader);
+    const std::string oversized =
+        std::string(2 * platform::kWineRunLogLimit + 5000, 'w') + "\n" + header + "b\n";
+    const struct {
+        const char* name;
+        std::optional<std::string> log;
+        std::optional<std::string> kept;
+    } cases[] = {
+        {"two runs", header + "a\nout a\n" + header + "b\nout b\n", header + "b\nout b\n"},
+        {"one run", header + "a\nout a\n", header + "a\nout a\n"},
+        {"one run ended in mid-line", header + "a\nout", header + "a\nout\n"},
+        {"no run header", "wine: out of an older log\n", ""},
+        {"larger than two runs", oversized, ""},
+        {"no log", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("wine log");
+        const std::string log = dir.path() + "wine.log";
+        if (c.log) dir.write("wine.log", *c.log);
+        platform::keep_last_wine_run(log);
+        EXPECT_EQ(platform::read_file(log, platform::kNoSizeLimit), c.kept);
+    }
 }
 
 TEST(CodePage1252, BothWays) {

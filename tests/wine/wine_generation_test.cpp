@@ -80,18 +80,21 @@ struct Installed {
     Lines lines(const std::string& name) const {
         return platform::read_lines(platform::resolve_path(program + name)).value_or(Lines{});
     }
-    std::pair<int, std::string> generator(const Lines& arguments) const {
+    // `environment`: further "NAME=value " settings for this run.
+    std::pair<int, std::string> generator(const Lines& arguments,
+                                          const std::string& environment = "") const {
         std::string command = "cd " + shell_quoted(dir.path()) +
                               " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u WINE" +
                               (keep_prefix ? "" : " -u WINEPREFIX") +
-                              " RUNVALE_LOCK_DIR=" + shell_quoted(locks) + " " +
+                              " RUNVALE_LOCK_DIR=" + shell_quoted(locks) + " " + environment +
                               shell_quoted(program + (fsx ? "runvale_x" : "Runvale"));
         for (const std::string& a : arguments)
             if (!a.empty()) command += " " + shell_quoted(a);
         return shell(command + " 2>&1");
     }
-    std::pair<int, std::string> generate() const {
-        return generator({"--generate", "--airport", "EDDF", "--between", "30", "--ground", "90"});
+    std::pair<int, std::string> generate(const std::string& environment = "") const {
+        return generator({"--generate", "--airport", "EDDF", "--between", "30", "--ground", "90"},
+                         environment);
     }
     void drop(const char* built, const std::string& name) const {
         fs::copy_file(built, program + "zandor/" + name, fs::copy_options::overwrite_existing);
@@ -144,6 +147,18 @@ TEST(WineGeneration, Fs2004BatchWithTheSimulatorInsideThePrefix) {
     EXPECT_FALSE(contains(out32, "Installed")) << out32;
     EXPECT_TRUE(contains(out32, "is a 32-bit Windows program, and this Wine cannot run 32-bit"))
         << out32;
+    EXPECT_EQ(slurp(in.traffic()), ours) << "the earlier traffic file is kept";
+
+    // A Wine that runs nothing: the compiler run failed, with its status and Wine's log; the
+    // plans were blamed ("144 of 144 flight plans left out: 144 untimed").
+    in.drop(FAKE_ZANDOR, "zandor.exe");
+    const auto [failed_code, failed_out] = in.generate("WINE=/bin/false ");
+    EXPECT_EQ(failed_code, 2) << failed_out;
+    EXPECT_TRUE(contains(failed_out, "The traffic compiler run failed")) << failed_out;
+    EXPECT_TRUE(contains(failed_out, "It ran through Wine and ended with status 1.")) << failed_out;
+    EXPECT_TRUE(contains(failed_out, "Wine's messages: " + in.program + "zandor/wine.log"))
+        << failed_out;
+    EXPECT_FALSE(contains(failed_out, "left out")) << failed_out;
     EXPECT_EQ(slurp(in.traffic()), ours) << "the earlier traffic file is kept";
 }
 

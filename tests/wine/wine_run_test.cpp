@@ -2,10 +2,16 @@
 // checks that stop a generation before anything runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "generator/editions/edition.h"
 #include "generator/traffic/compiler_settings.h"
 #include "generator/traffic/input_files.h"
 #include "generator/traffic/windows_programs.h"
+#include "platform/wine.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/wine/wine_fixture.h"
 
@@ -79,6 +85,84 @@ TEST(WineRun, StatusIsTheLowByteOfTheExitCode) {
     EXPECT_EQ(ui.messages[0].text, "Starten der Anwendung ist fehlgeschlagen!");
 }
 
+// The processes whose command line holds `part`.
+std::vector<int> processes_holding(const std::string& part) {
+    std::vector<int> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string line = test_support::slurp(entry.path().string() + "/cmdline");
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        if (line.find(part) != std::string::npos) found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+// A Windows program that never ends: a cancel or the time limit ends it through Wine, and no
+// process of it is left.
+TEST(WineRun, AProgramThatNeverEndsIsEndedWithItsWindowsProcess) {
+    ASSERT_FALSE(wine_tests::use_shared_prefix().empty());
+    const ProgramFolder f("Runvale", "Sim");
+    f.drop(FAKE_ZANDOR, "zandor.exe");
+    test_support::ScriptedInteraction ui;
+    using Why = generator::RunStop::Why;
+    for (const auto& [why, name] :
+         {std::pair{Why::Cancelled, "/hang cancelled"}, std::pair{Why::TimedOut, "/hang timed"}}) {
+        SCOPED_TRACE(name);
+        const std::string line = on_z(f.compiler) + "zandor.exe " + name;
+        const generator::WinePlace place{f.compiler, f.simulator};
+        generator::RunControl control;
+        bool running = false;
+        // The cancel comes once the Windows program runs.
+        control.cancel_requested = [&] {
+            running = running || !processes_holding(name).empty();
+            return why == Why::Cancelled && running;
+        };
+        if (why == Why::TimedOut) control.time_limit_seconds = 5;
+        const RunResult result = generator::run_and_wait(line, ui, "Runvale", {}, &place, &control);
+        ASSERT_TRUE(result.stopped);
+        EXPECT_EQ(result.stopped->why, why);
+        EXPECT_TRUE(running) << "the Windows program never ran";
+        bool gone = false;
+        for (int i = 0; i < 100 && !gone; ++i) {
+            gone = processes_holding(name).empty();
+            if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(gone) << "the Windows program outlived its run";
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// A Windows program that floods its output adds at most the limit to wine.log, with a line
+// where it was cut; the log keeps the run before the current one only.
+TEST(WineRun, WineLogStaysWithinItsLimit) {
+    ASSERT_FALSE(wine_tests::use_shared_prefix().empty());
+    const ProgramFolder f("Runvale", "Sim");
+    f.drop(FAKE_ZANDOR, "zandor.exe");
+    test_support::ScriptedInteraction ui;
+    const generator::WinePlace place{f.compiler, f.simulator};
+    const std::string log = f.compiler + "wine.log";
+    const std::string header(platform::kWineRunHeader);
+    generator::RunControl control;
+    control.time_limit_seconds = 4;
+    const std::string flood = on_z(f.compiler) + "zandor.exe /flood";
+    const RunResult flooded = generator::run_and_wait(flood, ui, "Runvale", {}, &place, &control);
+    ASSERT_TRUE(flooded.stopped);
+    const std::string after_flood = test_support::slurp(log);
+    EXPECT_TRUE(after_flood.starts_with(header + flood + "\n")) << after_flood.substr(0, 200);
+    EXPECT_LE(after_flood.size(), platform::kWineRunLogLimit + 200);
+    EXPECT_NE(after_flood.find(" bytes of output cut here ===\n"), std::string::npos);
+    EXPECT_NE(after_flood.find("flood", after_flood.size() - 80), std::string::npos);
+
+    const std::string quiet = on_z(f.compiler) + "zandor.exe /exit=0";
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(generator::run_and_wait(quiet, ui, "Runvale", {}, &place, &control).status, 0);
+    }
+    // Two quiet runs later the flood is gone.
+    EXPECT_EQ(test_support::slurp(log), header + quiet + "\n" + header + quiet + "\n");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST(WineRun, WhatWineTellsOfAFailedRun) {
     const generator::OutsideProgram windows{"/p/zandor/zandor.exe",
                                             {platform::ProgramKind::Windows}};
@@ -121,6 +205,7 @@ TEST(WineRun, ChecksBeforeAnythingRuns) {
         std::string simulator;
         std::vector<std::pair<const char*, const char*>> environment;
         std::vector<std::string> expected;
+        std::string program_folder = "Runvale";
     } cases[] = {
         {"WINE names nothing",
          FAKE_ZANDOR,
@@ -153,13 +238,20 @@ TEST(WineRun, ChecksBeforeAnythingRuns) {
          "Sim Ωmega",
          {},
          {"cannot be given this path:", "Sim Ωmega/", "outside code page 1252"}},
+        // Wine started nothing there and the plans were blamed.
+        {"a program folder path over 300 characters",
+         FAKE_ZANDOR,
+         "Sim",
+         {},
+         {"cannot be given this path:", "a Windows program can open at most 259"},
+         std::string(150, 'P') + "/" + std::string(150, 'Q')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         wine_tests::use_shared_prefix();
         const std::string saved_path = std::getenv("PATH");
         for (const auto& [name, value] : c.environment) ::setenv(name, value, 1);
-        const ProgramFolder f("Runvale", c.simulator);
+        const ProgramFolder f(c.program_folder, c.simulator);
         f.drop(c.program, "zandor.exe");
         test_support::ScriptedInteraction ui;
         std::vector<std::string> lines;

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -46,28 +49,37 @@ TEST(BatchCommandLine, ParsesTheCommandsOfEachEdition) {
         {"FS2004 set-up",
          false,
          {"--setup", "/sim"},
-         BatchCommand{BatchCommand::Kind::Setup, {"/sim"}, {}, {}, {}, {}}},
+         BatchCommand{BatchCommand::Kind::Setup, {"/sim"}, {}, {}, {}, {}, {}}},
         {"FSX set-up",
          true,
          {"--setup", "/sim", "/sim/SimObjects/Airplanes"},
          BatchCommand{
-             BatchCommand::Kind::Setup, {"/sim", "/sim/SimObjects/Airplanes"}, {}, {}, {}, {}}},
+             BatchCommand::Kind::Setup, {"/sim", "/sim/SimObjects/Airplanes"}, {}, {}, {}, {}, {}}},
         {"generation as saved",
          false,
          {"--generate"},
-         BatchCommand{BatchCommand::Kind::Generate, {}, {}, {}, {}, {}}},
+         BatchCommand{BatchCommand::Kind::Generate, {}, {}, {}, {}, {}, {}}},
         {"generation with every value, any order",
          true,
          {"--generate", "--ground", "90", "--airport", "eddf", "--between", "30"},
-         BatchCommand{BatchCommand::Kind::Generate, {}, "eddf", "30", "90", {}}},
+         BatchCommand{BatchCommand::Kind::Generate, {}, "eddf", "30", "90", {}, {}}},
         {"generation with a picture",
          false,
          {"--generate", "--picture", "day.png"},
-         BatchCommand{BatchCommand::Kind::Generate, {}, {}, {}, {}, "day.png"}},
+         BatchCommand{BatchCommand::Kind::Generate, {}, {}, {}, {}, "day.png", {}}},
+        {"generation with a time limit",
+         false,
+         {"--generate", "--time-limit", "86400"},
+         BatchCommand{BatchCommand::Kind::Generate, {}, {}, {}, {}, {}, "86400"}},
+        {"generation told plan by plan",
+         false,
+         {"--generate", "--verbose", "--between", "10"},
+         BatchCommand{BatchCommand::Kind::Generate, {}, {}, "10", {}, {}, {}, true}},
+        {"verbose given twice", false, {"--generate", "--verbose", "--verbose"}, std::nullopt},
         {"values as typed",
          false,
          {"--generate", "--between", "5x"},
-         BatchCommand{BatchCommand::Kind::Generate, {}, {}, "5x", {}, {}}},
+         BatchCommand{BatchCommand::Kind::Generate, {}, {}, "5x", {}, {}, {}}},
         {"FS2004 set-up with two folders", false, {"--setup", "/sim", "/other"}, std::nullopt},
         {"FSX set-up with one folder", true, {"--setup", "/sim"}, std::nullopt},
         {"set-up without a folder", false, {"--setup"}, std::nullopt},
@@ -79,10 +91,15 @@ TEST(BatchCommandLine, ParsesTheCommandsOfEachEdition) {
          {"--generate", "--ground", "90", "--ground", "60"},
          std::nullopt},
         {"unknown option", false, {"--generate", "--airports", "EDDF"}, std::nullopt},
+        {"time limit of 0", false, {"--generate", "--time-limit", "0"}, std::nullopt},
+        {"time limit over a day", false, {"--generate", "--time-limit", "86401"}, std::nullopt},
+        {"time limit not whole", false, {"--generate", "--time-limit", "1.5"}, std::nullopt},
+        {"time limit negative", false, {"--generate", "--time-limit", "-5"}, std::nullopt},
+        {"time limit huge", false, {"--generate", "--time-limit", "99999999999"}, std::nullopt},
         {"refresh",
          true,
          {"--refresh"},
-         BatchCommand{BatchCommand::Kind::Refresh, {}, {}, {}, {}, {}}},
+         BatchCommand{BatchCommand::Kind::Refresh, {}, {}, {}, {}, {}, {}}},
         {"refresh with more", false, {"--refresh", "now"}, std::nullopt},
         {"unknown command", false, {"--renew"}, std::nullopt},
         {"help with more", false, {"--help", "me"}, std::nullopt},
@@ -162,6 +179,7 @@ struct ProgramFolder {
                 const std::string suffix = context.edition.is_fsx() ? "Temp" : "EDDF";
                 platform::write_file(dir.path() + "zandor/Traffic_" + suffix + ".bgl",
                                      "times only");
+                if (after_first_run) after_first_run();
             }
             if (install_on_second_run && runs.size() == 2) {
                 retimed = *platform::read_lines(context.edition.is_fsx()
@@ -169,7 +187,7 @@ struct ProgramFolder {
                                                     : flight_plans_file());
                 platform::write_file(world() + "Traffic_EDDF.bgl", "traffic");
             }
-            return true;
+            return generator::RunResult(true, run_status);
         };
         return generator::run_batch(*parsed.command, context, services, out);
     }
@@ -207,8 +225,10 @@ struct ProgramFolder {
     generator::ProgramContext context;
     std::ostringstream out;
     bool install_on_second_run = false;
+    std::function<void()> after_first_run;  // with install_on_second_run, after the timing
     generator::DayPictureWriter write_picture;
     std::optional<std::pair<std::string, Args>> write_on_run;  // a file each run writes
+    std::optional<int> run_status;  // the status every started program ends with
     Args runs;
     std::optional<Args> first_plans;
     Args retimed;  // the installing run's input
@@ -282,6 +302,48 @@ std::vector<Args> fields_of(const Args& lines) {
     return out;
 }
 
+// The report told every plan left out as a line of raw plan text: hundreds of lines in a large
+// day. It tells one line per reason, with the partners it concerns; --verbose adds the plans.
+TEST(BatchGeneration, TellsThePlansLeftOutOneLinePerReason) {
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "plain");
+        ProgramFolder folder(generator::fs2004_edition());
+        folder.install_on_second_run = true;
+        Args untimed;
+        folder.after_first_run = [&] {
+            // The compiler times all but the first three plans and says why it skipped one.
+            Args lines = *folder.read_flight_plans();
+            for (size_t i = 0; i < 3; ++i) {
+                std::vector<std::string> f = fields_of({lines[i]})[0];
+                f[6] = f[12] = "0:00";
+                lines[i] = f[0];
+                for (size_t k = 1; k < f.size(); ++k) lines[i] += "," + f[k];
+                untimed.push_back(lines[i]);
+            }
+            platform::write_lines(folder.flight_plans_file(), lines);
+            folder.write("zandor/zandor.log",
+                         {"Flightplans_EDDF.txt line 2: unknown airport EGLL; line skipped"});
+        };
+        Args command = {"--generate"};
+        if (verbose) command.push_back("--verbose");
+        ASSERT_EQ(folder.run(command), ExitCode::Ok) << folder.ui.messages.size();
+        std::string expected =
+            "21 flight plans, 2 aircraft, 1 partner airport, time between "
+            "actions 30, time on ground 90\n"
+            "3 of 24 flight plans left out:\n"
+            "  2 given no flight time by the compiler - EGLL\n"
+            "  1 skipped by the compiler (unknown airport EGLL) - EGLL\n";
+        if (verbose) {
+            expected += "Left out: " + untimed[0] + " (the compiler gave it no flight time)\n" +
+                        "Left out: " + untimed[1] +
+                        " (the compiler skipped the line: unknown airport EGLL)\n" +
+                        "Left out: " + untimed[2] + " (the compiler gave it no flight time)\n";
+        }
+        const std::string out = folder.out.str();
+        EXPECT_TRUE(out.ends_with(expected)) << out;
+    }
+}
+
 // The day file and the picture show the plans handed to the installing run, with their times.
 TEST(BatchGeneration, WritesTheDayFileAndThePictureOfTheInstalledDay) {
     for (bool fsx : {false, true}) {
@@ -308,6 +370,10 @@ TEST(BatchGeneration, WritesTheDayFileAndThePictureOfTheInstalledDay) {
         EXPECT_EQ(day.main_airport, "EDDF");
         EXPECT_EQ(day.traffic_file, "Traffic_EDDF.bgl");
         EXPECT_EQ(day.made, "2026-12-13 14:02");
+        // The day names the installed file it belongs to.
+        EXPECT_TRUE(generator::day_belongs_to(day, folder.world() + "Traffic_EDDF.bgl"));
+        EXPECT_EQ(day.traffic_stamp,
+                  generator::traffic_file_stamp(folder.world() + "Traffic_EDDF.bgl"));
         EXPECT_EQ(day.time_between, 30);
         EXPECT_EQ(day.time_on_ground, 720);
         EXPECT_EQ(day.aircraft, (Args{"Airliner One", "Freighter"}));
@@ -342,6 +408,32 @@ TEST(BatchGeneration, WritesTheDayFileAndThePictureOfTheInstalledDay) {
                 EXPECT_EQ(f[16], plan.partner);
             }
         }
+    }
+}
+
+// Hidden scratch files of writers that a crash or a kill ended stayed in the world scenery
+// folder for ever; those of a running writer must stay.
+TEST(BatchGeneration, RemovesTheScratchFilesOfEndedWritersBeforeCompiling) {
+    ProgramFolder folder(generator::fs2004_edition());
+    const std::string live = std::to_string(::getppid());
+    const struct Case {
+        const char* folder;
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"sim/Scenery/World/Scenery/", ".Traffic_LFPG.bgl.part2147483647_0", true},
+        {"sim/Scenery/World/Scenery/", ".Traffic_EDDF.bgl.part" + live + "_3", false},
+        {"sim/Scenery/World/Scenery/", ".Traffic_LFPG.bgl.partial", false},
+        {"zandor/", ".zandor.log.part2147483647_2", true},
+        {"zandor/", ".Traffic_EDDF.bgl.part" + live + "_1", false},
+    };
+    for (const Case& c : cases) folder.dir.write(std::string(c.folder) + c.name, "x");
+
+    folder.run({"--generate"});
+
+    for (const Case& c : cases) {
+        EXPECT_EQ(slurp(folder.dir.path() + c.folder + c.name), c.removed ? "<missing>" : "x")
+            << c.folder << c.name;
     }
 }
 
@@ -457,6 +549,37 @@ TEST(BatchRefresh, BuilderWithoutANewListKeepsEverything) {
     EXPECT_EQ(slurp(folder.dir.path() + "airports_used.ini"), before_used);
     EXPECT_EQ(slurp(folder.dir.path() + "aircrafts_FS2004.txt"), before_catalogue);
     EXPECT_EQ(folder.out.str(), "");
+}
+
+// A builder that found no scenery area ended with code 0 before and the refresh said "Lists
+// renewed" with no airport; now the list stays, the reason is told and the exit code is 2.
+TEST(BatchRefresh, BuilderFailureKeepsTheAirportListAndExitsTwo) {
+    for (bool fsx : {false, true}) {
+        SCOPED_TRACE(fsx ? "FSX" : "FS2004");
+        ProgramFolder folder(edition(fsx));
+        folder.dir.write("sim/Scenery.cfg", "");
+        folder.run_status = 7;
+        const std::string list =
+            folder.dir.path() + std::string(folder.context.edition.airport_list);
+        const std::string before_list = slurp(list);
+        const std::string before_used = slurp(folder.dir.path() + "airports_used.ini");
+        const std::string reason =
+            "found no scenery area to read in " + folder.dir.path() + "sim/Scenery.cfg";
+
+        EXPECT_EQ(folder.run({"--refresh"}), ExitCode::Failure);
+
+        ASSERT_EQ(folder.runs.size(), 1u);
+        ASSERT_EQ(folder.ui.messages.size(), 1u);
+        EXPECT_EQ(folder.ui.messages[0].text,
+                  fsx ? generator::kept_airport_list_note(reason)
+                      : generator::no_new_airport_list_message(list, reason));
+        EXPECT_EQ(slurp(list), before_list);
+        // FSX renews the aircraft and keeps the airport marks (EDDF, the main airport, checked).
+        EXPECT_EQ(slurp(folder.dir.path() + "airports_used.ini"),
+                  fsx ? "1\r\n0\r\n1\r\n0\r\n" : before_used);
+        EXPECT_EQ(folder.out.str().find("Lists renewed: 4 airports") != std::string::npos, fsx)
+            << folder.out.str();
+    }
 }
 
 TEST(BatchStart, EndsWhenTheCommandDoesNotApply) {

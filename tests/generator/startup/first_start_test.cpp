@@ -13,6 +13,7 @@
 #include "generator/startup/shellw.h"
 #include "generator/startup/start.h"
 #include "platform/paths.h"
+#include "platform/text_helpers.h"
 #include "tests/support/installed_program.h"
 #include "tests/support/scripted_interaction.h"
 
@@ -400,6 +401,133 @@ TEST(FirstStartSetUp, AnUnwritableFileFailsTheSetUp) {
             EXPECT_EQ(setup.ui.messages[0],
                       (Message{"Break", setup.file(name) + " could not be written ! "}));
             EXPECT_FALSE(fs::is_regular_file(setup.file("fspath.ini")));
+        }
+    }
+}
+
+// A Scenery.cfg that yields no area made the builder write an empty list with code 0: the FSX
+// set-up replaced the shipped list with none and a refresh dropped every airport and choice.
+// A UTF-16 Scenery.cfg gave no airport.
+TEST(ListRenewal, SceneryCfgWithoutAreasOrAirportsKeepsTheListsAndSaysWhy) {
+    enum class Cfg { Empty, Binary, Utf16, NoAirports };
+    const struct Case {
+        const char* name;
+        bool fsx;
+        bool refresh;  // else the first-start set-up
+        Cfg cfg;
+        const char* reason;  // what the builder did, with <cfg>; empty: renewed
+    } cases[] = {
+        {"FSX set-up, empty", true, false, Cfg::Empty, "found no scenery area to read in <cfg>"},
+        {"FSX set-up, UTF-16", true, false, Cfg::Utf16, ""},
+        {"FSX refresh, not text", true, true, Cfg::Binary,
+         "found no scenery area to read in <cfg>"},
+        {"FSX refresh, no airport", true, true, Cfg::NoAirports, "found no airport in the scenery"},
+        {"FS2004 set-up, empty", false, false, Cfg::Empty,
+         "found no scenery area to read in <cfg>"},
+        {"FS2004 refresh, empty", false, true, Cfg::Empty,
+         "found no scenery area to read in <cfg>"},
+        {"FS2004 refresh, no airport", false, true, Cfg::NoAirports,
+         "found no airport in the scenery"},
+        {"FS2004 refresh, UTF-16", false, true, Cfg::Utf16, ""},
+    };
+    const Lines earlier = {"EDDF,N50* 2.19',E8* 33.67',364", "EDDK,N50* 51.96',E7* 8.58',302",
+                           "EGLL,N51* 28.23',W0* 27.71',83"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const generator::Edition& edition =
+            c.fsx ? generator::fsx_edition() : generator::fs2004_edition();
+        FirstStart setup(edition);
+        const std::string simulator =
+            c.fsx ? setup.installed.fsx_simulator(20) : setup.installed.fs2004_simulator(20);
+        const std::string cfg = simulator + "/Scenery.cfg";
+        const std::string text = slurp(cfg);
+        switch (c.cfg) {
+            case Cfg::Empty:
+                setup.installed.dir.write(cfg.substr(setup.installed.dir.path().size()), "");
+                break;
+            case Cfg::Binary:
+                setup.installed.dir.write(cfg.substr(setup.installed.dir.path().size()),
+                                          std::string("\x00\x9F\xFF[Area\x00", 9));
+                break;
+            case Cfg::Utf16: {
+                std::string utf16 = "\xFF\xFE";
+                for (const char ch : text) utf16 += std::string{ch, '\0'};
+                setup.installed.dir.write(cfg.substr(setup.installed.dir.path().size()), utf16);
+                break;
+            }
+            case Cfg::NoAirports:
+                for (const auto& entry : fs::recursive_directory_iterator(simulator)) {
+                    if (platform::equals_ignore_case(entry.path().extension().string(), ".bgl")) {
+                        fs::remove(entry.path());
+                    }
+                }
+                break;
+        }
+        const std::string list = setup.file(std::string(edition.airport_list));
+        // The FS2004 start-up removes the list before its set-up.
+        if (c.fsx || c.refresh) {
+            ASSERT_TRUE(platform::write_lines(list, earlier));
+        }
+        std::string reason = c.reason;
+        if (const auto at = reason.find("<cfg>"); at != std::string::npos) {
+            reason.replace(at, 5, cfg);
+        }
+
+        if (!c.refresh) {
+            Lines answers = {simulator};
+            if (c.fsx) answers.push_back(simulator + "/SimObjects/Airplanes");
+            const Flow flow = setup.run(answers);
+            if (reason.empty()) {
+                EXPECT_EQ(flow, Flow::Continue);
+                EXPECT_EQ(lines_of(list).size(), 20u);
+            } else if (c.fsx) {
+                // The shipped list stays, and the set-up is done.
+                EXPECT_EQ(flow, Flow::Continue);
+                EXPECT_EQ(lines_of(list), earlier);
+                EXPECT_EQ(setup.context.airport_note, generator::kept_airport_list_note(reason));
+            } else {
+                // The start-up removed the old list: the set-up is not finished.
+                EXPECT_EQ(flow, Flow::EndNow);
+                ASSERT_FALSE(setup.ui.messages.empty());
+                EXPECT_EQ(
+                    setup.ui.messages[0],
+                    (Message{"Break", generator::missing_airport_list_message(list, reason)}));
+            }
+            continue;
+        }
+
+        setup.context.simulator_folder = simulator + "/";
+        setup.context.aircraft_folder = simulator + "/SimObjects/Airplanes/";
+        setup.installed.dir.write("Runvale Program/zandor/Quarnel.ini",
+                                  std::string("[General]\r\n") +
+                                      (c.fsx ? "FSXFolder=" : "FS2004Folder=") + simulator +
+                                      "/\r\n");
+        const generator::ShownLists shown{earlier, {0, 1, 1}, {"Gone Jet"}, {1}, "EDDF"};
+        const generator::RenewedLists renewed =
+            generator::renew_lists(setup.context, generator::program_runner(setup.context), &shown);
+        if (reason.empty()) {
+            EXPECT_FALSE(renewed.airport_list_kept);
+            EXPECT_EQ(renewed.airports.size(), 20u);
+            EXPECT_EQ(lines_of(list).size(), 20u);
+            continue;
+        }
+        EXPECT_TRUE(renewed.airport_list_kept);
+        EXPECT_EQ(renewed.airport_note, generator::kept_airport_list_note(reason));
+        EXPECT_EQ(lines_of(list), earlier);
+        EXPECT_EQ(renewed.airports.to_vector(), earlier);
+        // FSX carries the marks over and checks the main airport; FS2004 shows them as they were.
+        const std::vector<char> marks =
+            c.fsx ? std::vector<char>{1, 1, 1} : std::vector<char>{0, 1, 1};
+        EXPECT_EQ(renewed.airport_checked, marks);
+        if (c.fsx) {
+            // The aircraft are renewed beside the kept airport list.
+            EXPECT_TRUE(renewed.problems.empty());
+            EXPECT_NE(renewed.aircraft.to_vector(), Lines{"Gone Jet"});
+            EXPECT_EQ(lines_of(setup.file("airports_used.ini")), (Lines{"1", "1", "1"}));
+        } else {
+            EXPECT_TRUE(renewed.kept_as_shown);
+            EXPECT_EQ(renewed.problems,
+                      Lines{generator::no_new_airport_list_message(list, reason)});
         }
     }
 }

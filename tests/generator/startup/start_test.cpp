@@ -118,6 +118,56 @@ TEST(LocateSimulator, ReadsFspathPerEdition) {
     EXPECT_TRUE(fs9.ui.messages.empty());
 }
 
+// A NUL byte in fspath.ini was read into the simulator folder, and the compiler, which got the
+// folder cut at it, left a traffic file in the simulator's main folder.
+TEST(LocateSimulator, AControlCharacterInAFolderOfFspathEndsAtOnce) {
+    const struct Case {
+        const char* name;
+        bool fsx;
+        std::string fspath;
+        const char* role;  // empty: accepted
+        std::string shown;
+    } cases[] = {
+        {"NUL in the simulator folder", false, std::string("/sim/fs9\0/\r\n", 12),
+         "simulator folder", "/sim/fs9?/"},
+        {"tab in the simulator folder", true, "/sim/f\tsx/\r\n/sim/fsx/SimObjects/Airplanes/\r\n",
+         "simulator folder", "/sim/f?sx/"},
+        {"DEL in the simulator folder", false, "/sim/fs9\x7f/\r\n", "simulator folder",
+         "/sim/fs9?/"},
+        {"NUL in the FSX aircraft folder", true,
+         std::string("/sim/fsx/\r\n/sim/fsx/Sim\0bjects/\r\n", 33), "aircraft folder",
+         "/sim/fsx/Sim?bjects/"},
+        {"FS2004 passes over its second line", false, std::string("/sim/fs9/\r\n\x01\r\n", 14), "",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder(c.fsx ? fsx_edition() : fs2004_edition());
+        folder.write("fspath.ini", c.fspath);
+        int setups = 0;
+        const FirstStartSetup setup = [&](ProgramContext&) {
+            ++setups;
+            return Flow::Continue;
+        };
+        if (std::string(c.role).empty()) {
+            EXPECT_EQ(locate_simulator(folder.context, setup), Flow::Continue);
+            EXPECT_TRUE(folder.ui.messages.empty());
+            continue;
+        }
+        EXPECT_EQ(locate_simulator(folder.context, setup), Flow::EndNow);
+        EXPECT_EQ(setups, 0);
+        EXPECT_EQ(folder.context.simulator_folder, "");
+        EXPECT_EQ(folder.ui.messages.size(), 1u);
+        if (folder.ui.messages.empty()) continue;
+        EXPECT_EQ(folder.ui.messages[0].title, "Break");
+        EXPECT_EQ(folder.ui.messages[0].text,
+                  folder.dir.path() + "fspath.ini names a " + c.role +
+                      " that holds a control character (shown as ?), which the programs it "
+                      "starts and their settings files cannot carry:\n" +
+                      c.shown + "\nDelete the file and start again to choose the folder. ");
+    }
+}
+
 TEST(LocateSimulator, FirstStartRunsTheSetUp) {
     for (const Edition* edition : {&fsx_edition(), &fs2004_edition()}) {
         SCOPED_TRACE(edition->window_title);

@@ -20,6 +20,10 @@ TEST(DayFile, KeepsTheDayAndIsNamedAfterTheTrafficFile) {
 
     TrafficDay day = sample_day();
     day.aircraft[1] = "Tab\tin a title";  // a tab would split the line; it becomes a blank
+    day.traffic_stamp = "11 00112233aabbccdd";
+    // Why the other plans are not in the day, read again after a restart.
+    day.left_out = {{"NZAR", "Airliner One", "the flight from NZAR would take about 26 hours", 21},
+                    {"YSSY", "", "no flight plan was drawn for it", 0}};
     ASSERT_TRUE(generator::write_day_file(path, day));
     const auto read = generator::read_day_file(path);
     ASSERT_TRUE(read.ok()) << read.message();
@@ -46,6 +50,9 @@ TEST(DayFile, ADamagedOrMissingFileGivesItsReason) {
         {"aircraft out of order", replaced("aircraft\t2", "aircraft\t3"), "line 7 is damaged"},
         {"unknown key", good + "weather\tfine\r\n", "line 12 is damaged"},
         {"times out of range", replaced("times\t15", "times\t0"), "line 5 is damaged"},
+        {"left out, no count", good + "left\tNZAR\tAirliner One\tmany\ttoo far\r\n",
+         "line 12 is damaged"},
+        {"left out, no reason", good + "left\tNZAR\tAirliner One\t3\r\n", "line 12 is damaged"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -66,7 +66,8 @@ const std::string kPlan =
 const std::string kCompiledPlan =
     "AC#1,FDD1,50%,24h,IFR,5:00,6:40,250,F,1234,EDDF,17:00,0:00,260,F,777,EGLL";
 
-using Step = std::function<bool(std::string_view)>;
+// One outside program's run: whether it started, and the status it ended with.
+using Step = std::function<generator::RunResult(std::string_view)>;
 
 // A program folder with a blank in its path, the compiler's settings, a world scenery folder
 // holding an earlier traffic file and its inactive form, and the input files of a generation
@@ -127,10 +128,11 @@ struct InstallFolder {
         request.simulator_folder = simulator;
         request.main_airport = "EDDF";
         request.time_on_ground = "60";
+        request.facts = facts;
         size_t next = 0;
         return generator::compile_and_install(request, random, [&](std::string_view line) {
             command_lines.emplace_back(line);
-            return next < steps.size() && steps[next++](line);
+            return next < steps.size() ? steps[next++](line) : generator::RunResult(false);
         });
     }
 
@@ -154,6 +156,7 @@ struct InstallFolder {
     generator::CompilerFiles files;
     ScriptedRandom random{{fraction_for(9120, 16383), fraction_for(311, 16383)}};
     std::vector<std::string> command_lines;
+    generator::PlanFacts facts;  // what the generation knows of the plans
 };
 
 class CompileAndInstall : public ::testing::TestWithParam<const generator::Edition*> {
@@ -246,12 +249,68 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
              }};
          },
          InstallStatus::FlightPlansMissing, 1, "earlier", "left no flight plans"},
-        {"no plan timed",
+        // A compiler that timed nothing and said nothing failed; the plans are not blamed.
+        {"no plan timed, status 7",
          [](InstallFolder& folder) {
-             return std::vector<Step>{
-                 [&folder](std::string_view) { return folder.compile({kPlan}); }};
+             return std::vector<Step>{[&folder](std::string_view) {
+                 folder.compile({kPlan});
+                 return generator::RunResult(true, 7);
+             }};
          },
-         InstallStatus::NothingToInstall, 1, "earlier", "1 untimed"},
+         InstallStatus::CompilerFailed, 1, "earlier",
+         "It ended with status 7.\nThe traffic file was not changed."},
+        {"no plan timed, crashed",
+         [](InstallFolder& folder) {
+             return std::vector<Step>{[&folder](std::string_view) {
+                 folder.compile({kPlan});
+                 return generator::RunResult(true, std::nullopt);
+             }};
+         },
+         InstallStatus::CompilerFailed, 1, "earlier",
+         platform::native_separators("/zandor/zandor\nIt did not end normally.")},
+        // A partner too far for a day explains its own plans, not the untimed near ones.
+        {"no plan timed, one too far",
+         [](InstallFolder& folder) {
+             folder.facts.main_airport = "EDDF";
+             folder.facts.aircraft_titles = {"Airliner One"};
+             folder.facts.aircraft_speeds = {171};
+             folder.facts.positions = {
+                 {"EDDF", {50, 8.5}}, {"EGLL", {51.5, -0.5}}, {"NZAR", {-37, 175}}};
+             return std::vector<Step>{[&folder](std::string_view) {
+                 folder.compile(
+                     {kPlan,
+                      "AC#1,FDD2,50%,24h,IFR,6:00,0:00,250,F,1,EDDF,18:00,0:00,260,F,2,NZAR"});
+                 return generator::RunResult(true, 0);
+             }};
+         },
+         InstallStatus::CompilerFailed, 1, "earlier", "It ended with status 0."},
+        // An earlier run's log tells nothing of this one.
+        {"no plan timed, an earlier log",
+         [](InstallFolder& folder) {
+             platform::write_file(folder.files.compiler_folder + "zandor.log",
+                                  platform::file_name_of(folder.files.flight_plans) +
+                                      " line 1: unknown airport EGLL; line skipped\r\n");
+             return std::vector<Step>{[&folder](std::string_view) {
+                 folder.compile({kPlan});
+                 return generator::RunResult(true, 0);
+             }};
+         },
+         InstallStatus::CompilerFailed, 1, "earlier",
+         "The traffic compiler run failed: it gave none of the flight plans a flight time.\n"},
+        // This run's log names why: the plans are what failed.
+        {"no plan timed, the log says why",
+         [](InstallFolder& folder) {
+             return std::vector<Step>{[&folder](std::string_view) {
+                 folder.compile({kPlan});
+                 platform::write_file(folder.files.compiler_folder + "zandor.log",
+                                      platform::file_name_of(folder.files.flight_plans) +
+                                          " line 1: unknown airport EGLL; line skipped\r\n");
+                 return generator::RunResult(true, 2);
+             }};
+         },
+         InstallStatus::NothingToInstall, 1, "earlier",
+         "No flight plan can be installed. 1 of 1 flight plan left out:\n1 skipped by the "
+         "compiler (unknown airport EGLL) - EGLL\nThe traffic file was not changed."},
         {"second program missing", compile_then(not_started), InstallStatus::InstallNotStarted, 2,
          "earlier", "could not be started"},
         {"earlier file not written again", compile_then(nothing_written),
@@ -341,16 +400,34 @@ TEST_P(CompileAndInstall, SummaryCountsWhatWasInstalled) {
     EXPECT_EQ(summary.aircraft, 2);          // AC#1 and AC#3
     EXPECT_EQ(summary.partner_airports, 2);  // EGLL and EDDM
     EXPECT_EQ(summary.compiler_log, log);
-    EXPECT_EQ(
-        summary.left_out,
-        (std::vector<generator::LeftOutPlan>{
-            {2, far, generator::LeftOutReason::Untimed, "flight KJFK -> EDDF lasts a day or more"},
-            {3, slow, generator::LeftOutReason::TooLong, ""},
-            {5, dropped, generator::LeftOutReason::CompilerLog, "unknown airport LOWW"}}));
-    EXPECT_EQ(generator::left_out_text(summary),
-              "3 of 5 flight plans left out: 1 untimed, 1 too long, 1 skipped by the compiler "
-              "(see " +
-                  log + ")");
+    const struct {
+        size_t line;
+        std::string plan;
+        generator::LeftOutReason reason;
+        std::string why;
+        std::string explanation;
+    } left_out[] = {
+        {2, far, generator::LeftOutReason::Untimed, "flight KJFK -> EDDF lasts a day or more",
+         "the compiler skipped the line: flight KJFK -> EDDF lasts a day or more"},
+        // The compiler's own time: 5:20 to 1:00.
+        {3, slow, generator::LeftOutReason::TooLong, "",
+         "the flight from LFPG would take about 20 hours: there and back with 60 minutes on "
+         "the ground is more than a day"},
+        {5, dropped, generator::LeftOutReason::CompilerLog, "unknown airport LOWW",
+         std::string(fsx ? "the traffic database builder skipped it: "
+                         : "the compiler's second run skipped it: ") +
+             "unknown airport LOWW"}};
+    ASSERT_EQ(summary.left_out.size(), std::size(left_out));
+    for (size_t i = 0; i < std::size(left_out); ++i) {
+        const generator::LeftOutPlan& plan = summary.left_out[i];
+        SCOPED_TRACE(plan.plan);
+        EXPECT_EQ(plan.line, left_out[i].line);
+        EXPECT_EQ(plan.plan, left_out[i].plan);
+        EXPECT_EQ(plan.reason, left_out[i].reason);
+        EXPECT_EQ(plan.why, left_out[i].why);
+        EXPECT_EQ(plan.explanation, left_out[i].explanation);
+    }
+    EXPECT_EQ(generator::left_out_text(summary), "3 of 5 flight plans left out");
     EXPECT_EQ(generator::installed_counts_text(summary),
               "2 flight plans, 2 aircraft, 2 partner airports");
     EXPECT_EQ(f.command_lines.size(), 2u);

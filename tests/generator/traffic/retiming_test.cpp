@@ -83,8 +83,8 @@ TEST(RetimeFlightPlanFile, WritesTheEditionsOutputAndReportsLinesLeftOut) {
         EditionKind::Fs2004, source, dir.path() + "Flightplans_EDDF.txt", "EDDF", 60, random);
     EXPECT_EQ(fs9.status, generator::RetimingFileStatus::Written);
     EXPECT_EQ(fs9.lines_read, 3u);
-    EXPECT_EQ(fs9.left_out, (std::vector<generator::LeftOutPlan>{
-                                {2, "AC#1,FDD1,broken", LeftOutReason::Unreadable, ""}}));
+    EXPECT_EQ(fs9.left_out, (std::vector<generator::LeftOutPlan>{generator::left_out_plan(
+                                2, "AC#1,FDD1,broken", LeftOutReason::Unreadable)}));
     EXPECT_EQ(fs9.kept, (std::vector<generator::RetimedPlan>{
                             {1, kReadBack, "AC#3", {3, "FDD4711", "EGLL", {200, 300, 360, 460}}},
                             {3,
@@ -121,8 +121,8 @@ TEST(RetimeFlightPlans, InMemoryPassMatchesTheLines) {
     ASSERT_EQ(result.lines.size(), 2u);
     EXPECT_EQ(result.lines[0],
               "AC#3,FDD4711,50%,24h,IFR,3:20,@5:00,250,F,1234,EDDF,7:00,@8:40,260,F,777,EGLL");
-    EXPECT_EQ(result.left_out,
-              (std::vector<generator::LeftOutPlan>{{2, "bad", LeftOutReason::Unreadable, ""}}));
+    EXPECT_EQ(result.left_out, (std::vector<generator::LeftOutPlan>{
+                                   generator::left_out_plan(2, "bad", LeftOutReason::Unreadable)}));
 }
 
 // A plan the compiler did not time kept the arrival "0:00" and was re-timed from it into legs
@@ -187,8 +187,8 @@ TEST(RetimeFlightPlans, LeavesUntimedPlansOutOfBothEditionsOutput) {
         for (const std::string& line : result.lines) {
             EXPECT_EQ(line.find("KJFK"), std::string::npos) << line;
         }
-        EXPECT_EQ(result.left_out,
-                  (std::vector<generator::LeftOutPlan>{{1, untimed, LeftOutReason::Untimed, ""}}));
+        EXPECT_EQ(result.left_out, (std::vector<generator::LeftOutPlan>{generator::left_out_plan(
+                                       1, untimed, LeftOutReason::Untimed)}));
         ASSERT_EQ(result.kept.size(), 1u);
         EXPECT_EQ(result.kept[0].line, 2u);
     }

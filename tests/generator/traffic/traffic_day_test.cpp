@@ -71,7 +71,7 @@ TEST(StatusLine, TellsWhatWasInstalledOrWhyNothingWas) {
     summary.aircraft = 2;
     summary.partner_airports = 3;
     summary.plans_written = 5;
-    summary.left_out = {{2, "AC#1,...", generator::LeftOutReason::TooLong, ""}};
+    summary.left_out = {generator::left_out_plan(2, "AC#1,...", generator::LeftOutReason::TooLong)};
     summary.compiler_log = "/p/zandor/zandor.log";
     installed.day_file_written = true;
 
@@ -91,12 +91,11 @@ TEST(StatusLine, TellsWhatWasInstalledOrWhyNothingWas) {
          "/p/zandor/zandor.exe No traffic file was installed."},
         {"installed", installed,
          "Traffic_EDDF.bgl installed 14:02: 4 flight plans, 2 aircraft, 3 partner airports, "
-         "arrivals 0:00-23:20; 1 of 5 flight plans left out: 1 too long (see "
-         "/p/zandor/zandor.log)"},
+         "arrivals 0:00-23:20; 1 of 5 flight plans left out"},
         {"quiet notes", with_notes,
          "Traffic_EDDF.bgl installed 14:02: 4 flight plans, 2 aircraft, 3 partner airports, "
-         "arrivals 0:00-23:20; 1 of 5 flight plans left out: 1 too long (see "
-         "/p/zandor/zandor.log); 1 checked aircraft is no longer in the aircraft catalogue; the "
+         "arrivals 0:00-23:20; 1 of 5 flight plans left out; 1 checked aircraft is no longer in "
+         "the aircraft catalogue; the "
          "day file could not be written: /p/Traffic_EDDF.day"},
     };
     for (const auto& c : cases) {

@@ -108,6 +108,17 @@ struct Program {
         return *window;
     }
 
+    // The start-up's services for a first start with the real set-up and no running simulator.
+    generator::LaunchServices first_start_services() const {
+        generator::LaunchServices services;
+        services.program_folder = installed.program;
+        services.find_simulator = [] { return std::string(); };
+        services.first_start_setup = [](generator::ProgramContext& context) {
+            return generator::first_start_setup(context, generator::program_runner(context));
+        };
+        return services;
+    }
+
     static void click_refresh(generator::Startseite& shown) {
         auto* refreshen = shown.findChild<QPushButton*>("refreshen");
         QVERIFY(refreshen != nullptr);
@@ -136,6 +147,7 @@ class RefreshTest : public QObject {
     void missing_fspath_ends_the_program_after_rebuilding();
     void missing_builder_keeps_the_lists_and_the_choices();
     void first_start_through_the_start_up_fills_the_window();
+    void fsx_first_start_keeps_the_shipped_list_when_the_scenery_has_no_area();
 };
 
 void RefreshTest::fsx_keeps_the_choices_and_checks_the_main_airport_data() {
@@ -348,6 +360,8 @@ void RefreshTest::missing_builder_keeps_the_lists_and_the_choices() {
     QCOMPARE(window.flughaefen().entries().to_vector(), previous);
     QCOMPARE(checked_rows(window.flughaefen()), (std::vector<int>{0, 2}));
     QCOMPARE(lines_of(p.file("airports_used.ini")), (Lines{"0", "0", "1"}));
+    // The status line keeps the reason in view.
+    QCOMPARE(window.status(), generator::kept_airport_list_note(""));
     QCOMPARE(window.flugzeuge().entries().to_vector(), (Lines{"Comma Jet", "Gone"}));
     QCOMPARE(checked_rows(window.flugzeuge()), (std::vector<int>{0, 1}));
 }
@@ -359,14 +373,7 @@ void RefreshTest::first_start_through_the_start_up_fills_the_window() {
     p.write("times.ini", {"5", "60"});
     p.write("airports_FS2004.txt", {"OLD1,N1* 0.00',E1* 0.00',1"});
     p.ui.folder_answers = {simulator};
-    generator::LaunchServices services;
-    services.program_folder = p.installed.program;
-    services.find_simulator = [] { return std::string(); };
-    services.first_start_setup = [](generator::ProgramContext& context) {
-        return generator::first_start_setup(context, generator::program_runner(context));
-    };
-
-    generator::Launched launched = generator::launch(p.context, services);
+    generator::Launched launched = generator::launch(p.context, p.first_start_services());
 
     QCOMPARE(launched.outcome, generator::LaunchOutcome::Shown);
     QCOMPARE(p.ui.messages, std::vector<Message>{});
@@ -387,6 +394,27 @@ void RefreshTest::first_start_through_the_start_up_fills_the_window() {
     QVERIFY(window.isVisible());
     QCOMPARE(window.flughaefen().entries().to_vector(), airports);
     QCOMPARE(checked_rows(window.flughaefen()), std::vector<int>{eddf});
+}
+
+// The FSX set-up over a Scenery.cfg without areas replaced the shipped airport list with none.
+void RefreshTest::fsx_first_start_keeps_the_shipped_list_when_the_scenery_has_no_area() {
+    Program p(generator::fsx_edition());
+    const std::string simulator = p.installed.fsx_simulator(20);
+    p.installed.dir.write(simulator.substr(p.installed.dir.path().size()) + "/Scenery.cfg", "");
+    const Lines shipped = {"EDDF,N50* 2.19',E8* 33.67',364", "EGLL,N51* 28.23',W0* 27.71',83"};
+    p.write("airports_FSX.txt", shipped);
+    p.write("airport.ini", {"EDDF"});
+    p.write("times.ini", {"5", "60"});
+    p.ui.folder_answers = {simulator, simulator + "/SimObjects/Airplanes"};
+    generator::Launched launched = generator::launch(p.context, p.first_start_services());
+
+    QCOMPARE(launched.outcome, generator::LaunchOutcome::Shown);
+    QCOMPARE(p.ui.messages, std::vector<Message>{});
+    QCOMPARE(lines_of(p.airport_list()), shipped);
+    QCOMPARE(launched.window->flughaefen().entries().to_vector(), shipped);
+    QCOMPARE(launched.window->status(),
+             generator::kept_airport_list_note("found no scenery area to read in " + simulator +
+                                               "/Scenery.cfg"));
 }
 
 QTEST_MAIN(RefreshTest)

@@ -1,5 +1,6 @@
 #include "generator/windows/startseite.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -7,10 +8,14 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
+#include "generator/traffic/traffic_day.h"
+#include "generator/windows/traffic_day_window.h"
 #include "platform/directory.h"
+#include "tests/generator/traffic/sample_day.h"
 #include "tests/generator/windows/window_fixture.h"
 
 using generator::twips;
@@ -119,6 +124,8 @@ class StartseiteTest : public QObject {
     void every_control_follows_the_window_size();
     void size_is_kept_across_starts();
     void airport_names_and_counts();
+    void status_line_shows_its_whole_text_at_every_width();
+    void see_why_opens_the_left_out_table();
     void a_small_screen_keeps_every_control_in_view_data();
     void a_small_screen_keeps_every_control_in_view();
     void close_is_refused_while_busy();
@@ -199,13 +206,13 @@ void StartseiteTest::window_per_edition() {
         QCOMPARE(window.objectName(), QString("startseite"));
         QCOMPARE(window.windowTitle(),
                  QString(edition->is_fsx() ? "Runvale X 2.0" : "Runvale 1.7"));
-        // The layout is the default size (the controls and, below them, the status line: one
-        // line more); the window can be made larger.
-        QCOMPARE(generator::Startseite::layout_size(), QSize(672, 594));
-        QCOMPARE(window.size(), QSize(672, 594));
+        // The layout is the default size (the controls and, below them, the status line: two
+        // lines more); the window can be made larger.
+        QCOMPARE(generator::Startseite::layout_size(), QSize(672, 607));
+        QCOMPARE(window.size(), QSize(672, 607));
         const QRect status = f.child("status_line")->geometry();
-        QCOMPARE(status, QRect(16, 569, 641, 19));
-        QVERIFY(window.maximumSize().width() > 672 && window.maximumSize().height() > 594);
+        QCOMPARE(status, QRect(16, 569, 641, 32));
+        QVERIFY(window.maximumSize().width() > 672 && window.maximumSize().height() > 607);
         const Qt::WindowFlags flags = window.windowFlags();
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
@@ -848,6 +855,83 @@ void StartseiteTest::every_control_follows_the_window_size() {
     QTRY_COMPARE(f.child("canvas")->size(), layout - QSize(0, 30));
     QCOMPARE(in_window(control, f.window.get()),
              QRect(at_layout.topLeft() + moved_when_lower, at_layout.size() + grown_when_lower));
+}
+
+// The status line was cut short at the window's width ("...42 of 144 flight plans left ..."),
+// its whole text only in a tool tip that started off the screen.
+void StartseiteTest::status_line_shows_its_whole_text_at_every_width() {
+    Filled f;
+    auto* status = f.child<QLabel>("status_line");
+    const std::string text =
+        "Traffic_EDDF.bgl installed 14:02: 102 flight plans, 8 aircraft, 6 partner airports, "
+        "arrivals 0:09-23:49; 42 of 144 flight plans left out; 1 checked aircraft is no longer "
+        "in the aircraft catalogue; the day file could not be written: /home/someone/a folder "
+        "with a long name/Runvale/Traffic_EDDF.day";
+    f.window->set_status(text, [] {});
+    const QWidget* canvas = f.child("canvas");
+    const QSize layout = generator::Startseite::layout_size();
+    int narrow_height = 0;
+    for (const int wider : {0, 400, 1000}) {
+        const QByteArray width_note = QByteArray::number(wider) + " pixels wider";
+        f.window->resize(layout + QSize(wider, 0));
+        QTRY_COMPARE(canvas->width(), layout.width() + wider);
+        QVERIFY(status->text().contains(QString::fromStdString(text).toHtmlEscaped()));
+        QVERIFY(status->toolTip().isEmpty());
+        // Tall enough for every line of its text at its width, and inside the canvas, below
+        // the bottom row of buttons.
+        QVERIFY2(status->height() >= status->heightForWidth(status->width()), width_note);
+        const QRect at = in_window(status, canvas);
+        QVERIFY(at.bottom() < canvas->height());
+        QVERIFY(at.top() > in_window(f.child("Command2"), canvas).bottom());
+        if (wider == 0) narrow_height = status->height();
+        // Wider, it needs fewer lines.
+        if (wider == 1000) QVERIFY(status->height() < narrow_height);
+    }
+    QVERIFY(narrow_height > 3 * status->fontMetrics().height());
+}
+
+// "see why" (Alt+W, or the link) brings the day's "Left out" table with the focus; a status
+// without details has no link and Alt+W does nothing.
+void StartseiteTest::see_why_opens_the_left_out_table() {
+    Filled f;
+    generator::TrafficDay day = traffic_tests::sample_day();  // four plans
+    day.left_out = {{"NZAR", "Airliner One", "the flight from NZAR would take about 26 hours", 21},
+                    {"YSSY", "", "no flight plan was drawn for it", 0}};
+    f.window->show_day(day);
+    f.window->set_status("Traffic_EDDF.bgl installed: 21 of 25 flight plans left out",
+                         [&] { f.window->show_left_out(); });
+    generator::TrafficDayWindow* shown = f.window->day_window();
+    shown->showMinimized();
+    QVERIFY(f.child("status_line")->focusPolicy() & Qt::TabFocus);
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+
+    QTest::keyClick(f.window.get(), Qt::Key_W, Qt::AltModifier);
+    auto* table = shown->findChild<QTableWidget*>("left_out");
+    QTRY_VERIFY(shown->isVisible() && !shown->isMinimized());
+    QTRY_VERIFY(table->hasFocus());
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 3)->text(), QString("the flight from NZAR would take about 26 hours"));
+    QCOMPARE(table->item(0, 2)->text(), QString("21"));
+    QCOMPARE(shown->findChild<QLabel*>("left_out_note")->text(),
+             QString("21 of 25 flight plans left out. No flight at all to NZAR, YSSY."));
+
+    int asked = 0;
+    shown->close();
+    f.window->set_status("Traffic_EDDF.bgl installed", {});
+    QVERIFY(!(f.child("status_line")->focusPolicy() & Qt::TabFocus));
+    QVERIFY(!f.window->show_status_details());
+    f.window->set_status("Traffic_EDDF.bgl not installed", [&] { ++asked; });
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_W, Qt::AltModifier);
+    QTRY_COMPARE(asked, 1);
+    // Tab from Exit reaches the link; Enter follows it.
+    f.button("Command2")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), f.child("status_line"));
+    QTest::keyClick(f.child("status_line"), Qt::Key_Return);
+    QTRY_COMPARE(asked, 2);
 }
 
 // Names and countries from the shipped airport data, as tool tips; the counts under the lists.

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "generator/windows/day_picture.h"
@@ -87,6 +88,43 @@ class TrafficDayWindowTest : public QObject {
     }
 
     // The window appears beside the one the user works in and leaves it the focus.
+    // The day showed the partners that got flights and said nothing of the plans left out or
+    // of the partners that got none.
+    void left_out_part_names_every_plan_left_out_and_every_partner_without_a_flight() {
+        generator::TrafficDayWindow window;
+        auto* part = window.findChild<QWidget*>("left_out_part");
+        auto* table = window.findChild<QTableWidget*>("left_out");
+        auto* note = window.findChild<QLabel*>("left_out_note");
+        window.show_day(two_plan_day());
+        QVERIFY(!part->isVisible());
+        QVERIFY(!window.show_left_out());
+
+        TrafficDay day = two_plan_day();
+        day.left_out = {
+            {"NZAR", "Airliner One", "the flight from NZAR would take about 26 hours", 5},
+            {"EGLL", "Airliner One", "the compiler skipped the line: no", 1}};
+        window.show_day(day);
+        QVERIFY(part->isVisible());
+        QCOMPARE(table->rowCount(), 2);
+        const QStringList first = {"NZAR", "Airliner One", "5",
+                                   "the flight from NZAR would take about 26 hours"};
+        for (int column = 0; column < 4; ++column)
+            QCOMPARE(table->item(0, column)->text(), first[column]);
+        // EGLL got a flight as well; NZAR none.
+        QCOMPARE(note->text(), QString("6 of 8 flight plans left out. No flight at all to NZAR."));
+
+        // Many partners without a flight are counted in the line and named in the table.
+        for (int i = 0; i < 13; ++i)
+            day.left_out.push_back(
+                {"ZZ" + std::to_string(10 + i), "", "no flight plan was drawn for it", 0});
+        window.show_day(day);
+        QCOMPARE(table->rowCount(), 15);
+        QCOMPARE(note->text(), QString("6 of 8 flight plans left out. No flight at all to 14 "
+                                       "partners, each named in the table."));
+        QVERIFY(window.show_left_out());
+        QCOMPARE(table->currentRow(), 0);
+    }
+
     void opens_without_taking_the_focus() {
         QWidget owner;
         owner.show();

@@ -18,6 +18,7 @@
 #include "platform/directory.h"
 #include "platform/interaction.h"
 #include "platform/paths.h"
+#include "platform/text_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -48,6 +49,18 @@ struct SceneryFolder {
 };
 
 using Files = std::vector<std::pair<std::string, std::string>>;
+
+// A day of one plan at EDDF, as a generation of Traffic_EDDF.bgl keeps it.
+generator::TrafficDay eddf_day() {
+    generator::TrafficDay day;
+    day.main_airport = "EDDF";
+    day.traffic_file = "Traffic_EDDF.bgl";
+    day.time_between = 30;
+    day.time_on_ground = 90;
+    day.aircraft = {"Airliner One"};
+    day.plans = {{1, "FDD1", "EGLL", {200, 300, 390, 490}}};
+    return day;
+}
 
 std::vector<std::string> shown(const CheckList& list) {
     return list.entries().to_vector();
@@ -87,6 +100,7 @@ class TrafficbglTest : public QObject {
     void escape_does_not_close();
     void opened_from_main_window_and_closed_by_ok();
     void show_opens_the_day_of_a_generated_entry();
+    void show_never_shows_a_day_of_another_traffic_file();
 };
 
 void TrafficbglTest::layout() {
@@ -318,13 +332,9 @@ void TrafficbglTest::opened_from_main_window_and_closed_by_ok() {
 void TrafficbglTest::show_opens_the_day_of_a_generated_entry() {
     SceneryFolder folder({"Traffic_EDDF.bgl.bak", "Traffic_LFPG.bgl", "Traffic_Other.bgl"});
     TempDir program{"runvale-days"};
-    generator::TrafficDay day;
-    day.main_airport = "EDDF";
-    day.traffic_file = "Traffic_EDDF.bgl";
-    day.time_between = 30;
-    day.time_on_ground = 90;
-    day.aircraft = {"Airliner One"};
-    day.plans = {{1, "FDD1", "EGLL", {200, 300, 390, 490}}};
+    generator::TrafficDay day = eddf_day();
+    day.traffic_stamp =
+        generator::traffic_file_stamp(folder.world + "Traffic_EDDF.bgl.bak").value_or("");
     QVERIFY(generator::write_day_file(program.path() + "Traffic_EDDF.day", day));
     program.write("Traffic_LFPG.day", "damaged");
 
@@ -363,6 +373,49 @@ void TrafficbglTest::show_opens_the_day_of_a_generated_entry() {
     click(dialog, "loeschen");
     QVERIFY(!platform::path_exists(program.path() + "Traffic_EDDF.day"));
     QVERIFY(platform::path_exists(program.path() + "Traffic_LFPG.day"));
+}
+
+// A generation ended between installing its traffic file and writing its day left the earlier
+// day beside the new file, and Show showed that day for it.
+void TrafficbglTest::show_never_shows_a_day_of_another_traffic_file() {
+    const struct Case {
+        const char* name;
+        const char* stamp_of;  // the file content the day was made for; null: no stamp
+        bool switched_off;     // the entry was switched off after its day was written
+        bool known;
+    } cases[] = {
+        {"made for the installed file", "new traffic", false, true},
+        {"made for it, then switched off", "new traffic", true, true},
+        {"made for an earlier file of that name", "old traffic", false, false},
+        {"without a stamp", nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        SceneryFolder folder({"Traffic_EDDF.bgl"});
+        platform::write_file(folder.world + "Traffic_EDDF.bgl", "new traffic");
+        TempDir program{"runvale-days"};
+        generator::TrafficDay day = eddf_day();
+        if (c.stamp_of != nullptr) {
+            program.write("made-for.bgl", c.stamp_of);
+            day.traffic_stamp = *generator::traffic_file_stamp(program.path() + "made-for.bgl");
+        }
+        QVERIFY(generator::write_day_file(program.path() + "Traffic_EDDF.day", day));
+        if (c.switched_off) {
+            QVERIFY(platform::rename_file(folder.world + "Traffic_EDDF.bgl",
+                                          folder.world + "Traffic_EDDF.bgl.bak"));
+        }
+
+        test_support::ScriptedInteraction ui;
+        Trafficbgl dialog(folder.world, ui);
+        dialog.set_day_folder(program.path());
+        dialog.show();
+        auto* show = dialog.findChild<QPushButton*>("show_day");
+        QVERIFY2(show->isEnabled() == c.known, c.name);
+        QVERIFY2((show->toolTip() == "The day of this traffic file is not known") == !c.known,
+                 c.name);
+        dialog.show_clicked();
+        QVERIFY2((dialog.day_window() != nullptr) == c.known, c.name);
+        QVERIFY2(ui.messages.empty(), c.name);
+    }
 }
 
 QTEST_MAIN(TrafficbglTest)

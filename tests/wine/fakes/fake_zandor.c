@@ -4,7 +4,8 @@
    the generator expects of the compiler: the first run (without /na) fills in every flight
    plan's first-leg arrival (departure plus one hour), and every run writes
    Traffic_<suffix>.bgl into the target folder, holding "FAKE ZANDOR" and the command line.
-   "/exit=N" ends it with code N. */
+   "/exit=N" ends it with code N; "/hang" never ends; "/flood" writes to its error output
+   without end. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -66,6 +67,14 @@ int main(void) {
     FILE* log = open_log();
     if (log) fprintf(log, "LINE %s\r\n", line);
     const char* code = strstr(line, "/exit=");
+    if (strstr(line, "/hang")) {
+        if (log) fclose(log);
+        Sleep(INFINITE);
+    }
+    if (strstr(line, "/flood")) {
+        if (log) fclose(log);
+        for (;;) fputs("flood flood flood flood flood flood flood flood flood flood\n", stderr);
+    }
     if (quoted_value(line, "/sf\"", source) && quoted_value(line, "/tf\"", target)) {
         char ini[MAX_PATH + 16], folder[MAX_PATH], plans[MAX_PATH], world[2 * MAX_PATH];
         snprintf(ini, sizeof ini, "%szandor.ini", source);
