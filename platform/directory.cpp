@@ -105,7 +105,7 @@ std::optional<FileStamp> file_stamp(std::string_view path) {
 }
 
 std::optional<std::string> not_replaceable(std::string_view path) {
-    const std::string resolved = resolve_path(path);
+    const fs::path resolved = fs_path(resolve_path(path));
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(resolved, ec);
     if (ec || !fs::exists(status)) return std::nullopt;
@@ -126,7 +126,7 @@ std::optional<std::string> not_replaceable(std::string_view path) {
         default:
             return "not a regular file";
     }
-    if (fs::equivalent(resolved, executable_path(), ec)) return "this running program";
+    if (fs::equivalent(resolved, fs_path(executable_path()), ec)) return "this running program";
     return std::nullopt;
 }
 

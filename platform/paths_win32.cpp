@@ -8,19 +8,24 @@
 
 namespace platform {
 
-std::string executable_folder() {
+// A running program's file cannot be replaced on Windows: its module path names it throughout.
+std::string executable_path() {
     std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {
         const DWORD n =
             ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (n == 0) return current_folder();
+        if (n == 0) return {};
         if (n < buffer.size()) {
             buffer.resize(n);
-            break;
+            return narrow(buffer);
         }
         buffer.resize(buffer.size() * 2);
     }
-    return folder_of(narrow(buffer));
+}
+
+std::string executable_folder() {
+    const std::string program = executable_path();
+    return program.empty() ? current_folder() : folder_of(program);
 }
 
 std::string folder_to_start_choosing() {

@@ -1,8 +1,10 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/process.h"
+#include "platform/process_output.h"
 #include "platform/wide_text.h"
 
 namespace platform {
@@ -92,6 +94,33 @@ std::wstring merged_environment(const std::vector<std::string>& added) {
 
 }  // namespace
 
+std::ptrdiff_t OutputCapture::read_pipe(char* buffer, std::size_t size) {
+    // An anonymous pipe cannot be read without waiting: read only what it holds now.
+    const HANDLE pipe = reinterpret_cast<HANDLE>(pipe_);
+    DWORD available = 0;
+    if (::PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) == 0) return -1;
+    if (available == 0) return 0;
+    DWORD n = 0;
+    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(available, size));
+    if (::ReadFile(pipe, buffer, wanted, &n, nullptr) == 0 || n == 0) return -1;
+    return static_cast<std::ptrdiff_t>(n);
+}
+
+void OutputCapture::write_file(std::string_view bytes) {
+    while (!bytes.empty() && file_ != kNone) {
+        DWORD n = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        if (::WriteFile(reinterpret_cast<HANDLE>(file_), bytes.data(), chunk, &n, nullptr) == 0 ||
+            n == 0)
+            return;
+        bytes.remove_prefix(n);
+    }
+}
+
+void OutputCapture::close_handle(Handle handle) {
+    ::CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
 std::optional<Process> Process::start(const ParsedCommand& command, const StartOptions& options) {
     // The child gets the line as it was written: the program in quotes, each argument as it
     // stands (its quotes kept), one blank between them.
@@ -103,13 +132,23 @@ std::optional<Process> Process::start(const ParsedCommand& command, const StartO
     // A started program's window is hidden: what it says goes to its log.
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_HIDE;
-    OwnedHandle input, output, error;
+    OwnedHandle input, output, error, pipe_read, file;
     bool inherit = false;
     if (!options.output_file.empty() || options.quiet) {
         input.reset(inheritable(L"NUL", GENERIC_READ, OPEN_EXISTING));
         if (!options.output_file.empty()) {
-            output.reset(inheritable(wide(options.output_file), FILE_APPEND_DATA, OPEN_ALWAYS));
-            if (output.handle == nullptr) return std::nullopt;
+            // Both output streams into one pipe that this program empties into the file.
+            file.reset(::CreateFileW(wide(options.output_file).c_str(), FILE_APPEND_DATA,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+            SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, TRUE};
+            HANDLE read = nullptr;
+            HANDLE write = nullptr;
+            if (file.handle == nullptr || ::CreatePipe(&read, &write, &attributes, 65536) == 0)
+                return std::nullopt;
+            pipe_read.reset(read);
+            output.reset(write);
+            ::SetHandleInformation(pipe_read.handle, HANDLE_FLAG_INHERIT, 0);
             ::DuplicateHandle(::GetCurrentProcess(), output.handle, ::GetCurrentProcess(),
                               &error.handle, 0, TRUE, DUPLICATE_SAME_ACCESS);
         } else {
@@ -128,21 +167,46 @@ std::optional<Process> Process::start(const ParsedCommand& command, const StartO
     std::wstring environment;
     if (!options.environment.empty()) environment = merged_environment(options.environment);
 
+    // A child that may be ended starts suspended in a job of its own, so that whatever it starts
+    // is in the job too before it can run; and in a console process group of its own, as a
+    // POSIX child in its own process group is out of the terminal's Ctrl+C.
+    OwnedHandle job;
+    DWORD flags = environment.empty() ? 0 : CREATE_UNICODE_ENVIRONMENT;
+    if (options.own_group) {
+        job.reset(::CreateJobObjectW(nullptr, nullptr));
+        flags |= CREATE_SUSPENDED | CREATE_NEW_PROCESS_GROUP;
+    }
     PROCESS_INFORMATION started{};
     const std::wstring program = wide(command.program);
     if (::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, inherit ? TRUE : FALSE,
-                         environment.empty() ? 0 : CREATE_UNICODE_ENVIRONMENT,
-                         environment.empty() ? nullptr : environment.data(), nullptr, &startup,
-                         &started) == 0) {
+                         flags, environment.empty() ? nullptr : environment.data(), nullptr,
+                         &startup, &started) == 0) {
         return std::nullopt;
     }
+    if (options.own_group) {
+        // Without a job (none made, or the system refuses to add the child) only the child
+        // itself can be ended.
+        if (job.handle != nullptr && ::AssignProcessToJobObject(job.handle, started.hProcess) == 0)
+            job.reset(nullptr);
+        ::ResumeThread(started.hThread);
+    }
     ::CloseHandle(started.hThread);
-    return Process(static_cast<int>(started.dwProcessId), handle_number(started.hProcess));
+    std::unique_ptr<OutputCapture> capture;
+    if (pipe_read.handle != nullptr) {
+        capture = std::make_unique<OutputCapture>(
+            reinterpret_cast<OutputCapture::Handle>(std::exchange(pipe_read.handle, nullptr)),
+            reinterpret_cast<OutputCapture::Handle>(std::exchange(file.handle, nullptr)),
+            options.output_limit);
+    }
+    const int group =
+        job.handle != nullptr ? handle_number(std::exchange(job.handle, nullptr)) : -1;
+    return Process(static_cast<int>(started.dwProcessId), handle_number(started.hProcess), group,
+                   std::move(capture));
 }
 
 Process::~Process() {
-    // The child runs on; only this program's handle to it goes.
-    if (pidfd_ != -1) ::CloseHandle(handle_of(pidfd_));
+    // As on POSIX: the owner that gave up on the child waits for it, so that its output is whole.
+    if (pidfd_ != -1) close();
 }
 
 bool Process::reap(int) {
@@ -153,24 +217,60 @@ bool Process::reap(int) {
     return true;
 }
 
+void Process::end() {
+    if (pidfd_ == -1 || reaped_) return;
+    if (group_ != -1) ::TerminateJobObject(handle_of(group_), 1);
+    ::TerminateProcess(handle_of(pidfd_), 1);
+    ::WaitForSingleObject(handle_of(pidfd_), INFINITE);
+    reap(0);
+    // Ended from outside: the code is the one given here, not the program's.
+    exit_code_.reset();
+    take_output();
+}
+
 Process::Wait Process::wait_for(int milliseconds) {
     if (reaped_) return Wait::Ended;
     if (pidfd_ == -1) return Wait::Failed;
-    switch (::WaitForSingleObject(handle_of(pidfd_), static_cast<DWORD>(milliseconds))) {
-        case WAIT_OBJECT_0:
-            return reap(0) ? Wait::Ended : Wait::Failed;
-        case WAIT_TIMEOUT:
-            return Wait::TimedOut;
-        default:
-            return Wait::Failed;
+    const ULONGLONG start = ::GetTickCount64();
+    for (;;) {
+        // The output is taken at least every 10 ms, so that the child never waits on a full
+        // pipe for long.
+        if (output_) output_->take_available();
+        const ULONGLONG elapsed = ::GetTickCount64() - start;
+        const DWORD left = elapsed >= static_cast<ULONGLONG>(milliseconds)
+                               ? 0
+                               : static_cast<DWORD>(static_cast<ULONGLONG>(milliseconds) - elapsed);
+        const bool reading = output_ && output_->pipe() != OutputCapture::kNone;
+        switch (
+            ::WaitForSingleObject(handle_of(pidfd_), reading ? std::min<DWORD>(left, 10) : left)) {
+            case WAIT_OBJECT_0:
+                if (!reap(0)) return Wait::Failed;
+                take_output();
+                return Wait::Ended;
+            case WAIT_TIMEOUT:
+                if (left == 0 || ::GetTickCount64() - start >= static_cast<ULONGLONG>(milliseconds))
+                    return Wait::TimedOut;
+                break;
+            default:
+                return Wait::Failed;
+        }
     }
 }
 
 bool Process::close() {
-    if (pidfd_ == -1) return reaped_;
-    if (!reaped_ && ::WaitForSingleObject(handle_of(pidfd_), INFINITE) == WAIT_OBJECT_0) reap(0);
-    ::CloseHandle(handle_of(pidfd_));
+    if (pidfd_ != -1 && !reaped_) {
+        // The child's output keeps flowing while it is waited for.
+        while (output_ && output_->pipe() != OutputCapture::kNone && !reaped_) {
+            if (wait_for(100) == Wait::Failed) break;
+        }
+        if (!reaped_ && ::WaitForSingleObject(handle_of(pidfd_), INFINITE) == WAIT_OBJECT_0)
+            reap(0);
+    }
+    take_output();
+    if (pidfd_ != -1) ::CloseHandle(handle_of(pidfd_));
     pidfd_ = -1;
+    if (group_ != -1) ::CloseHandle(handle_of(group_));
+    group_ = -1;
     return reaped_;
 }
 

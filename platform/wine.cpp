@@ -146,7 +146,7 @@ std::optional<Process> start_through_wine(const WineSetup& wine, const std::stri
     if (wine.loader.empty() || wine.prefix.empty()) return std::nullopt;
     keep_last_wine_run(log_file);
     {
-        std::ofstream log(log_file, std::ios::binary | std::ios::app);
+        std::ofstream log(fs_path(log_file), std::ios::binary | std::ios::app);
         log << kWineRunHeader << command_line << "\n";
     }
     StartOptions options;
