@@ -100,6 +100,23 @@ run_line quarnel_registry 'C:\Runvale\zandor\Quarnel.exe /c4 /df"C:\RegList\"'
 cmp "$drive_c/WinList/Airports_FS2004.txt" "$drive_c/RegList/Airports_FS2004.txt"
 echo "equal"
 
+step "A compiler that never ends is ended at the time limit, with what it started"
+zandor_exe="$drive_c/Runvale/zandor/zandor.exe"
+mv "$zandor_exe" "$work/zandor.exe"
+x86_64-w64-mingw32-gcc -O2 -o "$zandor_exe" "$(dirname "$0")/never_ending.c"
+started=$(date +%s)
+status=0
+timeout 120 wine 'C:\Runvale\Runvale.exe' --generate --airport EDDF --time-limit 5 || status=$?
+took=$(($(date +%s) - started))
+sleep 1
+# Its processes, as this system lists them (an ended one may linger as a zombie: state Z).
+left=$(ps -eo stat=,args= | awk '$1 !~ /^Z/ && /Runvale.zandor.zandor\.exe/' | wc -l)
+mv "$work/zandor.exe" "$zandor_exe"
+[ "$status" -eq 2 ] || { echo "exit code $status, not 2" >&2; exit 1; }
+[ "$took" -le 15 ] || { echo "ended after $took s" >&2; exit 1; }
+[ "$left" -eq 0 ] || { echo "$left of its processes still run" >&2; exit 1; }
+echo "ended after $took s with exit code 2; none of its processes left"
+
 step "The running-simulator probe (windows need a display under Wine: Xvfb)"
 Xvfb :93 -screen 0 1280x800x24 >/dev/null 2>&1 &
 xvfb=$!
