@@ -15,4 +15,19 @@ std::optional<std::string> utf8_to_cp1252(std::string_view utf8);
 // characters of the same number.
 std::string cp1252_to_utf8(std::string_view text);
 
+// Text in the code page in which Windows programs read their settings files and command lines:
+// code page 1252 under Wine, the system's ANSI code page on Windows (whatever a program's own
+// manifest names for itself). Nothing when a character has no form there.
+std::optional<std::string> to_windows_program_code_page(std::string_view utf8);
+std::string from_windows_program_code_page(std::string_view text);
+
+// A folder as the traffic compilers' settings files hold it on this system. On Windows every
+// compiler, the stand-ins too, is a Windows program: the text is in the code page of Windows
+// programs (the folder unchanged when that code page lacks one of its characters; the generation
+// refuses such a folder before any compiler runs). Elsewhere the folder stands as it is: the
+// generation writes it in a Wine compiler's form itself.
+std::string folder_to_compiler_settings(std::string_view folder);
+// The folder of such a settings value, in UTF-8.
+std::string folder_from_compiler_settings(std::string_view value);
+
 }  // namespace platform

@@ -1,11 +1,16 @@
 #include "platform/directory.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/directory_native.h"
+#include "platform/fs_path.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "platform/text_helpers.h"
 
 namespace platform {
@@ -63,6 +68,32 @@ std::vector<DirEntry> list_matching(std::string_view folder, std::string_view pa
     return matching(list_directory(folder, sizes), pattern);
 }
 
+std::optional<FileFolder> FileFolder::open(std::string_view path) {
+    const auto fd = open_folder_descriptor(path);
+    if (!fd) return std::nullopt;
+    return FileFolder(*fd);
+}
+
+FileFolder::FileFolder(FileFolder&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+FileFolder& FileFolder::operator=(FileFolder&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+FileFolder::~FileFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<BinaryFile> FileFolder::open_file(std::string_view name) const {
+    const auto opened = open_regular_descriptor_in(fd_, name, kNoSizeLimit);
+    if (!opened) return std::nullopt;
+    return BinaryFile(opened->fd, opened->size);
+}
+
 std::vector<DirEntry> FileFolder::list_matching(std::string_view pattern, EntrySizes sizes) const {
     return matching(sorted(native::read_open_folder(fd_, sizes)), pattern);
 }
@@ -74,7 +105,7 @@ std::optional<FileStamp> file_stamp(std::string_view path) {
 }
 
 std::optional<std::string> not_replaceable(std::string_view path) {
-    const std::string resolved = resolve_path(path);
+    const fs::path resolved = fs_path(resolve_path(path));
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(resolved, ec);
     if (ec || !fs::exists(status)) return std::nullopt;
@@ -95,33 +126,31 @@ std::optional<std::string> not_replaceable(std::string_view path) {
         default:
             return "not a regular file";
     }
-    if (fs::equivalent(resolved, executable_path(), ec)) return "this running program";
+    if (fs::equivalent(resolved, fs_path(executable_path()), ec)) return "this running program";
     return std::nullopt;
 }
 
 bool rename_file(std::string_view from, std::string_view to) {
-    const std::string source = resolve_path(from);
-    const std::string target = resolve_path(to);
+    const fs::path source = fs_path(resolve_path(from));
+    const fs::path target = fs_path(resolve_path(to));
     std::error_code ec;
     if (!fs::exists(source, ec)) return false;
     if (fs::exists(target, ec) && !fs::equivalent(source, target, ec)) return false;
     // A change of letter case alone resolves the target to the source: rename to the spelling
     // the caller asked for.
-    const std::string final_target =
-        fs::exists(target, ec) ? folder_of(target) + file_name_of(std::string(to)) : target;
+    const fs::path final_target =
+        fs::exists(target, ec) ? fs_path(folder_of(fs_text(target)) + file_name_of(to)) : target;
     fs::rename(source, final_target, ec);
     return !ec;
 }
 
 bool replace_file(std::string_view from, std::string_view to) {
-    std::error_code ec;
-    fs::rename(resolve_path(from), resolve_path(to), ec);
-    return !ec;
+    return native::replace(resolve_path(from), resolve_path(to));
 }
 
 bool remove_file(std::string_view path) {
     std::error_code ec;
-    const std::string resolved = resolve_path(path);
+    const fs::path resolved = fs_path(resolve_path(path));
     if (fs::is_directory(resolved, ec)) return false;
     return fs::remove(resolved, ec) && !ec;
 }
@@ -138,7 +167,7 @@ int remove_matching(std::string_view folder, std::string_view pattern) {
 
 bool make_directories(std::string_view path) {
     std::error_code ec;
-    const std::string resolved = resolve_path(path);
+    const fs::path resolved = fs_path(resolve_path(path));
     fs::create_directories(resolved, ec);
     return fs::is_directory(resolved, ec);
 }

@@ -1,8 +1,10 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -86,34 +88,28 @@ std::optional<FileStamp> stamp_of(const std::string& path) {
     return stamp;
 }
 
+bool file_names_ignore_case() {
+    return false;
+}
+
+bool replace(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::FILE* create_for_writing(const std::string& path) {
+    return std::fopen(path.c_str(), "wb");
+}
+
+bool flush_to_disk(std::FILE* file) {
+    return ::fsync(::fileno(file)) == 0;
+}
+
+long process_id() {
+    return static_cast<long>(::getpid());
+}
+
+bool process_runs(long pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
 }  // namespace platform::native
-
-namespace platform {
-
-std::optional<FileFolder> FileFolder::open(std::string_view path) {
-    const auto fd = open_folder_descriptor(path);
-    if (!fd) return std::nullopt;
-    return FileFolder(*fd);
-}
-
-FileFolder::FileFolder(FileFolder&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-FileFolder& FileFolder::operator=(FileFolder&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-}
-
-FileFolder::~FileFolder() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-std::optional<BinaryFile> FileFolder::open_file(std::string_view name) const {
-    const auto opened = open_regular_descriptor_in(fd_, name, kNoSizeLimit);
-    if (!opened) return std::nullopt;
-    return BinaryFile(opened->fd, opened->size);
-}
-
-}  // namespace platform

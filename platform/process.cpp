@@ -1,9 +1,79 @@
 #include "platform/process.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "platform/process_output.h"
+
 #include "platform/paths.h"
 #include "platform/text_helpers.h"
 
 namespace platform {
+
+OutputCapture::~OutputCapture() {
+    finish();
+    if (pipe_ != kNone) close_handle(pipe_);
+    if (file_ != kNone) close_handle(file_);
+}
+
+void OutputCapture::take_available() {
+    char buffer[65536];
+    while (pipe_ != kNone) {
+        const std::ptrdiff_t n = read_pipe(buffer, sizeof buffer);
+        if (n > 0) {
+            take(std::string_view(buffer, static_cast<size_t>(n)));
+            continue;
+        }
+        if (n < 0) {
+            close_handle(pipe_);
+            pipe_ = kNone;
+        }
+        return;
+    }
+}
+
+void OutputCapture::finish() {
+    if (finished_) return;
+    finished_ = true;
+    if (tail_.size() > tail_limit_) {
+        cut_ += tail_.size() - tail_limit_;
+        tail_.erase(0, tail_.size() - tail_limit_);
+    }
+    if (cut_ > 0) write_file("\n=== " + std::to_string(cut_) + " bytes of output cut here ===\n");
+    write_file(tail_);
+    tail_.clear();
+}
+
+void OutputCapture::take(std::string_view bytes) {
+    const size_t to_head = static_cast<size_t>(std::min<std::uint64_t>(head_room_, bytes.size()));
+    write_file(bytes.substr(0, to_head));
+    head_room_ -= to_head;
+    tail_.append(bytes.substr(to_head));
+    // Trimmed in steps of the limit, so that each byte is moved a bounded number of times.
+    if (tail_.size() > 2 * tail_limit_) {
+        cut_ += tail_.size() - tail_limit_;
+        tail_.erase(0, tail_.size() - tail_limit_);
+    }
+}
+
+Process::Process(int pid, int pidfd, int group, std::unique_ptr<OutputCapture> output)
+    : pid_(pid), pidfd_(pidfd), group_(group), output_(std::move(output)) {}
+
+Process::Process(Process&& other) noexcept
+    : pid_(std::exchange(other.pid_, -1)),
+      pidfd_(std::exchange(other.pidfd_, -1)),
+      group_(std::exchange(other.group_, -1)),
+      reaped_(other.reaped_),
+      exit_code_(other.exit_code_),
+      output_(std::move(other.output_)) {}
+
+void Process::take_output() {
+    if (!output_) return;
+    output_->take_available();
+    // Once the child has ended, what its output still holds is taken; a program it left running
+    // (Wine's server keeps the output it was started with) writes to nobody from then on.
+    if (reaped_) output_.reset();
+}
 
 std::vector<std::string> split_arguments(std::string_view text) {
     std::vector<std::string> tokens;

@@ -18,6 +18,12 @@ namespace platform {
 // blanks are one separator.
 std::vector<std::string> split_arguments(std::string_view text);
 
+// This program's arguments (after its own name), each a token of its command line as the runner
+// passes it: argv where the system hands the tokens over; on Windows split from the program's
+// command line by split_arguments, since the C runtime would read the '\"' that ends a quoted
+// folder as an escaped quote and merge the tokens around it.
+std::vector<std::string> program_arguments(int argc, char** argv);
+
 struct ParsedCommand {
     std::string program;                 // resolved path of an existing program
     std::vector<std::string> arguments;  // tokens after the program
@@ -47,8 +53,9 @@ inline constexpr std::uint64_t kDefaultOutputLimit = std::uint64_t{1} << 20;
 // them: beyond that the first half and the last half are kept, with a line between them
 // saying how much was cut. `quiet` (without an output file): standard input and output on the
 // null device, the error output shared with this program, so that only the child's errors
-// reach this program's reader. `own_group`: the child leads a process group of its own, which
-// end() ends with everything the child started in it.
+// reach this program's reader. `own_group`: the child leads a process group of its own (on
+// Windows: it starts in a job object of its own, and a Ctrl+C at the console does not reach it),
+// which end() ends with everything the child started in it.
 struct StartOptions {
     std::vector<std::string> environment;
     std::string output_file;
@@ -76,16 +83,17 @@ class Process {
     Wait wait_for(int milliseconds);
     // Releases the process (reaping it when it has ended); true on success.
     bool close();
-    // Ends the process at once (with its process group when it leads one) and reaps it.
+    // Ends the process at once (with its process group or job when it has one) and reaps it; a
+    // process ended so has no exit code.
     void end();
     // The code the process ended with, once it has ended normally.
     std::optional<int> exit_code() const { return exit_code_; }
 
   private:
-    Process(int pid, int pidfd, bool group, std::unique_ptr<OutputCapture> output);
+    Process(int pid, int pidfd, int group, std::unique_ptr<OutputCapture> output);
     int pid_ = -1;
-    int pidfd_ = -1;
-    bool group_ = false;
+    int pidfd_ = -1;  // POSIX: the process descriptor; Windows: the process handle
+    int group_ = -1;  // POSIX: the process group it leads; Windows: the job object holding it
     bool reaped_ = false;
     std::optional<int> exit_code_;
     std::unique_ptr<OutputCapture> output_;  // the child's output on its way to the file

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/process.h"
+#include "platform/process_output.h"
 
 extern char** environ;
 
@@ -21,6 +22,11 @@ namespace platform {
 
 bool programs_end_in_exe() {
     return false;
+}
+
+std::vector<std::string> program_arguments(int argc, char** argv) {
+    if (argc < 1) return {};
+    return std::vector<std::string>(argv + 1, argv + argc);
 }
 
 namespace {
@@ -66,89 +72,29 @@ using SpawnAttributes =
 
 }  // namespace
 
-// A child's output on its way from a pipe to the file: the first half of the limit goes to the
-// file as it comes, the latest second half waits in memory for the end, and what lies between
-// is counted and dropped. The child never waits on a full file system or grows the file
-// without end, however much it writes.
-class OutputCapture {
-  public:
-    OutputCapture(int pipe, int file, std::uint64_t limit)
-        : pipe_(pipe), file_(file), head_room_(limit / 2), tail_limit_(limit - limit / 2) {}
-    ~OutputCapture() {
-        finish();
-        if (pipe_ >= 0) ::close(pipe_);
-        if (file_ >= 0) ::close(file_);
-    }
-    OutputCapture(const OutputCapture&) = delete;
-    OutputCapture& operator=(const OutputCapture&) = delete;
-
-    // The pipe while writers may still use it; -1 once it has ended.
-    int pipe() const { return pipe_; }
-
-    // Takes what the pipe holds now without waiting.
-    void take_available() {
-        char buffer[65536];
-        while (pipe_ >= 0) {
-            const ssize_t n = ::read(pipe_, buffer, sizeof buffer);
-            if (n > 0) {
-                take(std::string_view(buffer, static_cast<size_t>(n)));
-                continue;
-            }
-            if (n < 0 && errno == EINTR) continue;
-            // Every writer has closed it (0), or it holds nothing now (EAGAIN).
-            if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
-                ::close(pipe_);
-                pipe_ = -1;
-            }
-            return;
+std::ptrdiff_t OutputCapture::read_pipe(char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(static_cast<int>(pipe_), buffer, size);
+        if (n >= 0 || errno != EINTR) {
+            // Nothing for now (EAGAIN) is 0, every writer gone (0 bytes) the end.
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
+            return n > 0 ? n : -1;
         }
     }
+}
 
-    // Writes the kept end of the output, after a line saying how much was cut before it.
-    void finish() {
-        if (finished_) return;
-        finished_ = true;
-        if (tail_.size() > tail_limit_) {
-            cut_ += tail_.size() - tail_limit_;
-            tail_.erase(0, tail_.size() - tail_limit_);
-        }
-        if (cut_ > 0) {
-            write_file("\n=== " + std::to_string(cut_) + " bytes of output cut here ===\n");
-        }
-        write_file(tail_);
-        tail_.clear();
+void OutputCapture::write_file(std::string_view bytes) {
+    while (!bytes.empty() && file_ != kNone) {
+        const ssize_t n = ::write(static_cast<int>(file_), bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes.remove_prefix(static_cast<size_t>(n));
     }
+}
 
-  private:
-    void take(std::string_view bytes) {
-        const size_t to_head =
-            static_cast<size_t>(std::min<std::uint64_t>(head_room_, bytes.size()));
-        write_file(bytes.substr(0, to_head));
-        head_room_ -= to_head;
-        tail_.append(bytes.substr(to_head));
-        // Trimmed in steps of the limit, so that each byte is moved a bounded number of times.
-        if (tail_.size() > 2 * tail_limit_) {
-            cut_ += tail_.size() - tail_limit_;
-            tail_.erase(0, tail_.size() - tail_limit_);
-        }
-    }
-    void write_file(std::string_view bytes) {
-        while (!bytes.empty() && file_ >= 0) {
-            const ssize_t n = ::write(file_, bytes.data(), bytes.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return;
-            bytes.remove_prefix(static_cast<size_t>(n));
-        }
-    }
-
-    int pipe_ = -1;
-    int file_ = -1;
-    std::uint64_t head_room_ = 0;
-    std::uint64_t tail_limit_ = 0;
-    std::uint64_t cut_ = 0;
-    std::string tail_;
-    bool finished_ = false;
-};
+void OutputCapture::close_handle(Handle handle) {
+    ::close(static_cast<int>(handle));
+}
 
 namespace {
 
@@ -216,36 +162,17 @@ std::optional<Process> Process::start(const ParsedCommand& command, const StartO
 #ifdef SYS_pidfd_open
     pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
 #endif
-    return Process(pid, pidfd, options.own_group, std::move(output));
+    return Process(pid, pidfd, options.own_group ? pid : -1, std::move(output));
 }
-
-Process::Process(int pid, int pidfd, bool group, std::unique_ptr<OutputCapture> output)
-    : pid_(pid), pidfd_(pidfd), group_(group), output_(std::move(output)) {}
-
-Process::Process(Process&& other) noexcept
-    : pid_(std::exchange(other.pid_, -1)),
-      pidfd_(std::exchange(other.pidfd_, -1)),
-      group_(other.group_),
-      reaped_(other.reaped_),
-      exit_code_(other.exit_code_),
-      output_(std::move(other.output_)) {}
 
 Process::~Process() {
     // Never leave a zombie: wait for the child that the owner gave up on.
     if (pid_ > 0) close();
 }
 
-void Process::take_output() {
-    if (!output_) return;
-    output_->take_available();
-    // Once the child has ended, what its output still holds is taken; a program it left running
-    // (Wine's server keeps the output it was started with) writes to nobody from then on.
-    if (reaped_) output_.reset();
-}
-
 void Process::end() {
     if (pid_ <= 0 || reaped_) return;
-    if (group_) ::kill(-pid_, SIGKILL);
+    if (group_ > 0) ::kill(-group_, SIGKILL);
     ::kill(pid_, SIGKILL);
     reap(0);
     take_output();
@@ -277,7 +204,7 @@ Process::Wait Process::wait_for(int milliseconds) {
         // The child's end, and its output as it comes, so that the child never waits on a
         // full pipe.
         for (;;) {
-            const int output = output_ ? output_->pipe() : -1;
+            const int output = output_ ? static_cast<int>(output_->pipe()) : -1;
             pollfd p[2] = {{pidfd_, POLLIN, 0}, {output, POLLIN, 0}};
             const long left = std::max(0L, milliseconds - elapsed_ms(start));
             const int r = ::poll(p, output >= 0 ? 2 : 1, static_cast<int>(left));
@@ -311,7 +238,7 @@ Process::Wait Process::wait_for(int milliseconds) {
 bool Process::close() {
     if (!reaped_ && pid_ > 0) {
         // The child's output keeps flowing while it is waited for.
-        while (output_ && output_->pipe() >= 0 && !reaped_) {
+        while (output_ && output_->pipe() != OutputCapture::kNone && !reaped_) {
             if (wait_for(100) == Wait::Failed) break;
         }
         if (!reaped_) reap(0);

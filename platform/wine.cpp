@@ -1,19 +1,16 @@
 #include "platform/wine.h"
 
-#include <langinfo.h>
-#include <locale.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "platform/code_page.h"
 #include "platform/environment.h"
+#include "platform/fs_path.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
-#include "platform/wine_prefix.h"
+#include "platform/wine_native.h"
 
 namespace platform {
 
@@ -26,24 +23,9 @@ std::string canonical_text(const fs::path& path) {
     std::error_code error;
     fs::path result = fs::weakly_canonical(fs::absolute(path, error), error);
     if (error) result = fs::absolute(path).lexically_normal();
-    std::string text = result.string();
+    std::string text = fs_text(result);
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
-}
-
-bool is_executable_file(const std::string& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
-}
-
-std::string find_on_path(const std::string& name) {
-    if (name.find('/') != std::string::npos) return is_executable_file(name) ? name : std::string();
-    const std::string path = environment_variable("PATH").value_or("");
-    for (const std::string_view folder : split(path, ':')) {
-        const std::string candidate = (folder.empty() ? "." : std::string(folder)) + "/" + name;
-        if (is_executable_file(candidate)) return candidate;
-    }
-    return {};
 }
 
 // A character a Windows name cannot hold, or one the ANSI code page cannot carry.
@@ -56,18 +38,10 @@ bool windows_name_allows(std::string_view name) {
     return utf8_to_cp1252(name).has_value();
 }
 
-bool utf8_locale() {
-    const locale_t locale = ::newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) return false;
-    const std::string codeset = ::nl_langinfo_l(CODESET, locale);
-    ::freelocale(locale);
-    return codeset == "UTF-8";
-}
-
 }  // namespace
 
 DriveMap read_drive_map(std::string_view prefix_text) {
-    const fs::path prefix(prefix_text);
+    const fs::path prefix = fs_path(prefix_text);
     const fs::path devices = prefix / "dosdevices";
     DriveMap map;
     std::error_code error;
@@ -88,7 +62,7 @@ DriveMap read_drive_map(std::string_view prefix_text) {
 
 WindowsPath to_windows_path(const DriveMap& drives, std::string_view path_text) {
     const bool trailing = !path_text.empty() && path_text.back() == '/';
-    const std::string path = canonical_text(fs::path(path_text));
+    const std::string path = canonical_text(fs_path(path_text));
     const WineDrive* best = nullptr;
     for (const WineDrive& drive : drives.drives) {
         const bool covers = drive.folder == "/" || path == drive.folder ||
@@ -129,20 +103,6 @@ std::optional<std::string> to_native_path(const DriveMap& drives, std::string_vi
     return std::nullopt;
 }
 
-WineSetup find_wine(std::string_view simulator_folder) {
-    WineSetup wine;
-    wine.wine_variable = environment_variable("WINE").value_or("");
-    wine.loader = find_on_path(wine.wine_variable.empty() ? "wine" : wine.wine_variable);
-    Result<std::string> prefix = wine_prefix_for(simulator_folder);
-    if (!prefix) {
-        wine.prefix_problem = prefix.message();
-        return wine;
-    }
-    wine.prefix = std::move(prefix).value();
-    wine.drives = read_drive_map(wine.prefix);
-    return wine;
-}
-
 std::vector<std::string> wine_environment(const WineSetup& wine, std::string_view command_line) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex;
@@ -155,9 +115,9 @@ std::vector<std::string> wine_environment(const WineSetup& wine, std::string_vie
     std::vector<std::string> entries = {"WINEPREFIX=" + wine.prefix,
                                         std::string(RUNVALE_START_LINE_VARIABLE) + "=" + hex};
     if (!environment_variable("WINEDEBUG")) entries.emplace_back("WINEDEBUG=-all");
-    if (!utf8_locale()) entries.emplace_back("LC_ALL=C.UTF-8");
+    if (!native::locale_is_utf8()) entries.emplace_back("LC_ALL=C.UTF-8");
     std::error_code error;
-    if (!fs::exists(fs::path(wine.prefix) / "system.reg", error) &&
+    if (!fs::exists(fs_path(wine.prefix) / "system.reg", error) &&
         !environment_variable("WINEDLLOVERRIDES"))
         entries.emplace_back("WINEDLLOVERRIDES=mscoree,mshtml=");
     return entries;
@@ -186,7 +146,7 @@ std::optional<Process> start_through_wine(const WineSetup& wine, const std::stri
     if (wine.loader.empty() || wine.prefix.empty()) return std::nullopt;
     keep_last_wine_run(log_file);
     {
-        std::ofstream log(log_file, std::ios::binary | std::ios::app);
+        std::ofstream log(fs_path(log_file), std::ios::binary | std::ios::app);
         log << kWineRunHeader << command_line << "\n";
     }
     StartOptions options;

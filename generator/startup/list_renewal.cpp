@@ -1,14 +1,13 @@
 #include "generator/startup/list_renewal.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "generator/catalogue/aircrafts.h"
 #include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/working_files.h"
 
+#include "platform/directory.h"
 #include "platform/fsx_scenery_cfg.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -63,24 +62,9 @@ std::string kept_airport_list_note(std::string_view reason) {
 namespace {
 
 // A file as it lies on disk at one moment; two equal stamps mean it was not written between
-// them (a list is written beside its place and renamed over it, which changes both).
-struct FileStamp {
-    bool exists = false;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type written{};
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp stamp_of(const std::string& path) {
-    const std::filesystem::path resolved = platform::resolve_path(path);
-    std::error_code error;
-    FileStamp stamp;
-    stamp.size = std::filesystem::file_size(resolved, error);
-    if (error) return {};
-    stamp.written = std::filesystem::last_write_time(resolved, error);
-    if (error) return {};
-    stamp.exists = true;
-    return stamp;
+// them (a list is written beside its place and renamed over it, which changes the stamp).
+std::optional<platform::FileStamp> stamp_of(const std::string& path) {
+    return platform::file_stamp(path);
 }
 
 }  // namespace
@@ -104,7 +88,7 @@ RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run
         // FSX without its Scenery.cfg: the list that came with the program is the list.
         lists.airport_note = "No FSX Scenery.cfg found: the airport list stays as it was.";
     } else {
-        const FileStamp before = stamp_of(airport_list);
+        const auto before = stamp_of(airport_list);
         const RunResult run_result =
             run(airport_list_builder_command_line(context.program_folder, edition.is_fsx()));
         if (stamp_of(airport_list) == before) {

@@ -91,6 +91,25 @@ TEST(Paths, UncarriedCharactersAreNamed) {
     }
 }
 
+// A folder typed on the command line becomes the full path a folder chooser gives: absolute,
+// without "." and "..", without a closing separator, its UTF-8 name kept.
+TEST(Paths, FullPathIsAbsoluteAndNormal) {
+    const std::string here = platform::current_folder();
+    const std::string sep(1, platform::kSeparator);
+    const struct {
+        std::string typed;
+        std::string expected;
+    } cases[] = {
+        {"Sample Sim/", here + "Sample Sim"},
+        {"a/../Sample Sim/./", here + "Sample Sim"},
+        {here + "Z\xc3\xbcrich" + sep + "FS9" + sep, here + "Z\xc3\xbcrich" + sep + "FS9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(platform::full_path(c.typed), c.expected);
+    }
+}
+
 TEST(Paths, ExecutableFolderHoldsThisTest) {
     const std::string folder = platform::executable_folder();
     ASSERT_FALSE(folder.empty());
