@@ -15,4 +15,10 @@ std::optional<std::string> utf8_to_cp1252(std::string_view utf8);
 // characters of the same number.
 std::string cp1252_to_utf8(std::string_view text);
 
+// Text in the code page in which Windows programs read their settings files and command lines:
+// code page 1252 under Wine, the system's ANSI code page on Windows (whatever a program's own
+// manifest names for itself). Nothing when a character has no form there.
+std::optional<std::string> to_windows_program_code_page(std::string_view utf8);
+std::string from_windows_program_code_page(std::string_view text);
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/directory_native.h"
+#include "platform/fs_path.h"
 #include "platform/paths.h"
 #include "platform/text_helpers.h"
 
@@ -74,28 +75,26 @@ std::optional<FileStamp> file_stamp(std::string_view path) {
 }
 
 bool rename_file(std::string_view from, std::string_view to) {
-    const std::string source = resolve_path(from);
-    const std::string target = resolve_path(to);
+    const fs::path source = fs_path(resolve_path(from));
+    const fs::path target = fs_path(resolve_path(to));
     std::error_code ec;
     if (!fs::exists(source, ec)) return false;
     if (fs::exists(target, ec) && !fs::equivalent(source, target, ec)) return false;
     // A change of letter case alone resolves the target to the source: rename to the spelling
     // the caller asked for.
-    const std::string final_target =
-        fs::exists(target, ec) ? folder_of(target) + file_name_of(std::string(to)) : target;
+    const fs::path final_target =
+        fs::exists(target, ec) ? fs_path(folder_of(fs_text(target)) + file_name_of(to)) : target;
     fs::rename(source, final_target, ec);
     return !ec;
 }
 
 bool replace_file(std::string_view from, std::string_view to) {
-    std::error_code ec;
-    fs::rename(resolve_path(from), resolve_path(to), ec);
-    return !ec;
+    return native::replace(resolve_path(from), resolve_path(to));
 }
 
 bool remove_file(std::string_view path) {
     std::error_code ec;
-    const std::string resolved = resolve_path(path);
+    const fs::path resolved = fs_path(resolve_path(path));
     if (fs::is_directory(resolved, ec)) return false;
     return fs::remove(resolved, ec) && !ec;
 }
@@ -112,7 +111,7 @@ int remove_matching(std::string_view folder, std::string_view pattern) {
 
 bool make_directories(std::string_view path) {
     std::error_code ec;
-    const std::string resolved = resolve_path(path);
+    const fs::path resolved = fs_path(resolve_path(path));
     fs::create_directories(resolved, ec);
     return fs::is_directory(resolved, ec);
 }

@@ -1,8 +1,10 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -84,6 +86,30 @@ std::optional<FileStamp> stamp_of(const std::string& path) {
     stamp.modified_ns = ns(st.st_mtim);
     stamp.changed_ns = ns(st.st_ctim);
     return stamp;
+}
+
+bool file_names_ignore_case() {
+    return false;
+}
+
+bool replace(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::FILE* create_for_writing(const std::string& path) {
+    return std::fopen(path.c_str(), "wb");
+}
+
+bool flush_to_disk(std::FILE* file) {
+    return ::fsync(::fileno(file)) == 0;
+}
+
+long process_id() {
+    return static_cast<long>(::getpid());
+}
+
+bool process_runs(long pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
 }  // namespace platform::native

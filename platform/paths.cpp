@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/directory.h"
+#include "platform/directory_native.h"
+#include "platform/fs_path.h"
 #include "platform/text_helpers.h"
 
 namespace platform {
@@ -27,16 +29,16 @@ namespace {
 
 bool exists_exact(const std::string& path) {
     std::error_code ec;
-    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+    return fs::symlink_status(fs_path(path), ec).type() != fs::file_type::not_found && !ec;
 }
 
 // Finds the entry of `folder` whose name equals `name` without regard to case.
 std::string find_in_folder(const std::string& folder, std::string_view name) {
     std::error_code ec;
-    fs::directory_iterator it(folder.empty() ? std::string(".") : folder, ec);
+    fs::directory_iterator it(fs_path(folder.empty() ? std::string(".") : folder), ec);
     if (ec) return {};
     for (const auto& entry : it) {
-        const std::string candidate = entry.path().filename().string();
+        const std::string candidate = fs_text(entry.path().filename());
         if (equals_ignore_case(candidate, name)) return candidate;
     }
     return {};
@@ -45,6 +47,7 @@ std::string find_in_folder(const std::string& folder, std::string_view name) {
 }  // namespace
 
 std::string resolve_path(std::string_view path) {
+    if (native::file_names_ignore_case()) return native_separators(path);
     std::string result;
     size_t pos = 0;
     if (!path.empty() && is_separator(path[0])) {
@@ -118,29 +121,29 @@ std::optional<std::string> uncarried_character(std::string_view path) {
 bool path_exists(std::string_view path) {
     if (path.empty()) return false;
     std::error_code ec;
-    return fs::exists(resolve_path(path), ec) && !ec;
+    return fs::exists(fs_path(resolve_path(path)), ec) && !ec;
 }
 
 bool is_directory(std::string_view path) {
     if (path.empty()) return false;
     std::error_code ec;
-    return fs::is_directory(resolve_path(path), ec);
+    return fs::is_directory(fs_path(resolve_path(path)), ec);
 }
 
 bool is_regular_file(std::string_view path) {
     if (path.empty()) return false;
     std::error_code ec;
-    return fs::is_regular_file(resolve_path(path), ec);
+    return fs::is_regular_file(fs_path(resolve_path(path)), ec);
 }
 
 std::string current_folder() {
     std::error_code ec;
-    return with_trailing_separator(fs::current_path(ec).string());
+    return with_trailing_separator(fs_text(fs::current_path(ec)));
 }
 
 bool set_current_folder(std::string_view path) {
     std::error_code ec;
-    fs::current_path(resolve_path(path), ec);
+    fs::current_path(fs_path(resolve_path(path)), ec);
     return !ec;
 }
 

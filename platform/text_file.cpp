@@ -1,17 +1,12 @@
 #include "platform/text_file.h"
 
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
-#include <signal.h>
-#include <unistd.h>
-
 #include "platform/directory.h"
+#include "platform/directory_native.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -199,8 +194,7 @@ int remove_stale_matching(const std::string& folder, std::string_view pattern) {
     for (const DirEntry& entry : list_matching(folder, pattern, EntrySizes::Skip)) {
         if (entry.is_directory) continue;
         const long pid = scratch_writer(entry.name);
-        if (pid <= 0 || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        if (pid <= 0 || pid == native::process_id() || native::process_runs(pid)) continue;
         if (remove_file(join_path(folder, entry.name))) ++removed;
     }
     return removed;
@@ -215,9 +209,10 @@ void remove_stale_scratch_files(const std::string& target) {
 std::optional<AtomicFile> AtomicFile::create(std::string_view path) {
     std::string target = resolve_path(path);
     remove_stale_scratch_files(target);
-    std::string scratch = folder_of(target) + scratch_head(target) + std::to_string(::getpid()) +
-                          "_" + std::to_string(scratch_counter++);
-    std::FILE* f = std::fopen(scratch.c_str(), "wb");
+    std::string scratch = folder_of(target) + scratch_head(target) +
+                          std::to_string(native::process_id()) + "_" +
+                          std::to_string(scratch_counter++);
+    std::FILE* f = native::create_for_writing(scratch);
     if (f == nullptr) return std::nullopt;
     return AtomicFile(f, std::move(target), std::move(scratch));
 }
@@ -247,7 +242,7 @@ void AtomicFile::discard() {
     if (file_ != nullptr) {
         std::fclose(file_);
         file_ = nullptr;
-        std::remove(scratch_.c_str());
+        remove_file(scratch_);
     }
 }
 
@@ -266,12 +261,11 @@ bool AtomicFile::commit() {
     bool ok = !failed_ && std::fflush(file_) == 0;
     // A file that replaces one already there is on disk before the rename, so that a crash
     // leaves the old file or the new one, never an empty one.
-    std::error_code error;
-    if (ok && std::filesystem::exists(target_, error)) ok = ::fsync(::fileno(file_)) == 0;
+    if (ok && path_exists(target_)) ok = native::flush_to_disk(file_);
     ok = (std::fclose(file_) == 0) && ok;
     file_ = nullptr;
-    if (ok) ok = std::rename(scratch_.c_str(), target_.c_str()) == 0;
-    if (!ok) std::remove(scratch_.c_str());
+    if (ok) ok = native::replace(scratch_, target_);
+    if (!ok) remove_file(scratch_);
     return ok;
 }
 

@@ -1,16 +1,12 @@
 #include "platform/wine.h"
 
-#include <langinfo.h>
-#include <locale.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <system_error>
 
 #include "platform/code_page.h"
 #include "platform/environment.h"
 #include "platform/text_helpers.h"
-#include "platform/wine_prefix.h"
+#include "platform/wine_native.h"
 
 namespace platform {
 
@@ -28,21 +24,6 @@ std::string canonical_text(const fs::path& path) {
     return text;
 }
 
-bool is_executable_file(const std::string& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
-}
-
-std::string find_on_path(const std::string& name) {
-    if (name.find('/') != std::string::npos) return is_executable_file(name) ? name : std::string();
-    const std::string path = environment_variable("PATH").value_or("");
-    for (const std::string_view folder : split(path, ':')) {
-        const std::string candidate = (folder.empty() ? "." : std::string(folder)) + "/" + name;
-        if (is_executable_file(candidate)) return candidate;
-    }
-    return {};
-}
-
 // A character a Windows name cannot hold, or one the ANSI code page cannot carry.
 bool windows_name_allows(std::string_view name) {
     for (char c : name) {
@@ -51,14 +32,6 @@ bool windows_name_allows(std::string_view name) {
             return false;
     }
     return utf8_to_cp1252(name).has_value();
-}
-
-bool utf8_locale() {
-    const locale_t locale = ::newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) return false;
-    const std::string codeset = ::nl_langinfo_l(CODESET, locale);
-    ::freelocale(locale);
-    return codeset == "UTF-8";
 }
 
 }  // namespace
@@ -126,20 +99,6 @@ std::optional<std::string> to_native_path(const DriveMap& drives, std::string_vi
     return std::nullopt;
 }
 
-WineSetup find_wine(std::string_view simulator_folder) {
-    WineSetup wine;
-    wine.wine_variable = environment_variable("WINE").value_or("");
-    wine.loader = find_on_path(wine.wine_variable.empty() ? "wine" : wine.wine_variable);
-    Result<std::string> prefix = wine_prefix_for(simulator_folder);
-    if (!prefix) {
-        wine.prefix_problem = prefix.message();
-        return wine;
-    }
-    wine.prefix = std::move(prefix).value();
-    wine.drives = read_drive_map(wine.prefix);
-    return wine;
-}
-
 std::vector<std::string> wine_environment(const WineSetup& wine, std::string_view command_line) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex;
@@ -152,7 +111,7 @@ std::vector<std::string> wine_environment(const WineSetup& wine, std::string_vie
     std::vector<std::string> entries = {"WINEPREFIX=" + wine.prefix,
                                         std::string(RUNVALE_START_LINE_VARIABLE) + "=" + hex};
     if (!environment_variable("WINEDEBUG")) entries.emplace_back("WINEDEBUG=-all");
-    if (!utf8_locale()) entries.emplace_back("LC_ALL=C.UTF-8");
+    if (!native::locale_is_utf8()) entries.emplace_back("LC_ALL=C.UTF-8");
     std::error_code error;
     if (!fs::exists(fs::path(wine.prefix) / "system.reg", error) &&
         !environment_variable("WINEDLLOVERRIDES"))

@@ -31,7 +31,9 @@ struct DriveMap {
 // first drives: c: its drive_c, z: the root.
 DriveMap read_drive_map(std::string_view prefix);
 
-enum class WindowsPathError { None, NoDrive, Character };
+// CodePage: where Windows programs run directly, a character of the path that the code page
+// they read (the system's ANSI code page) lacks.
+enum class WindowsPathError { None, NoDrive, Character, CodePage };
 
 struct WindowsPath {
     std::string text;  // "C:\..." in UTF-8; empty on an error
@@ -48,6 +50,16 @@ WindowsPath to_windows_path(const DriveMap& drives, std::string_view path);
 std::optional<std::string> to_native_path(const DriveMap& drives, std::string_view windows_path);
 // True for text of the form "X:\" or "X:/" followed by anything.
 bool is_windows_path(std::string_view text);
+
+// Whether Windows programs run directly on this system (Windows), not through Wine.
+bool windows_programs_run_natively();
+// A path of this system as a Windows program reads it: to_windows_path where Windows programs
+// run through Wine; where they run directly the path as it stands, refused when the code page
+// they read lacks one of its characters.
+WindowsPath windows_program_path(const DriveMap& drives, std::string_view path);
+// A folder value of a Windows program's settings (in the code page it reads) as a path of this
+// system; nothing when it is not a Windows path, or (through Wine) on no drive of the map.
+std::optional<std::string> path_of_windows_value(const DriveMap& drives, std::string_view value);
 
 struct WineSetup {
     std::string loader;         // the program that runs Windows programs; empty when not found

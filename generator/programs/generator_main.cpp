@@ -16,6 +16,7 @@
 #include "generator/windows/generate.h"
 #include "generator/windows/launch.h"
 #include "generator/windows/refresh.h"
+#include "platform/console.h"
 #include "platform/display.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_interaction.h"
@@ -58,6 +59,7 @@ int generator_main(int argc, char** argv, const Edition& edition) {
     try {
         const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
         if (is_batch_command_line(arguments)) {
+            platform::attach_parent_console();
             // The batch output holds the program's own lines and real errors only.
             platform::keep_toolkit_notes_off_the_output();
             BatchServices batch;
