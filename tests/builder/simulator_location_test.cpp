@@ -8,11 +8,15 @@
 #include <string>
 
 #include "platform/interaction.h"
+#include "tests/support/environment.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 
 namespace quarnel {
 namespace {
 
+using test_support::ScopedEnvironment;
+using test_support::set_environment;
 using test_support::slurp;
 using test_support::TempDir;
 
@@ -156,29 +160,18 @@ TEST(SimulatorLocation, TheFolderAboveTheProgramServesWhenTheRegistryDoesNot) {
 TEST(SimulatorLocation, TheRegistryIsTheUsersWinePrefix) {
     WinePrefix prefix(Fs9Key("C:\\\\FS9"));
     TempDir home;
-    const char* old_prefix = std::getenv("WINEPREFIX");
-    const char* old_home = std::getenv("HOME");
-    const std::string saved_prefix = old_prefix ? old_prefix : "";
-    const std::string saved_home = old_home ? old_home : "";
+    ScopedEnvironment saved_prefix("WINEPREFIX", prefix.dir.path());
+    ScopedEnvironment saved_home("HOME", home.path());
 
-    ::setenv("WINEPREFIX", prefix.dir.path().c_str(), 1);
     auto from_prefix = WineRegistry::FromEnvironment();
     ASSERT_TRUE(from_prefix);
     EXPECT_EQ(from_prefix->MachineString(
                   "Software\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0", "EXE Path"),
               "C:\\FS9");
-    ::unsetenv("WINEPREFIX");
-    ::setenv("HOME", home.path().c_str(), 1);
+    set_environment("WINEPREFIX", std::nullopt);
     EXPECT_FALSE(WineRegistry::FromEnvironment());
     std::filesystem::create_directory_symlink(prefix.dir.path(), home.path() + ".wine");
     EXPECT_TRUE(WineRegistry::FromEnvironment());
-
-    if (old_prefix) ::setenv("WINEPREFIX", saved_prefix.c_str(), 1);
-    if (old_home) {
-        ::setenv("HOME", saved_home.c_str(), 1);
-    } else {
-        ::unsetenv("HOME");
-    }
 }
 
 TEST(SimulatorLocation, BrowsingTakesTheFolderOfTheProgramItHolds) {

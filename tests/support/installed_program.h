@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_sim.h"
 
@@ -22,9 +23,9 @@ namespace test_support {
 inline void isolate_started_programs() {
     static const TempDir locks("runvale locks");
     static const TempDir wine("runvale wine");
-    ::setenv("RUNVALE_LOCK_DIR", locks.path().c_str(), 1);
-    ::setenv("WINEPREFIX", wine.path().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    set_environment("RUNVALE_LOCK_DIR", locks.path());
+    set_environment("WINEPREFIX", wine.path());
+    set_environment("QT_QPA_PLATFORM", "offscreen");
 }
 
 // The lines of a file, or {"<missing>"}.

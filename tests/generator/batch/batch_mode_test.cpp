@@ -17,6 +17,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 #include "tools/aircraft_writer.h"
 
@@ -114,7 +115,7 @@ TEST(BatchConsole, AnswersTheQuestionsInTurnAndWritesEveryMessage) {
 struct ProgramFolder {
     explicit ProgramFolder(const generator::Edition& e) : context(e, ui) {
         static const test_support::TempDir locks("runvale batch locks");
-        ::setenv("RUNVALE_LOCK_DIR", locks.path().c_str(), 1);
+        test_support::set_environment("RUNVALE_LOCK_DIR", locks.path());
         write("fspath.ini", {dir.path() + "sim/", dir.path() + "sim/SimObjects/Airplanes/"});
         write(std::string(e.airport_list),
               {"EDDF,N50* 2.19',E8* 33.67',364", "EDDM,N48* 21.22',E11* 47.17',1487",
