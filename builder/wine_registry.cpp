@@ -1,8 +1,10 @@
 #include "builder/wine_registry.h"
 
 #include "platform/paths.h"
+#include "platform/registry.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
+#include "platform/wine.h"
 #include "platform/wine_prefix.h"
 
 namespace quarnel {
@@ -120,10 +122,11 @@ std::optional<WineRegistry> WineRegistry::Open(std::string_view prefix) {
     const std::string folder = platform::with_trailing_separator(std::string(prefix));
     auto text = platform::read_file(folder + "system.reg");
     if (!text) return std::nullopt;
-    return WineRegistry(folder, std::move(*text));
+    return WineRegistry(folder, std::move(*text), false);
 }
 
 std::optional<WineRegistry> WineRegistry::FromEnvironment() {
+    if (platform::windows_programs_run_natively()) return WineRegistry({}, {}, true);
     const auto prefix = platform::wine_prefix();
     if (!prefix) return std::nullopt;
     return Open(*prefix);
@@ -131,6 +134,7 @@ std::optional<WineRegistry> WineRegistry::FromEnvironment() {
 
 std::optional<std::string> WineRegistry::MachineString(std::string_view key,
                                                        std::string_view value) const {
+    if (system_) return platform::machine_registry_string(key, value);
     bool in_key = false;
     std::string name;
     std::string data;
@@ -150,6 +154,7 @@ std::optional<std::string> WineRegistry::LocalPath(std::string_view windows_path
     if (windows_path.size() < 2 || windows_path[1] != ':') return std::nullopt;
     const char drive = platform::ascii_lower(windows_path[0]);
     if (drive < 'a' || drive > 'z') return std::nullopt;
+    if (system_) return platform::native_separators(windows_path);
     std::string path = prefix_ + "dosdevices" + platform::kSeparator + drive + ':';
     std::string_view rest = windows_path.substr(2);
     if (!rest.empty() && !platform::is_separator(rest.front())) path += platform::kSeparator;

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/process.h"
+
 namespace compiler {
 
 int guarded_main(const char* program, int argc, char** argv, ProgramBody body) {
     try {
-        return to_int(body(std::vector<std::string>(argv + 1, argv + argc)));
+        return to_int(body(platform::program_arguments(argc, argv)));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: internal error: %s\n", program, e.what());
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "compiler/traffic_builder.h"
 #include "compiler/traffic_file.h"
 #include "compiler/zandor_inputs.h"
+#include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/text_file.h"
@@ -28,7 +29,7 @@ std::string user_defined(const platform::ProfileFile& ini, std::string_view acti
                          std::string_view folder) {
     const std::string value = ini.get(kSection, active, "", kValueSize);
     if (platform::ascii_upper(platform::trim_blanks_and_tabs(value)) != "USER_DEFINED") return {};
-    return ini.get(kSection, folder, "", kValueSize);
+    return platform::folder_from_compiler_settings(ini.get(kSection, folder, "", kValueSize));
 }
 
 std::optional<Settings> load_settings(std::string_view program_folder, const ZandorOptions& options,
@@ -59,7 +60,8 @@ std::optional<Settings> load_settings(std::string_view program_folder, const Zan
         s.target_folder = *options.target_folder;
     } else {
         s.target_folder = user_defined(ini, "ActiveTrafficFolder", "UserDefinedTrafficFolder");
-        const std::string simulator = ini.get(kSection, "FS2004Folder", "", kValueSize);
+        const std::string simulator = platform::folder_from_compiler_settings(
+            ini.get(kSection, "FS2004Folder", "", kValueSize));
         if (s.target_folder.empty() && !simulator.empty()) {
             s.target_folder = platform::join_path(simulator, "Scenery/World/Scenery/");
         }

@@ -21,4 +21,13 @@ std::string cp1252_to_utf8(std::string_view text);
 std::optional<std::string> to_windows_program_code_page(std::string_view utf8);
 std::string from_windows_program_code_page(std::string_view text);
 
+// A folder as the traffic compilers' settings files hold it on this system. On Windows every
+// compiler, the stand-ins too, is a Windows program: the text is in the code page of Windows
+// programs (the folder unchanged when that code page lacks one of its characters; the generation
+// refuses such a folder before any compiler runs). Elsewhere the folder stands as it is: the
+// generation writes it in a Wine compiler's form itself.
+std::string folder_to_compiler_settings(std::string_view folder);
+// The folder of such a settings value, in UTF-8.
+std::string folder_from_compiler_settings(std::string_view value);
+
 }  // namespace platform

@@ -11,4 +11,12 @@ std::string from_windows_program_code_page(std::string_view text) {
     return cp1252_to_utf8(text);
 }
 
+std::string folder_to_compiler_settings(std::string_view folder) {
+    return std::string(folder);
+}
+
+std::string folder_from_compiler_settings(std::string_view value) {
+    return std::string(value);
+}
+
 }  // namespace platform

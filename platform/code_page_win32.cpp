@@ -47,4 +47,12 @@ std::string from_windows_program_code_page(std::string_view text) {
     return narrow(out);
 }
 
+std::string folder_to_compiler_settings(std::string_view folder) {
+    return to_windows_program_code_page(folder).value_or(std::string(folder));
+}
+
+std::string folder_from_compiler_settings(std::string_view value) {
+    return from_windows_program_code_page(value);
+}
+
 }  // namespace platform

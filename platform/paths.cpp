@@ -136,6 +136,13 @@ bool is_regular_file(std::string_view path) {
     return fs::is_regular_file(fs_path(resolve_path(path)), ec);
 }
 
+std::string full_path(std::string_view path) {
+    std::error_code ec;
+    fs::path full = fs::absolute(fs_path(path), ec).lexically_normal();
+    if (!full.has_filename() && full.has_relative_path()) full = full.parent_path();
+    return fs_text(full);
+}
+
 std::string current_folder() {
     std::error_code ec;
     return with_trailing_separator(fs_text(fs::current_path(ec)));

@@ -48,6 +48,10 @@ bool is_regular_file(std::string_view path);
 // as one). The character's name ("a double quote"); nothing when the path is carried.
 std::optional<std::string> uncarried_character(std::string_view path);
 
+// The absolute form of a path, made from the current folder, with "." and ".." taken out and
+// no closing separator (except for a root alone), as a folder chooser gives a folder.
+std::string full_path(std::string_view path);
+
 // The folder holding the running executable, with a trailing separator.
 std::string executable_folder();
 std::string current_folder();

@@ -16,6 +16,12 @@ namespace platform {
 // blanks are one separator.
 std::vector<std::string> split_arguments(std::string_view text);
 
+// This program's arguments (after its own name), each a token of its command line as the runner
+// passes it: argv where the system hands the tokens over; on Windows split from the program's
+// command line by split_arguments, since the C runtime would read the '\"' that ends a quoted
+// folder as an escaped quote and merge the tokens around it.
+std::vector<std::string> program_arguments(int argc, char** argv);
+
 struct ParsedCommand {
     std::string program;                 // resolved path of an existing program
     std::vector<std::string> arguments;  // tokens after the program

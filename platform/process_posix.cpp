@@ -21,6 +21,11 @@ bool programs_end_in_exe() {
     return false;
 }
 
+std::vector<std::string> program_arguments(int argc, char** argv) {
+    if (argc < 1) return {};
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
 namespace {
 
 // This program's environment with the entries of `added` replacing those of the same name.

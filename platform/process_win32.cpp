@@ -11,6 +11,25 @@ bool programs_end_in_exe() {
     return true;
 }
 
+std::vector<std::string> program_arguments(int, char**) {
+    const std::string line = narrow(::GetCommandLineW());
+    // The program's own name: up to its closing quote, or up to the first blank.
+    std::size_t rest = 0;
+    if (!line.empty() && line.front() == '"') {
+        const std::size_t close = line.find('"', 1);
+        rest = close == std::string::npos ? line.size() : close + 1;
+    } else {
+        rest = line.find_first_of(" \t");
+        if (rest == std::string::npos) rest = line.size();
+    }
+    std::string arguments = line.substr(rest);
+    // Tabs separate as blanks do.
+    for (char& c : arguments) {
+        if (c == '\t') c = ' ';
+    }
+    return split_arguments(arguments);
+}
+
 namespace {
 
 // Process handles carry 32 significant bits on 64-bit Windows, so that they pass through an

@@ -5,6 +5,7 @@
 
 #include "platform/code_page.h"
 #include "platform/environment.h"
+#include "platform/fs_path.h"
 #include "platform/text_helpers.h"
 #include "platform/wine_native.h"
 
@@ -19,7 +20,7 @@ std::string canonical_text(const fs::path& path) {
     std::error_code error;
     fs::path result = fs::weakly_canonical(fs::absolute(path, error), error);
     if (error) result = fs::absolute(path).lexically_normal();
-    std::string text = result.string();
+    std::string text = fs_text(result);
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
 }
@@ -37,7 +38,7 @@ bool windows_name_allows(std::string_view name) {
 }  // namespace
 
 DriveMap read_drive_map(std::string_view prefix_text) {
-    const fs::path prefix(prefix_text);
+    const fs::path prefix = fs_path(prefix_text);
     const fs::path devices = prefix / "dosdevices";
     DriveMap map;
     std::error_code error;
@@ -58,7 +59,7 @@ DriveMap read_drive_map(std::string_view prefix_text) {
 
 WindowsPath to_windows_path(const DriveMap& drives, std::string_view path_text) {
     const bool trailing = !path_text.empty() && path_text.back() == '/';
-    const std::string path = canonical_text(fs::path(path_text));
+    const std::string path = canonical_text(fs_path(path_text));
     const WineDrive* best = nullptr;
     for (const WineDrive& drive : drives.drives) {
         const bool covers = drive.folder == "/" || path == drive.folder ||
@@ -113,7 +114,7 @@ std::vector<std::string> wine_environment(const WineSetup& wine, std::string_vie
     if (!environment_variable("WINEDEBUG")) entries.emplace_back("WINEDEBUG=-all");
     if (!native::locale_is_utf8()) entries.emplace_back("LC_ALL=C.UTF-8");
     std::error_code error;
-    if (!fs::exists(fs::path(wine.prefix) / "system.reg", error) &&
+    if (!fs::exists(fs_path(wine.prefix) / "system.reg", error) &&
         !environment_variable("WINEDLLOVERRIDES"))
         entries.emplace_back("WINEDLLOVERRIDES=mscoree,mshtml=");
     return entries;

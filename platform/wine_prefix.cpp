@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/environment.h"
+#include "platform/fs_path.h"
 #include "platform/paths.h"
 #include "platform/text_helpers.h"
 
@@ -43,12 +44,12 @@ Result<std::string> wine_prefix() {
 
 std::optional<std::string> prefix_holding(std::string_view path) {
     std::error_code error;
-    const fs::path written = fs::absolute(native_separators(path), error);
+    const fs::path written = fs::absolute(fs_path(native_separators(path)), error);
     if (error) return std::nullopt;
-    if (auto prefix = prefix_in(written.string())) return prefix;
+    if (auto prefix = prefix_in(fs_text(written))) return prefix;
     const fs::path resolved = fs::weakly_canonical(written, error);
     if (error) return std::nullopt;
-    return prefix_in(resolved.string());
+    return prefix_in(fs_text(resolved));
 }
 
 Result<std::string> wine_prefix_for(std::string_view path) {

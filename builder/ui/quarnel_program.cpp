@@ -15,6 +15,7 @@
 #include "builder/wine_registry.h"
 #include "platform/display.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/qt/instance_channel.h"
 #include "platform/qt/qt_interaction.h"
 #include "platform/single_instance.h"
@@ -32,7 +33,7 @@ int Run(int argc, char** argv) {
     const bool no_display = !platform::windows_possible();
     if (no_display) qputenv("QT_QPA_PLATFORM", "offscreen");
     const CommandLineResult command_line =
-        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        ParseCommandLine(platform::program_arguments(argc, argv));
     const CommandLineOptions& options = command_line.options;
     const bool collects = options.collect_fs2002 || options.collect_fs2004 || options.collect_fsx;
     // A collection from the command line is another program's step (the generator's set-up and

@@ -1,7 +1,6 @@
 #include "generator/batch/batch_mode.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -10,19 +9,12 @@
 #include "generator/startup/list_renewal.h"
 #include "generator/startup/shellw.h"
 #include "generator/startup/working_files.h"
+#include "platform/paths.h"
 #include "platform/text_helpers.h"
 
 namespace generator {
 
 namespace {
-
-// The folder questions of the set-up expect a full path without a closing separator, as a
-// folder chooser gives it.
-std::string full_folder_path(const std::string& folder) {
-    std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
-    if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
-    return path.string();
-}
 
 MainWindowChoices choices_from(StartValues values) {
     MainWindowChoices choices;
@@ -221,7 +213,10 @@ int batch_main(const std::vector<std::string>& arguments, std::string_view progr
         return code(ExitCode::Ok);
     }
     std::vector<std::string> answers;
-    for (const auto& folder : parsed.command->folders) answers.push_back(full_folder_path(folder));
+    // The folder questions of the set-up expect a full path without a closing separator, as a
+    // folder chooser gives it.
+    for (const auto& folder : parsed.command->folders)
+        answers.push_back(platform::full_path(folder));
     ConsoleInteraction ui(std::cerr, std::move(answers));
     ProgramContext context(edition, ui);
     return code(run_batch(*parsed.command, context, services, std::cout));

@@ -1,6 +1,7 @@
 #include "generator/startup/finde_fs.h"
 
 #include "platform/text_helpers.h"
+#include "platform/wine.h"
 
 namespace generator {
 
@@ -24,15 +25,27 @@ bool is_wine_window(const platform::DesktopWindow& window) {
     return names_windows_program(window.instance_name) || names_windows_program(window.class_name);
 }
 
-std::string find_simulator_window(const std::vector<platform::DesktopWindow>& windows) {
+bool is_simulator_program(const platform::DesktopWindow& window) {
+    for (const std::string_view program : {"fs9.exe", "fsx.exe", "fs2002.exe"}) {
+        if (platform::equals_ignore_case(window.instance_name, program)) return true;
+    }
+    return false;
+}
+
+std::string find_simulator_window(const std::vector<platform::DesktopWindow>& windows,
+                                  Desktop desktop) {
     for (const auto& w : windows) {
-        if (is_wine_window(w) && is_simulator_title(w.title)) return w.title;
+        const bool owner =
+            desktop == Desktop::Windows ? is_simulator_program(w) : is_wine_window(w);
+        if (owner && is_simulator_title(w.title)) return w.title;
     }
     return {};
 }
 
 std::string find_simulator_window() {
-    return find_simulator_window(platform::desktop_windows());
+    return find_simulator_window(
+        platform::desktop_windows(),
+        platform::windows_programs_run_natively() ? Desktop::Windows : Desktop::Wine);
 }
 
 }  // namespace generator

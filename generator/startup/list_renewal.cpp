@@ -1,14 +1,13 @@
 #include "generator/startup/list_renewal.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "generator/catalogue/aircrafts.h"
 #include "generator/editions/texts.h"
 #include "generator/startup/choices.h"
 #include "generator/startup/working_files.h"
 
+#include "platform/directory.h"
 #include "platform/fsx_scenery_cfg.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -23,32 +22,9 @@ std::string missing_airport_list_message(std::string_view airport_list) {
 namespace {
 
 // A file as it lies on disk at one moment; two equal stamps mean it was not written between
-// them (a list is written beside its place and renamed over it, which changes both).
-struct FileStamp {
-    bool exists = false;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type written{};
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp stamp_of(const std::string& path) {
-    const std::filesystem::path resolved = platform::resolve_path(path);
-    std::error_code error;
-    FileStamp stamp;
-    stamp.size = std::filesystem::file_size(resolved, error);
-    if (error) return {};
-    stamp.written = std::filesystem::last_write_time(resolved, error);
-    if (error) return {};
-    stamp.exists = true;
-    return stamp;
-}
-
-// When a file last changed; nothing when it is missing.
-std::optional<std::filesystem::file_time_type> changed_at(const std::string& path) {
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(platform::resolve_path(path), error);
-    if (error) return std::nullopt;
-    return time;
+// them (a list is written beside its place and renamed over it, which changes the stamp).
+std::optional<platform::FileStamp> stamp_of(const std::string& path) {
+    return platform::file_stamp(path);
 }
 
 // The FSX edition's builder run, when FSX's Scenery.cfg is found; the note tells the outcome.
@@ -59,9 +35,9 @@ std::string renew_fsx_airports(const ProgramContext& context, const ProgramRunne
         return "No FSX Scenery.cfg found: the airport list stays as it was.";
     }
     // The builder replaces the list whole when it succeeds; an unchanged list is a failed run.
-    const auto before = changed_at(airport_list);
+    const auto before = stamp_of(airport_list);
     run(airport_list_builder_command_line(context.program_folder, true));
-    const auto after = changed_at(airport_list);
+    const auto after = stamp_of(airport_list);
     if (!after || after == before) {
         return "The airport list builder did not renew the airport list: it stays as it was.";
     }
@@ -85,7 +61,7 @@ RenewedLists renew_lists(const ProgramContext& context, const ProgramRunner& run
     if (edition.is_fsx()) {
         lists.airport_note = renew_fsx_airports(context, run, airport_list);
     } else {
-        const FileStamp before = stamp_of(airport_list);
+        const auto before = stamp_of(airport_list);
         run(airport_list_builder_command_line(context.program_folder));
         if (shown != nullptr && stamp_of(airport_list) == before) {
             lists.airports = shown->airports;

@@ -11,14 +11,16 @@ namespace generator {
 
 namespace {
 
-// Starts the command: a Windows program through Wine's loader and the helper of its machine
-// kind, which hands the Windows program the line byte for byte; anything else as it is, its
-// standard output dropped (a started program's window is hidden where the programs come from:
-// what it says is for its log, and only its errors reach ours).
+// Starts the command: where Windows programs run through Wine, a Windows program through Wine's
+// loader and the helper of its machine kind, which hands the Windows program the line byte for
+// byte; anything else (and on Windows every program) as it is, its standard output dropped (a
+// started program's window is hidden: what it says is for its log, and only its errors reach
+// ours).
 std::optional<platform::Process> start(std::string_view command_line, const WinePlace* place) {
     auto command = platform::parse_command_line(command_line);
+    const bool through_wine = place != nullptr && !platform::windows_programs_run_natively();
     std::optional<platform::WineSetup> wine;
-    if (!command && place != nullptr) {
+    if (!command && through_wine) {
         // A line written for a Windows program names it by its Windows path.
         wine = platform::find_wine(place->simulator_folder);
         command = platform::parse_command_line(command_line, [&](std::string_view written) {
@@ -27,7 +29,7 @@ std::optional<platform::Process> start(std::string_view command_line, const Wine
     }
     if (!command) return std::nullopt;
     const platform::ProgramHeader header = platform::read_program_header(command->program);
-    if (header.kind != platform::ProgramKind::Windows || place == nullptr) {
+    if (header.kind != platform::ProgramKind::Windows || !through_wine) {
         platform::StartOptions options;
         options.quiet = true;
         return platform::Process::start(*command, options);

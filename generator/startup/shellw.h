@@ -1,6 +1,7 @@
 // The program runner: starts another program from one command-line text and waits for it,
 // running the caller's event dispatch between 10 ms wait steps so the windows stay responsive.
-// A Windows program (told by its file header at each start) runs through Wine.
+// On Linux a Windows program (told by its file header at each start) runs through Wine; on
+// Windows every program starts directly.
 #pragma once
 
 #include <functional>

@@ -1,10 +1,9 @@
 #include "generator/startup/working_files.h"
 
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 #include "generator/traffic/clock_text.h"
+#include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
@@ -75,9 +74,9 @@ std::optional<TextList> read_list(std::string_view list_path, ListKind kind) {
     if (!reader) return std::nullopt;
     TextList entries;
     // Room for the whole file up front: a list of 30,000 lines fills without regrowing.
-    std::error_code error;
-    const auto bytes = std::filesystem::file_size(platform::resolve_path(list_path), error);
-    if (!error) entries.reserve(static_cast<size_t>(bytes / 16), static_cast<size_t>(bytes));
+    if (const auto stamp = platform::file_stamp(list_path)) {
+        entries.reserve(static_cast<size_t>(stamp->size / 16), static_cast<size_t>(stamp->size));
+    }
     std::string_view line;
     while (reader->next(line)) {
         entries.push_back(kind == ListKind::AircraftTitles ? aircraft_title(line) : line);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "generator/traffic/input_files.h"
+#include "platform/code_page.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -111,8 +112,8 @@ std::vector<std::string> fsx_compiler_settings(std::string_view program_folder,
     // finds the folder in either case.
     std::string name(kCompilerFolderName);
     name.front() = platform::ascii_upper(name.front());
-    const std::string compiler_folder =
-        platform::with_trailing_separator(platform::join_path(program_folder, name));
+    const std::string compiler_folder = platform::folder_to_compiler_settings(
+        platform::with_trailing_separator(platform::join_path(program_folder, name)));
     return {
         "[General]",
         "UserDefinedSourceFolder=" + compiler_folder,
@@ -122,13 +123,14 @@ std::vector<std::string> fsx_compiler_settings(std::string_view program_folder,
         "SelectedAirportsFile = Airports_Temp.txt",
         "SelectedAircraftFile = Aircraft_Temp.txt",
         "SelectedFlightPlansFile = FlightPlans_Temp.txt",
-        kSimulatorFolderKey + std::string(simulator_folder),
+        kSimulatorFolderKey + platform::folder_to_compiler_settings(simulator_folder),
     };
 }
 
 std::vector<std::string> with_simulator_folder(const std::vector<std::string>& lines,
                                                std::string_view simulator_folder) {
-    const std::string written = kSimulatorFolderKey + std::string(simulator_folder);
+    const std::string written =
+        kSimulatorFolderKey + platform::folder_to_compiler_settings(simulator_folder);
     std::vector<std::string> out;
     out.reserve(lines.size() + 1);
     bool replaced = false;

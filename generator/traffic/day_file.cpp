@@ -1,10 +1,10 @@
 #include "generator/traffic/day_file.h"
 
 #include <charconv>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_helpers.h"
@@ -133,9 +133,8 @@ bool write_day_file(std::string_view path, const TrafficDay& day) {
 platform::Result<TrafficDay> read_day_file(std::string_view path) {
     if (!platform::is_regular_file(path))
         return platform::Failure{"no day file " + std::string(path)};
-    std::error_code error;
-    const auto size = std::filesystem::file_size(platform::resolve_path(path), error);
-    if (!error && size > kMaxDayFileBytes)
+    const auto stamp = platform::file_stamp(path);
+    if (stamp && stamp->size > kMaxDayFileBytes)
         return platform::Failure{std::string(path) + " is too large"};
     const auto text = platform::read_file(path);
     if (!text) return platform::Failure{"cannot read " + std::string(path)};

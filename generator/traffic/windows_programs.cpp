@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kNothingRun = "\nThe generation has stopped; no program was run.";
 
 std::string first_windows_path(const GenerationPrograms& programs) {
-    return programs.compiler.windows() ? programs.compiler.path : programs.installer.path;
+    return programs.compiler.through_wine() ? programs.compiler.path : programs.installer.path;
 }
 
 // Whether the Windows programs can be started through Wine at all.
@@ -32,7 +32,7 @@ platform::Done wine_problem(const GenerationPrograms& programs, std::string_view
         return platform::Failure{
             program + "\nis a Windows program; Wine cannot be used: " + *wine.prefix_problem};
     for (const OutsideProgram* p : {&programs.compiler, &programs.installer}) {
-        if (!p->windows()) continue;
+        if (!p->through_wine()) continue;
         const std::string helper = wine_start_helper(compiler_folder, p->header.machine);
         if (!platform::is_regular_file(helper))
             return platform::Failure{p->path +
@@ -101,7 +101,7 @@ platform::Result<GenerationPrograms> prepare_programs(const Edition& edition,
                                                           installed_file, installer_form)
                           : compiler_command_line(compiler_folder, world, true, installer_form);
     // Our own programs' forms take every path: only Windows programs can fail below.
-    if (programs.compiler.windows() || programs.installer.windows()) {
+    if (programs.compiler.through_wine() || programs.installer.through_wine()) {
         if (const platform::Done wine = wine_problem(programs, compiler_folder); !wine)
             return platform::Failure{wine.message() + std::string(kNothingRun)};
     }
@@ -117,7 +117,7 @@ platform::Result<GenerationPrograms> prepare_programs(const Edition& edition,
     programs.second_run = std::move(second_run).value();
 
     for (const OutsideProgram* p : {&programs.compiler, &programs.installer}) {
-        if (!p->windows() || p->header.machine != platform::WindowsMachine::I386) continue;
+        if (!p->through_wine() || p->header.machine != platform::WindowsMachine::I386) continue;
         // A Wine without its 32-bit part ends a 32-bit program at once with status 0, having
         // done nothing; the 32-bit helper answers the probe only where it really runs.
         const PathForm probe_form(programs.wine.drives, true);
@@ -139,7 +139,7 @@ platform::Result<GenerationPrograms> prepare_programs(const Edition& edition,
 
 std::string wine_cause(const OutsideProgram& program, const RunResult& result,
                        std::string_view compiler_folder) {
-    if (!program.windows()) return {};
+    if (!program.through_wine()) return {};
     std::string cause = "\nIt ran through Wine";
     if (!result.status) {
         cause += " and did not end normally.";

@@ -1,7 +1,7 @@
 // The outside programs of a generation as they will run, and the checks before the first start.
-// A program of the compiler folder is our own build, or a Windows program that Wine runs and
-// that reads Windows paths; which one is read from the file at every generation, so a program
-// dropped in or taken out counts at once.
+// A program of the compiler folder is our own build, or a Windows program that reads Windows
+// paths (run through Wine on Linux, directly on Windows); which one is read from the file at
+// every generation, so a program dropped in or taken out counts at once.
 #pragma once
 
 #include <string>
@@ -20,7 +20,10 @@ struct OutsideProgram {
     std::string path;  // the file the runner starts; empty when none is there
     platform::ProgramHeader header;
 
+    // A Windows program: it reads Windows paths in the code page of Windows programs.
     bool windows() const { return header.kind == platform::ProgramKind::Windows; }
+    // A Windows program on a system that runs it through Wine.
+    bool through_wine() const { return windows() && !platform::windows_programs_run_natively(); }
 };
 
 // The program that a command line naming `path` starts: the Windows program where "name.exe"

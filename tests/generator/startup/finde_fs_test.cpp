@@ -37,6 +37,39 @@ TEST(FindSimulatorWindow, TitleRule) {
     EXPECT_EQ(generator::find_simulator_window(std::vector<W>{}), "");
 }
 
+// On Windows every window is a Windows program's: only the simulator's own program counts, so a
+// browser tab or an editor whose title holds the three words does not stop the program.
+TEST(FindSimulatorWindow, OnWindowsTheSimulatorsProgramCounts) {
+    using generator::Desktop;
+    struct Case {
+        const char* name;
+        platform::DesktopWindow window;
+        bool found;
+    } cases[] = {
+        {"FS2004", {"Microsoft Flight Simulator 2004", "fs9.exe", "FS98MAIN"}, true},
+        {"FSX in capitals", {"Microsoft Flight Simulator X", "FSX.EXE", "FS98MAIN"}, true},
+        {"FS2002", {"Microsoft Flight Simulator 2002", "FS2002.exe", "FS98MAIN"}, true},
+        {"browser tab",
+         {"Microsoft Flight Simulator X - Wikipedia", "firefox.exe", "MozillaWindowClass"},
+         false},
+        {"editor",
+         {"Microsoft Flight Simulator notes.txt - Notepad", "notepad.exe", "Notepad"},
+         false},
+        {"simulator without the title", {"Loading", "fsx.exe", "FS98MAIN"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(generator::find_simulator_window({c.window}, Desktop::Windows),
+                  c.found ? c.window.title : "");
+    }
+    // A browser window above the simulator's is passed by.
+    const std::vector<platform::DesktopWindow> browser_first = {
+        {"Microsoft Flight Simulator X - Wikipedia", "firefox.exe", "MozillaWindowClass"},
+        {"Microsoft Flight Simulator X", "fsx.exe", "FS98MAIN"}};
+    EXPECT_EQ(generator::find_simulator_window(browser_first, Desktop::Windows),
+              "Microsoft Flight Simulator X");
+}
+
 // An Xvfb server on a free display number, for the life of the test.
 class Xvfb {
   public:
