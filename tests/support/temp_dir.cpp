@@ -18,7 +18,7 @@ TempDir::TempDir(std::string_view prefix) {
             fs::temp_directory_path() / (std::string(prefix) + "-" + std::to_string(rd()));
         std::error_code ec;
         if (fs::create_directory(candidate, ec)) {
-            path_ = candidate.string() + "/";
+            path_ = candidate.string() + platform::kSeparator;
             return;
         }
     }
@@ -34,7 +34,7 @@ std::string TempDir::file(std::string_view relative) const {
     const fs::path p = fs::path(path_) / fs::path(std::string(relative));
     std::error_code ec;
     fs::create_directories(p.parent_path(), ec);
-    return p.string();
+    return platform::native_separators(p.string());
 }
 
 std::string TempDir::write(std::string_view relative, std::string_view bytes) const {
@@ -47,7 +47,7 @@ std::string TempDir::write(std::string_view relative, std::string_view bytes) co
 std::string TempDir::mkdir(std::string_view relative) const {
     const fs::path p = fs::path(path_) / fs::path(std::string(relative));
     fs::create_directories(p);
-    return platform::with_trailing_separator(p.string());
+    return platform::with_trailing_separator(platform::native_separators(p.string()));
 }
 
 std::string slurp(std::string_view path) {

@@ -114,7 +114,8 @@ TEST(LocateSimulator, ReadsFspathPerEdition) {
     EXPECT_EQ(locate_simulator(fs9.context, {}), Flow::Continue);
     EXPECT_EQ(fs9.context.simulator_folder, "/sim/fs9/");
     EXPECT_EQ(fs9.context.aircraft_folder, "");
-    EXPECT_EQ(fs9.context.aircraft_folder_in_use(), "/sim/fs9/aircraft/");
+    EXPECT_EQ(fs9.context.aircraft_folder_in_use(),
+              platform::with_trailing_separator("/sim/fs9/aircraft"));
     EXPECT_TRUE(file_exists(fs9.dir.path() + "airports_FS2004.txt"));
     EXPECT_TRUE(fs9.ui.messages.empty());
 }
