@@ -12,6 +12,18 @@ namespace test_support {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The path with '/' written as the native separator; a '\\' on Linux is part of a name.
+std::string with_native_slashes(std::string path) {
+    for (char& c : path) {
+        if (c == '/') c = platform::kSeparator;
+    }
+    return path;
+}
+
+}  // namespace
+
 TempDir::TempDir(std::string_view prefix) {
     std::random_device rd;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -35,7 +47,7 @@ std::string TempDir::file(std::string_view relative) const {
     const fs::path p = platform::fs_path(path_) / platform::fs_path(relative);
     std::error_code ec;
     fs::create_directories(p.parent_path(), ec);
-    return platform::native_separators(platform::fs_text(p));
+    return with_native_slashes(platform::fs_text(p));
 }
 
 std::string TempDir::write(std::string_view relative, std::string_view bytes) const {
@@ -48,7 +60,7 @@ std::string TempDir::write(std::string_view relative, std::string_view bytes) co
 std::string TempDir::mkdir(std::string_view relative) const {
     const fs::path p = platform::fs_path(path_) / platform::fs_path(relative);
     fs::create_directories(p);
-    return platform::with_trailing_separator(platform::native_separators(platform::fs_text(p)));
+    return platform::with_trailing_separator(with_native_slashes(platform::fs_text(p)));
 }
 
 std::string slurp(std::string_view path) {
