@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
@@ -40,7 +41,9 @@ struct InstalledProgram {
         isolate_started_programs();
         dir.write("Runvale Program/zandor/zandor.ini", read_data("zandor/zandor.ini"));
         if (builder == Builder::Copied) {
-            std::filesystem::copy_file(QUARNEL_PATH, compiler + "Quarnel");
+            // Under its own name: Quarnel.exe on Windows.
+            std::filesystem::copy_file(QUARNEL_PATH,
+                                       compiler + platform::file_name_of(QUARNEL_PATH));
         }
     }
 
