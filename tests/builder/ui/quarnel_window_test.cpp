@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <future>
 
 #include "builder/command_line.h"
 #include "builder/ui/automatic_mode.h"
@@ -285,8 +286,12 @@ void QuarnelWindowTest::secondStartReachesTheRunningCopy() {
     int requests = 0;
     platform::InstanceChannel channel(name, [&requests] { ++requests; });
 
-    QVERIFY(platform::notify_running_copy(name));
+    // The second start is another process: here another thread, while this one's event loop
+    // serves the channel (a Windows pipe's write completes only once the other end reads).
+    auto notified =
+        std::async(std::launch::async, [&name] { return platform::notify_running_copy(name); });
     QTRY_COMPARE(requests, 1);
+    QVERIFY(notified.get());
     QVERIFY(!platform::notify_running_copy(
         platform::SingleInstance::channel_name("Quarnel test nobody " + run)));
 }
