@@ -405,25 +405,5 @@ TEST(CollectionRun, FsxWithoutSceneryCfgWritesNothingAndReturnsOne) {
     EXPECT_EQ(observer.ended, 1);
 }
 
-TEST(CollectionRun, FsxReadsTheSceneryCfgOfItsPrefixWithAreasBelowTheSimulatorFolder) {
-    NoUserPrefix no_prefix;
-    TempDir prefix("quarnel-prefix");
-    const std::string sim = prefix.mkdir("drive_c/Games/FSX");
-    prefix.write("drive_c/ProgramData/Microsoft/FSX/scenery.cfg",
-                 SceneryCfg({{2, "Scenery\\Eurw", "", true}, {1, "scenery\\eurw", "", true}}));
-    // Both areas name one folder in other letters: it is found, and read once per area.
-    prefix.write(
-        "drive_c/Games/FSX/Scenery/EURW/scenery/APX1.bgl",
-        FsxFile({{kFsxAirportSection,
-                  false,
-                  {FsxAirportRecord(FsxAirportAt("EGLL", "Heathrow", 51.47, -0.45, 25))}}}));
-    const TempDir out;
-    RecordingObserver observer;
-    ASSERT_EQ(RunCollection(SimVersion::Fsx, sim, out.path(), observer), ResultCode::Success);
-    EXPECT_EQ(ListIds(slurp(out.path() + "airports_FSX.txt")), (std::vector<std::string>{"EGLL"}));
-    EXPECT_EQ(observer.log[1].text,
-              "Scenery.cfg: " + prefix.path() + "drive_c/ProgramData/Microsoft/FSX/scenery.cfg\n");
-}
-
 }  // namespace
 }  // namespace quarnel

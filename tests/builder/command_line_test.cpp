@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/paths.h"
 #include "platform/process.h"
 
 namespace {
@@ -28,13 +29,17 @@ TEST(ParseCommandLine, BothTokenFormsFollowTheSwitchTable) {
          ""},
         {"quoted folder with blank, separator added, switch case ignored",
          "/DF\"/home/u/My Folder\"",
-         {false, false, false, false, false, "/home/u/My Folder/"},
+         {false, false, false, false, false,
+          platform::with_trailing_separator("/home/u/My Folder")},
          ""},
         {"windows-style folder keeps its backslash",
          "/df\"C:\\My Folder\\\"",
          {false, false, false, false, false, "C:\\My Folder\\"},
          ""},
-        {"plain value", "/df/srv/out", {false, false, false, false, false, "/srv/out/"}, ""},
+        {"plain value",
+         "/df/srv/out",
+         {false, false, false, false, false, platform::with_trailing_separator("/srv/out")},
+         ""},
         {"prompts", "/Fp /EP", {false, false, false, true, true, ""}, ""},
         {"c4 wins over c2", "/c2 /c4", {false, true, false, false, false, ""}, ""},
         {"c2 alone", "/C2", {true, false, false, false, false, ""}, ""},
@@ -57,7 +62,7 @@ TEST(ParseCommandLine, BothTokenFormsFollowTheSwitchTable) {
         {"a tab is not a separator", "/c4\t/fp", {}, unknown("/c4\t/fp")},
         {"folder of 258 characters fits with its separator",
          "/df" + long_folder,
-         {false, false, false, false, false, long_folder + "/"},
+         {false, false, false, false, false, platform::with_trailing_separator(long_folder)},
          ""},
         {"longer folder is refused, not cut",
          "/df" + long_folder + "b",
@@ -84,7 +89,7 @@ TEST(ParseCommandLine, ArgumentFromAShellMayHoldBlanks) {
     // A shell has already removed the quotes: the argument is one token whole.
     const auto r = ParseCommandLine(std::vector<std::string>{"/c4", "/df/home/u/My Folder"});
     EXPECT_FALSE(r.error);
-    EXPECT_EQ(r.options.output_folder, "/home/u/My Folder/");
+    EXPECT_EQ(r.options.output_folder, platform::with_trailing_separator("/home/u/My Folder"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/paths.h"
 #include "tests/support/temp_dir.h"
 #include "tools/scenery_writer.h"
 
@@ -69,7 +70,7 @@ inline std::string WriteSmallFsxSimulator(const test_support::TempDir& dir,
             FsxAirportAt("KXYZ", "Example \"Field\", WA", 47.44993305, -122.31026622, 140));
     dir.write(relative + "Addon Scenery/scenery/addon.bgl",
               FsxFile({{kFsxAirportSection, true, {addon}}}));
-    return dir.path() + relative;
+    return platform::native_separators(dir.path() + relative);
 }
 
 // A settings file naming the FS2004 folder.

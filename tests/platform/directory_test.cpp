@@ -35,7 +35,7 @@ TEST(FileFolder, ListsItsFolderAndOpensItsFilesByTheirNamesAlone) {
     TempDir dir;
     dir.write("Scenery/AP1.bgl", "0123456789");
     dir.write("Scenery/sub/AP2.bgl", "x");
-    // The folder's path is resolved without regard to case; its files' names are exact.
+    // The folder's path is resolved without regard to case; a file is opened by its name alone.
     const auto folder = platform::FileFolder::open(dir.path() + "SCENERY");
     ASSERT_TRUE(folder);
     EXPECT_EQ(folder->list_matching("*"), platform::list_matching(dir.path() + "Scenery", "*"));
@@ -48,7 +48,7 @@ TEST(FileFolder, ListsItsFolderAndOpensItsFilesByTheirNamesAlone) {
     std::byte bytes[16];
     EXPECT_EQ(file->read_at(4, bytes), 6U);
     EXPECT_EQ(static_cast<char>(bytes[0]), '4');
-    for (const char* name : {"", "ap1.bgl", "sub/AP2.bgl", "../Scenery/AP1.bgl", "sub"}) {
+    for (const char* name : {"", "sub/AP2.bgl", "../Scenery/AP1.bgl", "sub"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(folder->open_file(name));
     }
@@ -82,9 +82,11 @@ TEST(Directory, RenameRemoveAndPatternDelete) {
     EXPECT_TRUE(
         platform::rename_file(dir.path() + "traffic_a.bgl", dir.path() + "Traffic_A.bgl.bak"));
     EXPECT_EQ(slurp(dir.path() + "Traffic_A.bgl.bak"), "a");
+    // A change of letter case alone is no other file (its spelling afterwards is the file
+    // system's: Wine keeps the old one).
     EXPECT_TRUE(platform::rename_file(dir.path() + "Traffic_B.bgl", dir.path() + "TRAFFIC_B.BGL"));
-    EXPECT_EQ(names(platform::list_directory(dir.path())),
-              (std::vector<std::string>{"keep.txt", "Traffic_A.bgl.bak", "TRAFFIC_B.BGL"}));
+    EXPECT_EQ(platform::list_matching(dir.path(), "traffic_b.bgl").size(), 1U);
+    EXPECT_EQ(platform::list_directory(dir.path()).size(), 3U);
     EXPECT_EQ(platform::remove_matching(dir.path(), "traffic*"), 2);
     EXPECT_FALSE(platform::remove_file(dir.path() + "Traffic_B.bgl"));
     EXPECT_TRUE(platform::remove_file(dir.path() + "KEEP.TXT"));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/paths.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 
@@ -13,54 +14,25 @@ namespace {
 using test_support::ScopedEnvironment;
 using test_support::TempDir;
 
-constexpr const char* kProgramDataCfg = "drive_c/ProgramData/Microsoft/FSX/scenery.cfg";
+// The places every system looks at: the simulator folder, then the ProgramData folder that the
+// environment names (where FSX writes its Scenery.cfg on Windows).
+TEST(FsxSceneryCfg, SimulatorFolderThenProgramData) {
+    TempDir sim;
+    TempDir program_data;
+    const std::string in_program_data = program_data.write("Microsoft/FSX/scenery.cfg", "x");
+    ScopedEnvironment program_data_folder("ProgramData", program_data.path());
+    ScopedEnvironment no_prefix("WINEPREFIX", std::nullopt);
+    ScopedEnvironment no_home("HOME", std::nullopt);
 
-TEST(FsxSceneryCfg, SimulatorFolderThenItsPrefixThenTheUsersPrefix) {
-    TempDir prefix;  // the prefix the simulator is installed in
-    TempDir other;   // $WINEPREFIX
-    TempDir home;    // HOME, with ~/.wine
-    const std::string sim = prefix.mkdir("drive_c/Program Files/Microsoft Games/FSX");
-    prefix.write(kProgramDataCfg, "[General]\r\n");
-    other.write(kProgramDataCfg, "[General]\r\n");
-    home.write(std::string(".wine/") + kProgramDataCfg, "[General]\r\n");
-    ScopedEnvironment no_program_data("ProgramData", std::nullopt);
-    ScopedEnvironment wine_prefix("WINEPREFIX", other.path());
-    ScopedEnvironment home_folder("HOME", home.path());
+    EXPECT_EQ(platform::find_fsx_scenery_cfg(sim.path()), in_program_data);
+    const std::string own = sim.write("Scenery.cfg", "x");
+    EXPECT_EQ(platform::find_fsx_scenery_cfg(sim.path()), own);
 
-    // The prefix holding the simulator comes before $WINEPREFIX.
-    EXPECT_EQ(platform::find_fsx_scenery_cfg(sim), prefix.path() + kProgramDataCfg);
-    // A Scenery.cfg in the simulator folder comes first; its name in any letter case.
-    prefix.write("drive_c/Program Files/Microsoft Games/FSX/SCENERY.CFG", "[General]\r\n");
-    EXPECT_EQ(platform::find_fsx_scenery_cfg(sim), sim + "SCENERY.CFG");
-
-    // A simulator folder outside any prefix: $WINEPREFIX's, else ~/.wine's.
-    TempDir elsewhere;
-    EXPECT_EQ(platform::find_fsx_scenery_cfg(elsewhere.path()), other.path() + kProgramDataCfg);
-    {
-        ScopedEnvironment unset("WINEPREFIX", std::nullopt);
-        EXPECT_EQ(platform::find_fsx_scenery_cfg(elsewhere.path()),
-                  home.path() + ".wine/" + kProgramDataCfg);
-        ScopedEnvironment no_home("HOME", std::nullopt);
-        EXPECT_EQ(platform::find_fsx_scenery_cfg(elsewhere.path()), std::nullopt);
-    }
-    // A folder named like the file is not one.
+    // A folder named like the file is not one; nothing found is nothing.
     TempDir folder_named_so;
     folder_named_so.mkdir("Scenery.cfg");
-    ScopedEnvironment empty_prefix("WINEPREFIX", elsewhere.path());
+    ScopedEnvironment elsewhere("ProgramData", folder_named_so.path());
     EXPECT_EQ(platform::find_fsx_scenery_cfg(folder_named_so.path()), std::nullopt);
-}
-
-TEST(FsxSceneryCfg, APathThroughTheDriveLinksFindsItsPrefix) {
-    TempDir prefix;
-    prefix.write(kProgramDataCfg, "[General]\r\n");
-    ScopedEnvironment no_program_data("ProgramData", std::nullopt);
-    ScopedEnvironment wine_prefix("WINEPREFIX", std::nullopt);
-    ScopedEnvironment no_home("HOME", std::nullopt);
-    // As the builder finds FSX through the registry: <prefix>/dosdevices/c:/...
-    const auto candidates =
-        platform::fsx_scenery_cfg_candidates(prefix.path() + "dosdevices/c:/Games/FSX/");
-    ASSERT_EQ(candidates.size(), 2U);
-    EXPECT_EQ(candidates[1], prefix.path() + kProgramDataCfg);
 }
 
 }  // namespace

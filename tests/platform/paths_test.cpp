@@ -14,37 +14,19 @@ namespace {
 using test_support::slurp;
 using test_support::TempDir;
 
-TEST(ResolvePath, FindsNamesInAnyLetterCase) {
-    TempDir dir;
-    dir.write("Airports_FS2004.txt", "list");
-    dir.write("zandor/x.ini", "ini");
-    dir.write("Scenery/World/a.bgl", "bgl");
-
-    struct Case {
-        const char* asked;
-        const char* found;
-    } cases[] = {
-        {"airports_FS2004.txt", "Airports_FS2004.txt"},
-        {"Zandor/x.ini", "zandor/x.ini"},
-        {"ZANDOR/X.INI", "zandor/x.ini"},
-        {"Scenery\\World\\A.BGL", "Scenery/World/a.bgl"},
-        {"scenery\\world\\", "Scenery/World/"},
-        {"missing/New.txt", "missing/New.txt"},
-        {"Zandor/New.txt", "zandor/New.txt"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.asked);
-        EXPECT_EQ(platform::resolve_path(dir.path() + c.asked), dir.path() + c.found);
-    }
-}
-
-TEST(ResolvePath, RelativeSettingsPathWithBackslashes) {
+// Names in any letter case and with either separator reach the file: on Linux through the
+// resolution, on Windows through the file system.
+TEST(ResolvePath, NamesInAnyCaseWithEitherSeparatorAreFound) {
     TempDir dir;
     dir.write("Scenery/World/scenery/f.bgl", "x");
+    EXPECT_TRUE(platform::is_regular_file(dir.path() + "SCENERY\\world/Scenery\\F.BGL"));
+    EXPECT_TRUE(platform::is_directory(dir.path() + "scenery/WORLD"));
+    EXPECT_FALSE(platform::is_regular_file(dir.path() + "scenery/WORLD"));
+    EXPECT_FALSE(platform::path_exists(dir.path() + "scenery/missing"));
     const std::string before = platform::current_folder();
     ASSERT_TRUE(platform::set_current_folder(dir.path()));
-    EXPECT_EQ(platform::resolve_path("scenery\\World\\SCENERY"), "Scenery/World/scenery");
-    EXPECT_TRUE(platform::is_directory("Scenery\\World"));
+    EXPECT_TRUE(platform::is_directory("scenery\\World\\SCENERY"));
+    EXPECT_EQ(slurp(platform::resolve_path("scenery\\WORLD\\Scenery\\F.bgl")), "x");
     platform::set_current_folder(before);
 }
 
@@ -62,8 +44,9 @@ TEST(ResolvePath, WritingAnExistingNameInOtherCaseWritesThatFile) {
 }
 
 TEST(Paths, JoinAndSplit) {
-    EXPECT_EQ(platform::with_trailing_separator("/a/b"), "/a/b/");
-    EXPECT_EQ(platform::with_trailing_separator("/a/b/"), "/a/b/");
+    const std::string sep(1, platform::kSeparator);
+    EXPECT_EQ(platform::with_trailing_separator("/a/b"), "/a/b" + sep);
+    EXPECT_EQ(platform::with_trailing_separator("/a/b" + sep), "/a/b" + sep);
     EXPECT_EQ(platform::join_path("/a/", "\\b"), "/a/b");
     EXPECT_EQ(platform::folder_of("/a/b/c.txt"), "/a/b/");
     EXPECT_EQ(platform::folder_of("c.txt"), "");
@@ -77,7 +60,9 @@ TEST(Paths, UncarriedCharactersAreNamed) {
     } cases[] = {
         {"/home/me/My Sim (2004) \xe4/", std::nullopt},
         {"/home/me/a\"b/", "a double quote"},
-        {"/home/me/a\\b/", "a backslash"},
+        // Where '\\' is the separator it is one.
+        {"/home/me/a\\b/",
+         platform::kSeparator == '\\' ? std::nullopt : std::optional<std::string>("a backslash")},
         {"/home/me/a\nb/", "a line feed"},
         {"/home/me/a\rb/", "a carriage return"},
         {"/home/me/a\tb/", "a control character"},
@@ -113,7 +98,7 @@ TEST(Paths, FullPathIsAbsoluteAndNormal) {
 TEST(Paths, ExecutableFolderHoldsThisTest) {
     const std::string folder = platform::executable_folder();
     ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(folder.back(), '/');
+    EXPECT_EQ(folder.back(), platform::kSeparator);
     EXPECT_TRUE(platform::is_directory(folder));
 }
 

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
 #include "platform/text_file.h"
+#include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample_sim.h"
 
@@ -22,9 +24,9 @@ namespace test_support {
 inline void isolate_started_programs() {
     static const TempDir locks("runvale locks");
     static const TempDir wine("runvale wine");
-    ::setenv("RUNVALE_LOCK_DIR", locks.path().c_str(), 1);
-    ::setenv("WINEPREFIX", wine.path().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    set_environment("RUNVALE_LOCK_DIR", locks.path());
+    set_environment("WINEPREFIX", wine.path());
+    set_environment("QT_QPA_PLATFORM", "offscreen");
 }
 
 // The lines of a file, or {"<missing>"}.
@@ -39,7 +41,9 @@ struct InstalledProgram {
         isolate_started_programs();
         dir.write("Runvale Program/zandor/zandor.ini", read_data("zandor/zandor.ini"));
         if (builder == Builder::Copied) {
-            std::filesystem::copy_file(QUARNEL_PATH, compiler + "Quarnel");
+            // Under its own name: Quarnel.exe on Windows.
+            std::filesystem::copy_file(QUARNEL_PATH,
+                                       compiler + platform::file_name_of(QUARNEL_PATH));
         }
     }
 

@@ -14,7 +14,7 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    // The folder, with a trailing separator.
+    // The folder, with a trailing separator; paths given back have the native separators.
     const std::string& path() const { return path_; }
     // path() + relative, with parent folders created.
     std::string file(std::string_view relative) const;

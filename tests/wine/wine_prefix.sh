@@ -19,6 +19,9 @@ case "$action" in
     wineserver -k
     test -f "$prefix/system.reg"
     wineserver -p60 >/dev/null 2>&1 </dev/null
+    # The first program starts Wine's own background programs, which keep whatever output they
+    # inherit open: started here on the null device, a test's output ends with its program.
+    timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null
     ;;
   end)
     wineserver -k >/dev/null 2>&1 </dev/null || true

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <future>
 
 #include "builder/command_line.h"
 #include "builder/ui/automatic_mode.h"
@@ -14,9 +15,12 @@
 #include "builder/ui/progress_dialog.h"
 #include "builder/ui/quarnel_window.h"
 #include "platform/interaction.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/qt/instance_channel.h"
+#include "platform/single_instance.h"
 #include "tests/builder/small_simulator.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/scripted_interaction.h"
 #include "tests/support/temp_dir.h"
 #include "tools/scenery_writer.h"
@@ -265,21 +269,31 @@ void QuarnelWindowTest::locatedFolderIsSavedOnClose() {
     QVERIFY(!window.panel().collect_fs2002().isEnabled());
     QCOMPARE(window.close(), !automatic);
     const std::string settings = program + "Quarnel.ini";
-    QCOMPARE(platform::get_profile_string(settings, "General", "FS2004Folder", "<none>"),
-             automatic ? std::string("<none>") : dir.path() + "FS9/");
+    QCOMPARE(
+        platform::get_profile_string(settings, "General", "FS2004Folder", "<none>"),
+        automatic ? std::string("<none>") : platform::with_trailing_separator(dir.path() + "FS9"));
     QCOMPARE(platform::get_profile_string(settings, "General", "FS2002Folder", "<none>"),
              std::string("<none>"));
 }
 
 void QuarnelWindowTest::secondStartReachesTheRunningCopy() {
+    // Channels named as the programs name theirs (a socket in the lock folder, a local pipe on
+    // Windows), unique to this run.
     TempDir dir("quarnel channel");
-    const std::string name = dir.path() + "Quarnel.socket";
+    test_support::ScopedEnvironment locks("RUNVALE_LOCK_DIR", dir.path());
+    const std::string run = std::to_string(QCoreApplication::applicationPid());
+    const std::string name = platform::SingleInstance::channel_name("Quarnel test " + run);
     int requests = 0;
     platform::InstanceChannel channel(name, [&requests] { ++requests; });
 
-    QVERIFY(platform::notify_running_copy(name));
+    // The second start is another process: here another thread, while this one's event loop
+    // serves the channel (a Windows pipe's write completes only once the other end reads).
+    auto notified =
+        std::async(std::launch::async, [&name] { return platform::notify_running_copy(name); });
     QTRY_COMPARE(requests, 1);
-    QVERIFY(!platform::notify_running_copy(dir.path() + "nobody.socket"));
+    QVERIFY(notified.get());
+    QVERIFY(!platform::notify_running_copy(
+        platform::SingleInstance::channel_name("Quarnel test nobody " + run)));
 }
 
 QTEST_MAIN(QuarnelWindowTest)

@@ -20,6 +20,7 @@
 #include "platform/directory.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 #include "tools/aircraft_writer.h"
 
@@ -131,8 +132,8 @@ TEST(BatchConsole, AnswersTheQuestionsInTurnAndWritesEveryMessage) {
 struct ProgramFolder {
     explicit ProgramFolder(const generator::Edition& e) : context(e, ui) {
         static const test_support::TempDir locks("runvale batch locks");
-        ::setenv("RUNVALE_LOCK_DIR", locks.path().c_str(), 1);
-        write("fspath.ini", {dir.path() + "sim/", dir.path() + "sim/SimObjects/Airplanes/"});
+        test_support::set_environment("RUNVALE_LOCK_DIR", locks.path());
+        write("fspath.ini", {sim(), sim() + platform::native_separators("SimObjects/Airplanes/")});
         write(std::string(e.airport_list),
               {"EDDF,N50* 2.19',E8* 33.67',364", "EDDM,N48* 21.22',E11* 47.17',1487",
                "EGLL,N51* 28.23',W0* 27.71',83", "LFPG,N49* 0.77',E2* 33.00',392"});
@@ -145,7 +146,7 @@ struct ProgramFolder {
         write("airport.ini", {"EDDF"});
         write("times.ini", {"30", "90"});
         dir.mkdir("zandor");
-        write("zandor/zandor.ini", {"[General]", "FS2004Folder=" + dir.path() + "sim/"});
+        write("zandor/zandor.ini", {"[General]", "FS2004Folder=" + sim()});
         dir.mkdir("sim/Scenery/World/Scenery");
     }
 
@@ -218,7 +219,11 @@ struct ProgramFolder {
         }
         platform::write_lines(flight_plans_file(), lines);
     }
-    std::string world() const { return dir.path() + "sim/Scenery/World/Scenery/"; }
+    // The simulator folder as the set-up writes it, with the native separators.
+    std::string sim() const { return platform::native_separators(dir.path() + "sim/"); }
+    std::string world() const {
+        return sim() + platform::native_separators("Scenery/World/Scenery/");
+    }
 
     test_support::TempDir dir{"runvale batch"};
     test_support::ScriptedInteraction ui;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/paths.h"
+#include "tests/support/environment.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST(PrepareProgramFolder, ClearsSwitchOpenAndDeletesTheErrorLog) {
 
 TEST(ClaimSingleInstance, SecondClaimFailsWhileTheFirstHoldsIt) {
     TempDir locks;
-    ::setenv("RUNVALE_LOCK_DIR", locks.path().c_str(), 1);
+    test_support::set_environment("RUNVALE_LOCK_DIR", locks.path());
     {
         auto first = claim_single_instance(fs2004_edition());
         ASSERT_TRUE(first.lock.has_value());
@@ -96,7 +97,7 @@ TEST(ClaimSingleInstance, SecondClaimFailsWhileTheFirstHoldsIt) {
         EXPECT_TRUE(claim_single_instance(fsx_edition()).lock.has_value());  // the other edition
     }
     EXPECT_TRUE(claim_single_instance(fs2004_edition()).lock.has_value());
-    ::unsetenv("RUNVALE_LOCK_DIR");
+    test_support::set_environment("RUNVALE_LOCK_DIR", std::nullopt);
 }
 
 TEST(LocateSimulator, ReadsFspathPerEdition) {
@@ -113,7 +114,8 @@ TEST(LocateSimulator, ReadsFspathPerEdition) {
     EXPECT_EQ(locate_simulator(fs9.context, {}), Flow::Continue);
     EXPECT_EQ(fs9.context.simulator_folder, "/sim/fs9/");
     EXPECT_EQ(fs9.context.aircraft_folder, "");
-    EXPECT_EQ(fs9.context.aircraft_folder_in_use(), "/sim/fs9/aircraft/");
+    EXPECT_EQ(fs9.context.aircraft_folder_in_use(),
+              platform::with_trailing_separator("/sim/fs9/aircraft"));
     EXPECT_TRUE(file_exists(fs9.dir.path() + "airports_FS2004.txt"));
     EXPECT_TRUE(fs9.ui.messages.empty());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/paths.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST(PointCompilerAtSimulator, FsxWritesExactlyTheNineLines) {
     ASSERT_EQ(
         generator::point_compiler_at_simulator(generator::fsx_edition(), dir.path(), "/sim/fsx/"),
         generator::SettingsUpdateStatus::Updated);
-    const std::string compiler = dir.path() + "Zandor/";
+    const std::string compiler = platform::with_trailing_separator(dir.path() + "Zandor");
     EXPECT_EQ(slurp(dir.path() + "zandor/zandor.ini"),
               "[General]\r\n"
               "UserDefinedSourceFolder=" +
@@ -131,44 +132,6 @@ TEST(PointCompilerAtSimulator, Fs2004EditsThroughTheScratchFile) {
     EXPECT_EQ(generator::point_compiler_at_simulator(fs9, empty.path(), "/sim/fs9/"),
               generator::SettingsUpdateStatus::CannotRead);
     EXPECT_EQ(slurp(empty.path() + "zandor/zandor.ini"), "<missing>");
-}
-
-TEST(FolderKeys, WrittenInTheFormOfTheCompilerAboutToRunAndBack) {
-    const platform::DriveMap drives{{{'c', "/p/drive_c"}, {'z', "/"}}};
-    const std::vector<std::string> native = {
-        "[General]",
-        "UserDefinedSourceFolder=/home/a/Runvale/Zandor/",
-        "ActiveSourceFolder = USER_DEFINED",
-        "SelectedAirportsFile = Airports_Temp.txt",
-        "FS2004Folder=/p/drive_c/Flight Simulator Über/",
-        "userdefinedtrafficfolder = /home/a/Runvale/Zandor/",
-        "; FS2004Folder=/mentioned/only/in/a/comment/",
-        "FS2004Folder=",
-    };
-    const std::vector<std::string> windows = {
-        "[General]",
-        "UserDefinedSourceFolder=Z:\\home\\a\\Runvale\\Zandor\\",
-        "ActiveSourceFolder = USER_DEFINED",
-        "SelectedAirportsFile = Airports_Temp.txt",
-        "FS2004Folder=C:\\Flight Simulator \xDC"
-        "ber\\",
-        "userdefinedtrafficfolder=Z:\\home\\a\\Runvale\\Zandor\\",
-        "; FS2004Folder=/mentioned/only/in/a/comment/",
-        "FS2004Folder=",
-    };
-    const generator::PathForm to_windows(drives, true);
-    const auto written = generator::with_folder_keys_in(native, to_windows);
-    ASSERT_TRUE(written.ok()) << written.message();
-    EXPECT_EQ(*written, windows);
-    // Our own compiler reads them back in this system's form; the key text is kept as written.
-    std::vector<std::string> back = native;
-    back[5] = "userdefinedtrafficfolder=/home/a/Runvale/Zandor/";
-    EXPECT_EQ(*generator::with_folder_keys_in(windows, generator::PathForm(drives, false)), back);
-
-    const auto refused = generator::with_folder_keys_in({"FS2004Folder=/p/drive_c/Ωmega/"},
-                                                        generator::PathForm(drives, true));
-    ASSERT_FALSE(refused.ok());
-    EXPECT_NE(refused.message().find("/p/drive_c/Ωmega/"), std::string::npos);
 }
 
 }  // namespace

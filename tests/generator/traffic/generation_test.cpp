@@ -121,7 +121,7 @@ class Generation : public ::testing::Test {
     }
 
     std::string zandor(std::string_view name) const {
-        return dir.path() + "zandor/" + std::string(name);
+        return platform::join_path(dir.path() + "zandor", name);
     }
 
     test_support::TempDir dir;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -11,23 +12,24 @@ using generator::EditionKind;
 
 TEST(CompilerFiles, NamesPerEdition) {
     const auto fs9 = generator::compiler_files(generator::fs2004_edition(), "/p/", "EDDF");
-    EXPECT_EQ(fs9.compiler_folder, "/p/zandor/");
-    EXPECT_EQ(fs9.airports, "/p/zandor/Airports_EDDF.txt");
-    EXPECT_EQ(fs9.aircraft, "/p/zandor/Aircraft_EDDF.txt");
-    EXPECT_EQ(fs9.flight_plans, "/p/zandor/Flightplans_EDDF.txt");
+    const std::string z = "/p/zandor" + std::string(1, platform::kSeparator);
+    EXPECT_EQ(fs9.compiler_folder, z);
+    EXPECT_EQ(fs9.airports, z + "Airports_EDDF.txt");
+    EXPECT_EQ(fs9.aircraft, z + "Aircraft_EDDF.txt");
+    EXPECT_EQ(fs9.flight_plans, z + "Flightplans_EDDF.txt");
     EXPECT_EQ(fs9.airport_database, "");
     EXPECT_EQ(fs9.aircraft_types, "");
     EXPECT_EQ(fs9.schedules, "");
-    EXPECT_EQ(fs9.settings, "/p/zandor/zandor.ini");
+    EXPECT_EQ(fs9.settings, z + "zandor.ini");
     EXPECT_EQ(fs9.scratch, "/p/temp");
 
     const auto fsx = generator::compiler_files(generator::fsx_edition(), "/p/", "EDDF");
-    EXPECT_EQ(fsx.airports, "/p/zandor/Airports_Temp.txt");
-    EXPECT_EQ(fsx.airport_database, "/p/zandor/Airports_Temp.dat");
-    EXPECT_EQ(fsx.aircraft, "/p/zandor/Aircraft_Temp.txt");
-    EXPECT_EQ(fsx.aircraft_types, "/p/zandor/Aircraft_Temp.dat");
-    EXPECT_EQ(fsx.flight_plans, "/p/zandor/Flightplans_Temp.txt");
-    EXPECT_EQ(fsx.schedules, "/p/zandor/Flightplans_Temp.dat");
+    EXPECT_EQ(fsx.airports, z + "Airports_Temp.txt");
+    EXPECT_EQ(fsx.airport_database, z + "Airports_Temp.dat");
+    EXPECT_EQ(fsx.aircraft, z + "Aircraft_Temp.txt");
+    EXPECT_EQ(fsx.aircraft_types, z + "Aircraft_Temp.dat");
+    EXPECT_EQ(fsx.flight_plans, z + "Flightplans_Temp.txt");
+    EXPECT_EQ(fsx.schedules, z + "Flightplans_Temp.dat");
 }
 
 TEST(AirportCode, FirstFourCharactersTrimmed) {

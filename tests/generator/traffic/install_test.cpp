@@ -9,6 +9,7 @@
 #include "generator/traffic/input_files.h"
 #include "platform/directory.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/text_file.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_dir.h"
@@ -221,6 +222,7 @@ TEST_P(CompileAndInstall, ReplacesAScratchFileLeftByAnInterruptedGeneration) {
 // A run that ended without writing the installed file anew was reported as installed: the
 // earlier file passed for the new one.
 TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
+    const std::string kAFolder = "<a folder>";  // in place of the traffic file
     struct Case {
         const char* name;
         std::function<std::vector<Step>(InstallFolder&)> steps;
@@ -238,10 +240,11 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
         };
     };
     const std::vector<Case> cases = {
-        // The program is named as it is on this system, without the ".exe" of the command line.
+        // The program is named as it is on this system (on Linux without the ".exe" of the
+        // command line).
         {"compiler missing", [&](InstallFolder&) { return std::vector<Step>{not_started}; },
          InstallStatus::CompilerNotStarted, 1, "earlier",
-         platform::native_separators("/zandor/zandor\n")},
+         platform::program_as_named_here(platform::native_separators("/zandor/zandor.exe")) + "\n"},
         {"no flight plans left",
          [](InstallFolder& folder) {
              return std::vector<Step>{[&folder](std::string_view) {
@@ -327,8 +330,10 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
              platform::make_directories(folder.installed());
              return compile_then(nothing_written)(folder);
          },
-         InstallStatus::NotInstalled, 2, "", "other than a file"},  // a folder reads as ""
+         InstallStatus::NotInstalled, 2, kAFolder, "other than a file"},
     };
+    // Where programs have no ".exe" ending, no message names one.
+    const bool exe_named = platform::program_as_named_here("x.exe") != "x";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InstallFolder folder(f.edition);
@@ -338,9 +343,15 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
         EXPECT_EQ(outcome.title, "Break");
         EXPECT_NE(outcome.message.find(c.message_part), std::string::npos)
             << c.message_part << " in " << outcome.message;
-        EXPECT_EQ(outcome.message.find(".exe"), std::string::npos) << outcome.message;
+        if (!exe_named) {
+            EXPECT_EQ(outcome.message.find(".exe"), std::string::npos) << outcome.message;
+        }
         EXPECT_EQ(folder.command_lines.size(), c.runs);
-        EXPECT_EQ(slurp(folder.installed()), c.installed_after);
+        if (c.installed_after == kAFolder) {
+            EXPECT_TRUE(platform::is_directory(folder.installed()));
+        } else {
+            EXPECT_EQ(slurp(folder.installed()), c.installed_after);
+        }
         // The user's switched-off traffic stays while no new file is installed.
         EXPECT_EQ(slurp(folder.installed() + ".bak"), "switched off");
         folder.expect_generation_files_gone();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/paths.h"
 #include "tests/generator/windows/window_fixture.h"
 
 using generator::LaunchOutcome;
@@ -14,6 +15,10 @@ using test_support::slurp;
 using test_support::TempDir;
 
 namespace {
+
+// The real program's windows on the offscreen platform, named on its command line: Wine passes
+// no QT_ variable on to a Windows program.
+const QStringList kOffscreen = {"-platform", "offscreen"};
 
 LaunchServices services_for(const WindowFixture& f, std::string simulator_title = {}) {
     LaunchServices services;
@@ -122,14 +127,14 @@ void LaunchTest::second_copy_ends_silently() {
 void LaunchTest::second_program_ends_silently_beside_the_first() {
     // The real program, copied into a program folder of its own.
     PreviousRun f;
-    const std::string program = f.dir.path() + "Runvale";
+    const std::string program = f.dir.path() + platform::file_name_of(RUNVALE_PATH);
     std::filesystem::copy_file(RUNVALE_PATH, program);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.remove("DISPLAY");
     QProcess first;
     first.setProcessEnvironment(environment);
-    first.start(QString::fromStdString(program), {});
+    first.start(QString::fromStdString(program), kOffscreen);
     QVERIFY(first.waitForStarted());
     // The first copy holds the lock once its window is up.
     QTRY_VERIFY_WITH_TIMEOUT(generator::claim_single_instance(f.context.edition).status ==
@@ -140,7 +145,7 @@ void LaunchTest::second_program_ends_silently_beside_the_first() {
 
     QProcess second;
     second.setProcessEnvironment(environment);
-    second.start(QString::fromStdString(program), {});
+    second.start(QString::fromStdString(program), kOffscreen);
     // A message box would wait for an answer, so ending at all means no message was shown.
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
@@ -156,7 +161,7 @@ void LaunchTest::second_program_ends_silently_beside_the_first() {
 // without a message, and the first copy's window is back.
 void LaunchTest::second_start_brings_the_first_copys_window_back() {
     PreviousRun f;
-    const std::string program = f.dir.path() + "Runvale";
+    const std::string program = f.dir.path() + platform::file_name_of(RUNVALE_PATH);
     std::filesystem::copy_file(RUNVALE_PATH, program);
     auto launched = generator::launch(f.context, services_for(f));
     QCOMPARE(launched.outcome, LaunchOutcome::Shown);
@@ -168,7 +173,7 @@ void LaunchTest::second_start_brings_the_first_copys_window_back() {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.remove("DISPLAY");
     second.setProcessEnvironment(environment);
-    second.start(QString::fromStdString(program), {});
+    second.start(QString::fromStdString(program), kOffscreen);
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitCode(), 0);
 

@@ -306,8 +306,9 @@ void RefreshTest::fsx_renews_both_airport_files_from_the_scenery() {
 
     QCOMPARE(p.ui.messages, std::vector<Message>{});
     QVERIFY(window.isVisible());
-    QCOMPARE(p.context.airport_note,
-             "Airports from the FSX scenery (" + simulator + "/Scenery.cfg).");
+    QCOMPARE(p.context.airport_note, "Airports from the FSX scenery (" +
+                                         platform::native_separators(simulator + "/Scenery.cfg") +
+                                         ").");
     const Lines airports = lines_of(p.file("airports_FSX.txt"));
     QCOMPARE(airports.size(), size_t{20});
     QCOMPARE(window.flughaefen().entries().to_vector(), airports);

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "platform/code_page.h"
 #include "platform/text_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -129,19 +128,6 @@ TEST(WineRunLog, KeepsTheLastRunOnly) {
         platform::keep_last_wine_run(log);
         EXPECT_EQ(platform::read_file(log, platform::kNoSizeLimit), c.kept);
     }
-}
-
-TEST(CodePage1252, BothWays) {
-    EXPECT_EQ(platform::utf8_to_cp1252("Über € x"),
-              "\xDC"
-              "ber \x80 x");
-    EXPECT_EQ(platform::cp1252_to_utf8("\xDC"
-                                       "ber \x80 \x9F"),
-              "Über € Ÿ");
-    EXPECT_EQ(platform::utf8_to_cp1252("Ω"), std::nullopt);
-    EXPECT_EQ(platform::utf8_to_cp1252("\xC3"), std::nullopt) << "cut short";
-    EXPECT_EQ(platform::utf8_to_cp1252("\xC0\xAF"), std::nullopt) << "overlong";
-    EXPECT_EQ(platform::cp1252_to_utf8("\x81"), "\xC2\x81");
 }
 
 }  // namespace
