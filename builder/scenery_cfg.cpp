@@ -6,6 +6,7 @@
 
 #include "platform/profile.h"
 #include "platform/text_helpers.h"
+#include "platform/wine.h"
 
 namespace quarnel {
 
@@ -98,6 +99,8 @@ std::optional<std::string> AreaSceneryFolder(std::string_view simulator_folder,
                                              std::string_view local,
                                              const platform::DriveMap& drives) {
     if (platform::is_windows_path(local)) {
+        // On Windows the drive is the system's own; elsewhere it is one of the prefix's drives.
+        if (platform::windows_programs_run_natively()) return std::string(local) + "\\scenery\\";
         const auto native = platform::to_native_path(drives, local);
         if (!native) return std::nullopt;
         return *native + "\\scenery\\";

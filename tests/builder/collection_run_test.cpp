@@ -9,6 +9,7 @@
 
 #include "platform/regular_file.h"
 #include "platform/text_file.h"
+#include "platform/wine.h"
 #include "tests/builder/recording_observer.h"
 #include "tests/builder/small_simulator.h"
 #include "tests/support/scoped_environment.h"
@@ -277,8 +278,12 @@ TEST(CollectionRun, SceneryCfgInEveryFormAndASceneryWithoutAreasOrAirports) {
         {"areas without airports, no earlier list", one_area, "sim/Elsewhere", false,
          ResultCode::Success, "", ""},
     };
+    // Drive letters reach a folder through a Wine prefix's drive map on Linux only; on Windows
+    // they are the system's own drives.
+    const bool through_wine = !platform::windows_programs_run_natively();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (!through_wine && c.cfg.find(":\\") != std::string::npos) continue;
         // The simulator lies in a Wine prefix whose drive d: is a folder outside it.
         ScopedEnvironment no_prefix_variable("WINEPREFIX", std::nullopt);
         TempDir dir("quarnel cfg");
@@ -286,8 +291,10 @@ TEST(CollectionRun, SceneryCfgInEveryFormAndASceneryWithoutAreasOrAirports) {
         const std::string sim_folder = sim + "/";
         dir.mkdir("prefix/dosdevices");
         dir.mkdir("addons-drive");
-        std::filesystem::create_directory_symlink(dir.path() + "addons-drive",
-                                                  dir.path() + "prefix/dosdevices/d:");
+        if (through_wine) {
+            std::filesystem::create_directory_symlink(dir.path() + "addons-drive",
+                                                      dir.path() + "prefix/dosdevices/d:");
+        }
         const TempDir out("quarnel cfg out");
         if (c.earlier_list) out.write("Airports_FS2004.txt", kEarlier);
         std::string cfg = c.cfg;

@@ -1,11 +1,10 @@
 // The batch mode: its command line, and set-up and generation run as the window runs them, with
 // a scripted user and a traffic compiler that only records what it was given.
 #include "generator/batch/batch_mode.h"
+#include "platform/directory_native.h"
 #include "tests/support/scripted_interaction.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -420,7 +419,8 @@ TEST(BatchGeneration, WritesTheDayFileAndThePictureOfTheInstalledDay) {
 // folder for ever; those of a running writer must stay.
 TEST(BatchGeneration, RemovesTheScratchFilesOfEndedWritersBeforeCompiling) {
     ProgramFolder folder(generator::fs2004_edition());
-    const std::string live = std::to_string(::getppid());
+    // This process stands for a writer that still runs.
+    const std::string live = std::to_string(platform::native::process_id());
     const struct Case {
         const char* folder;
         std::string name;
@@ -568,8 +568,8 @@ TEST(BatchRefresh, BuilderFailureKeepsTheAirportListAndExitsTwo) {
             folder.dir.path() + std::string(folder.context.edition.airport_list);
         const std::string before_list = slurp(list);
         const std::string before_used = slurp(folder.dir.path() + "airports_used.ini");
-        const std::string reason =
-            "found no scenery area to read in " + folder.dir.path() + "sim/Scenery.cfg";
+        const std::string reason = "found no scenery area to read in " + folder.dir.path() +
+                                   platform::native_separators("sim/Scenery.cfg");
 
         EXPECT_EQ(folder.run({"--refresh"}), ExitCode::Failure);
 

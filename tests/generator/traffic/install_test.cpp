@@ -270,7 +270,8 @@ TEST_P(CompileAndInstall, StopsCleanlyWhenAProgramFails) {
              }};
          },
          InstallStatus::CompilerFailed, 1, "earlier",
-         platform::native_separators("/zandor/zandor\nIt did not end normally.")},
+         platform::native_separators("/zandor/" + platform::program_as_named_here("zandor.exe") +
+                                     "\nIt did not end normally.")},
         // A partner too far for a day explains its own plans, not the untimed near ones.
         {"no plan timed, one too far",
          [](InstallFolder& folder) {

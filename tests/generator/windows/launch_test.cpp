@@ -136,10 +136,11 @@ void LaunchTest::second_program_ends_silently_beside_the_first() {
     first.setProcessEnvironment(environment);
     first.start(QString::fromStdString(program), kOffscreen);
     QVERIFY(first.waitForStarted());
-    // The first copy holds the lock once its window is up.
+    // The first copy holds the lock once its window is up (a start through Wine on a loaded
+    // machine takes seconds).
     QTRY_VERIFY_WITH_TIMEOUT(generator::claim_single_instance(f.context.edition).status ==
                                  platform::InstanceClaim::Status::HeldElsewhere,
-                             10000);
+                             60000);
     f.write("error.log", {"second"});
     auto before = f.snapshot();
 

@@ -421,9 +421,10 @@ void RefreshTest::fsx_first_start_keeps_the_shipped_list_when_the_scenery_has_no
     QCOMPARE(p.ui.messages, std::vector<Message>{});
     QCOMPARE(lines_of(p.airport_list()), shipped);
     QCOMPARE(launched.window->flughaefen().entries().to_vector(), shipped);
-    QCOMPARE(launched.window->status(),
-             generator::kept_airport_list_note("found no scenery area to read in " + simulator +
-                                               "/Scenery.cfg"));
+    QCOMPARE(
+        launched.window->status(),
+        generator::kept_airport_list_note("found no scenery area to read in " +
+                                          platform::native_separators(simulator + "/Scenery.cfg")));
 }
 
 QTEST_MAIN(RefreshTest)
