@@ -13,7 +13,8 @@ trap 'WINEPREFIX=$root/prefix wineserver -k 2>/dev/null || true; rm -rf "$root"'
 export WINEPREFIX="$root/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 wineboot -i >/dev/null 2>&1 </dev/null
-wineserver -p60 </dev/null >/dev/null 2>&1
+wineserver -p60 </dev/null >/dev/null 2>&1 || true
+timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 drive_c="$WINEPREFIX/drive_c"
 
 mkdir -p "$drive_c/bench" && cd "$drive_c/bench"
@@ -38,7 +39,8 @@ declare -A linux_times windows_times
 cases=(collection refresh generation)
 for ((round = 1; round <= rounds; round++)); do
   linux_times[collection]+="$(seconds linux/zandor/Quarnel /c4 "/df\"$PWD/linux/\"") "
-  windows_times[collection]+="$(seconds wine 'C:\bench\Runvale\zandor\Quarnel.exe' /c4 '/df"C:\bench\Runvale\"') "
+  # Wine passes a double quote on escaped: the Windows folder goes without (it holds no blank).
+  windows_times[collection]+="$(seconds wine 'C:\bench\Runvale\zandor\Quarnel.exe' /c4 '/dfC:\bench\Runvale\') "
   linux_times[refresh]+="$(seconds linux/Runvale --refresh) "
   windows_times[refresh]+="$(seconds wine 'C:\bench\Runvale\Runvale.exe' --refresh) "
   linux_times[generation]+="$(seconds linux/Runvale --generate) "
