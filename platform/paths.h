@@ -57,6 +57,9 @@ std::string executable_folder();
 // A path that names the running program's file (also when it has been replaced since).
 std::string executable_path();
 std::string current_folder();
+// The system's own fonts folder where a drawing without a display must be told it (Windows:
+// the Fonts folder of the Windows folder); nothing where the toolkit finds the fonts itself.
+std::optional<std::string> system_fonts_folder();
 // Where a folder chooser opens when nothing better is known: the drive C: of wine_prefix()
 // (WINEPREFIX, else ~/.wine) where one exists, else the user's home folder; empty when neither
 // is known.

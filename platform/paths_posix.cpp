@@ -20,6 +20,10 @@ std::string executable_folder() {
     return folder_of(std::string_view(buffer, static_cast<size_t>(n)));
 }
 
+std::optional<std::string> system_fonts_folder() {
+    return std::nullopt;
+}
+
 std::string folder_to_start_choosing() {
     if (const auto prefix = wine_prefix(); prefix && is_directory(join_path(*prefix, "drive_c"))) {
         return join_path(*prefix, "drive_c");

@@ -28,6 +28,13 @@ std::string executable_folder() {
     return program.empty() ? current_folder() : folder_of(program);
 }
 
+std::optional<std::string> system_fonts_folder() {
+    wchar_t windows[MAX_PATH];
+    const UINT n = ::GetWindowsDirectoryW(windows, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return std::nullopt;
+    return join_path(narrow(std::wstring(windows, n)), "Fonts");
+}
+
 std::string folder_to_start_choosing() {
     return with_trailing_separator(environment_variable("SystemDrive").value_or("C:"));
 }

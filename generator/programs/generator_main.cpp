@@ -45,6 +45,11 @@ std::string program_name(const char* argv0) {
 // fonts, and no display is needed.
 std::optional<QGuiApplication> painting_without_display(const std::vector<std::string>& arguments) {
     if (std::find(arguments.begin(), arguments.end(), "--picture") == arguments.end()) return {};
+    // Without a display the toolkit reads font files from a folder; on Windows it must be told
+    // the system's own, or the picture's text is not drawn.
+    if (const auto fonts = platform::system_fonts_folder();
+        fonts && !qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", QByteArray::fromStdString(*fonts));
     static char name[] = "runvale";
     static char platform_switch[] = "-platform";
     static char offscreen[] = "offscreen";
