@@ -9,7 +9,6 @@
 
 namespace compiler {
 
-inline constexpr double kEarthRadiusNm = 3440.065;
 inline constexpr int kGroundAllowanceMinutes = 30;
 
 // Great-circle distance in nautical miles (haversine formula on a sphere).

@@ -9,13 +9,13 @@
 
 #include "generator/traffic/clock_text.h"
 #include "generator/traffic/retiming.h"
+#include "platform/great_circle.h"
 #include "platform/text_helpers.h"
 
 namespace generator {
 
 namespace {
 
-constexpr double kEarthRadiusNm = 3440.065;
 constexpr std::string_view kNoPlanDrawn = "no flight plan was drawn for it";
 
 // One coordinate of an airport-list line: a hemisphere letter, whole degrees, "*", minutes and
@@ -180,14 +180,7 @@ std::optional<AirportPosition> airport_position(std::string_view airport_line) {
 }
 
 double distance_nm(const AirportPosition& from, const AirportPosition& to) {
-    constexpr double kRadians = std::numbers::pi / 180.0;
-    const double lat1 = from.latitude * kRadians;
-    const double lat2 = to.latitude * kRadians;
-    const double half_lat = (lat2 - lat1) / 2;
-    const double half_lon = (to.longitude - from.longitude) * kRadians / 2;
-    const double h = std::sin(half_lat) * std::sin(half_lat) +
-                     std::cos(lat1) * std::cos(lat2) * std::sin(half_lon) * std::sin(half_lon);
-    return 2 * kEarthRadiusNm * std::asin(std::sqrt(std::min(1.0, h)));
+    return platform::great_circle_nm(from.latitude, from.longitude, to.latitude, to.longitude);
 }
 
 void explain_left_out(std::vector<LeftOutPlan>& plans, const PlanFacts& facts) {
